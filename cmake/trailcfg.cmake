@@ -1,0 +1,46 @@
+# Shared build settings of the trailcfg libraries and tests.
+
+function(trailcfg_warnings target)
+  if(MSVC)
+    target_compile_options(${target} PRIVATE /W4 /utf-8)
+  else()
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    if(TRAILCFG_WERROR)
+      target_compile_options(${target} PRIVATE -Werror)
+    endif()
+  endif()
+endfunction()
+
+if(TRAILCFG_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# trailcfg_library(NAME DIR [DEPS ...]): a static library of every .cpp in DIR
+# (not its subfolders), with src/ as include root.
+function(trailcfg_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  trailcfg_warnings(${name})
+endfunction()
+
+# trailcfg_add_test(NAME DIR LIBS ...): one GoogleTest executable of every .cpp
+# in tests/DIR, registered with CTest through test discovery.
+function(trailcfg_add_test name dir)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} trailcfg_test_support GTest::gtest GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    TRAILCFG_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    TRAILCFG_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  trailcfg_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()

@@ -1,0 +1,1 @@
+// Operator table: see operator_table.h

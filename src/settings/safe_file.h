@@ -1,0 +1,68 @@
+// Replacing a file on the card without ever destroying the old one, and
+// reading a fixed-size file defensively.
+//
+// A save writes "<name>.tmp" in the target's folder, checks every write,
+// flushes, syncs it to the medium, closes it, then renames it over the
+// target (and syncs the folder). Any failure removes the temporary file and
+// leaves the target exactly as it was.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <vector>
+
+enum class SaveError {
+    None,            // written, synced and renamed into place
+    FolderMissing,   // the save folder does not exist (or the card is gone)
+    ReadOnly,        // read-only card or mount
+    AccessDenied,    // no permission
+    NoSpace,         // the card is full
+    NameTooLong,     // the path is too long for the file system
+    TargetIsFolder,  // a folder (or other non-file) carries the file's name
+    IoError,         // any other failure
+};
+
+// One short English phrase for a diagnostic line or the command line:
+// "the card is full", "the card is read-only", ...
+const char* SaveErrorText(SaveError error);
+
+// The steps of a save, so tests can fail any one of them on purpose.
+// Each returns 0 on success or an errno value.
+class FileLayer {
+public:
+    virtual ~FileLayer() = default;
+    virtual int create(const std::filesystem::path& path, void** handle) = 0;
+    virtual int write(void* handle, const uint8_t* data, std::size_t size) = 0;
+    virtual int flush(void* handle) = 0;
+    virtual int sync(void* handle) = 0;
+    virtual int close(void* handle) = 0;
+    virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    virtual int remove(const std::filesystem::path& path) = 0;
+    virtual int syncFolder(const std::filesystem::path& folder) = 0;
+};
+
+// The real file layer (stdio plus the platform's sync).
+FileLayer& RealFileLayer();
+// Replaces the layer used by SaveFileReplacing (nullptr restores the real
+// one); returns the previous one.
+FileLayer* SetFileLayer(FileLayer* layer);
+
+struct SaveResult {
+    SaveError error = SaveError::None;
+    bool opened = false;  // the temporary file was created (the "Open file" step)
+    explicit operator bool() const { return error == SaveError::None; }
+};
+
+// Writes bytes to target through a temporary file and a rename.
+SaveResult SaveFileReplacing(const std::filesystem::path& target, std::span<const uint8_t> bytes);
+
+// Size of a regular file (symbolic links followed) as a signed 32-bit value,
+// saturated; 0 when it is missing, unreadable or not a regular file (a
+// folder, FIFO or device is never opened).
+int32_t FileSizeOf(const std::filesystem::path& path);
+
+// Reads exactly size bytes of a regular file; false when it cannot be
+// opened, is not a regular file, or is not exactly that long.
+bool ReadExactFile(const std::filesystem::path& path, std::span<uint8_t> out);

@@ -1,0 +1,1 @@
+// Main window: see main_window.h

@@ -1,0 +1,19 @@
+#include "text/language.h"
+
+#include <cstdlib>
+
+int g_iLanguage = 1;
+
+bool IsChinesePrcLocaleName(std::string_view name) {
+    // "zh_CN", optionally followed by ".codeset" or "@modifier".
+    if (name.substr(0, 5) != "zh_CN") return false;
+    return name.size() == 5 || name[5] == '.' || name[5] == '@';
+}
+
+bool SystemLanguageIsChinesePrc() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') return IsChinesePrcLocaleName(value);
+    }
+    return false;
+}

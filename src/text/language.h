@@ -1,0 +1,24 @@
+// The interface language: one process-wide index that selects one text of
+// every two-language pair.
+#pragma once
+
+#include <string_view>
+
+// 0 = Chinese, 1 = English. 1 until the Main window first opens.
+extern int g_iLanguage;
+
+struct TextPair {
+    const char* zh;  // UTF-8
+    const char* en;
+};
+
+inline const char* Tr(const TextPair& pair) { return g_iLanguage == 0 ? pair.zh : pair.en; }
+inline const char* Tr(const TextPair& pair, int language) { return language == 0 ? pair.zh : pair.en; }
+
+// Whether a POSIX locale name ("zh_CN.UTF-8", "zh_CN@...", "zh_TW", "C")
+// means Chinese as used in the People's Republic of China.
+bool IsChinesePrcLocaleName(std::string_view name);
+// The user's locale from LC_ALL, LC_MESSAGES, LANG (first set one).
+bool SystemLanguageIsChinesePrc();
+// The start-up choice: 0 for Chinese (PRC), else 1.
+inline int StartLanguageIndex(bool chinesePrc) { return chinesePrc ? 0 : 1; }

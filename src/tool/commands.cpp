@@ -1,0 +1,1 @@
+// trailcfg-tool commands

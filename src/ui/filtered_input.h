@@ -1,0 +1,28 @@
+// Fields that keep their text inside a character set or a number range
+// while the user types.
+#pragma once
+
+#include <string_view>
+
+namespace ui {
+
+class Dialog;
+class Port;
+
+// Removes the first character not in allowed, writes the text back (which
+// notifies a change, so the caller's handler runs again and removes the
+// next one) and puts the caret where the character stood.
+void FilterChars(Dialog& page, int field, std::string_view allowed);
+
+// The one-shot warn flag: set by the caller just before ClampNumber when an
+// out-of-range entry is to be announced; cleared before the message shows.
+extern bool g_bClampWarn;
+
+// Keeps a decimal number in [minimum, maximum]: an empty field gets the
+// minimum, a non-digit is removed as FilterChars does, a value out of range
+// is replaced by the bound ("Input value error!" on the diagnostic output;
+// above the maximum with the warn flag set, "The input is out of range!"
+// first).
+void ClampNumber(Dialog& page, Port& port, int field, unsigned minimum, unsigned maximum);
+
+}  // namespace ui

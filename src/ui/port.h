@@ -1,0 +1,40 @@
+// Everything the pages need from outside themselves: message boxes, the
+// folder chooser, the one-second clock timer, the PC clock, the system
+// language and the working directory.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "settings/local_time.h"
+
+namespace ui {
+
+class Dialog;
+
+enum class Icon { Warning, Information };
+
+class Port {
+public:
+    virtual ~Port() = default;
+    // A modal message box owned by the dialog, single OK button.
+    virtual void messageBox(Dialog& owner, const std::string& text, const std::string& caption, Icon icon) = 0;
+    // The folder chooser; nothing when the user cancels.
+    virtual std::optional<std::string> chooseFolder(Dialog& owner, const std::string& start) = 0;
+    // Starts (or restarts) the one-second timer; tick runs on the UI thread.
+    virtual void startClockTimer(Dialog& owner, std::function<void()> tick) = 0;
+    virtual void stopClockTimer() = 0;
+    virtual LocalTime localTime() = 0;
+    virtual bool systemLanguageIsChinesePrc() = 0;
+    virtual std::optional<std::string> workingDirectory() = 0;
+};
+
+// Shows dialogs one at a time: returns when the dialog has ended.
+class DialogRunner {
+public:
+    virtual ~DialogRunner() = default;
+    virtual void runModal(Dialog& dialog) = 0;
+};
+
+}  // namespace ui

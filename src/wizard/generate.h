@@ -1,0 +1,45 @@
+// Generation of CFG.BIN, without any page: the entries of the two 4G pages
+// go in, the outcome with the text to show comes out.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "settings/local_time.h"
+#include "settings/safe_file.h"
+#include "text/language.h"
+
+struct GenerationInput {
+    int channelPosition = -1;       // 0 Close 4G, 1 Email, 2 FTP, 3 Camera Cloud System; -1 none
+    std::string recipients[4];      // phone 1, phone 2, e-mail 1, e-mail 2
+    int remoteIntervalPosition = 0; // 0 Remote Off, n = n hours
+    std::string remotePhone;
+    std::string remoteEmail;
+    bool commandBox = false;        // "Do not use 22,60,61 command"
+    int longitudeDir = 0;           // 0 E, 1 W
+    int longitudeDeg = 0, longitudeMin = 0, longitudeSec = 0;
+    int latitudeDir = 0;            // 0 N, 1 S
+    int latitudeDeg = 0, latitudeMin = 0, latitudeSec = 0;
+    int imageSizePosition = 0;      // 0 Full Image, 1 Thumbnail
+    LocalTime time;
+};
+
+enum class GenerationResult { Rejected, Success, Failed };
+
+struct GenerationOutcome {
+    GenerationResult result = GenerationResult::Failed;
+    const TextPair* message = nullptr;  // the text to show
+    const TextPair* caption = nullptr;  // "Warning" or "Notice"
+    SaveError writeError = SaveError::None;  // why a write failed
+};
+
+// Runs the checks on g_sSendSet in their fixed order, then writes CFG.BIN
+// and reads it back with the stamp check.
+GenerationOutcome Generate(const GenerationInput& input);
+
+// Channel position of the send channel list -> bySendBy (no selection -> 0).
+int SendByFromChannelPosition(int position);
+
+// The address rule: valid when some '.' follows an '@', scanning at most
+// count characters and stopping at a NUL.
+bool IsValidAddress(const char* text, std::size_t count);
