@@ -27,10 +27,11 @@ function(trailcfg_library name)
   trailcfg_warnings(${name})
 endfunction()
 
-# trailcfg_add_test(NAME DIR LIBS ...): one GoogleTest executable of every .cpp
-# in tests/DIR, registered with CTest through test discovery.
+# trailcfg_add_test(NAME DIR [OWN_MAIN] LIBS ...): one GoogleTest executable of
+# every .cpp in tests/DIR, registered with CTest through test discovery.
+# OWN_MAIN: the folder brings its own main() (the Qt tests need a QApplication).
 function(trailcfg_add_test name dir)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT sources)
     return()
@@ -38,6 +39,9 @@ function(trailcfg_add_test name dir)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} trailcfg_test_support GTest::gtest GTest::gmock)
+  if(NOT ARG_OWN_MAIN)
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
   target_compile_definitions(${name} PRIVATE
     TRAILCFG_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TRAILCFG_BINARY_DIR="${PROJECT_BINARY_DIR}")
