@@ -1,1 +1,80 @@
-// Main window: see main_window.h
+#include "shell/main_window.h"
+
+#include <string>
+#include <vector>
+
+#include "camera/menu_record.h"
+#include "settings/diag.h"
+#include "settings/save_dir.h"
+#include "text/language.h"
+#include "text/common_texts.h"
+#include "text/main_texts.h"
+
+MainWindow::MainWindow(ui::Port& port) : port_(port) {
+    using ui::ControlKind;
+    using ui::Place;
+    ui::Dialog& d = dialog_;
+    d.add(kLogo, ControlKind::Image, Place{0, 0, 0, 1, 2}, kLogoName);
+    d.add(kVersionGroup, ControlKind::Group, Place{0, 1, 0});
+    d.add(kVersionText, ControlKind::Label, Place{kVersionGroup, 0, 0});
+    d.add(kLanguageGroup, ControlKind::Group, Place{0, 1, 1});
+    d.add(kLanguageList, ControlKind::List, Place{kLanguageGroup, 0, 0});
+    d.add(kModelGroup, ControlKind::Group, Place{0, 2, 0, 1, 2});
+    d.add(kModelList, ControlKind::List, Place{kModelGroup, 0, 0});
+    d.add(kCameraButton, ControlKind::Button, Place{0, 3, 0}).isDefault = true;
+    d.add(kFourGButton, ControlKind::Button, Place{0, 3, 1});
+    d.onEvent = [this](const ui::Event& event) { onEvent(event); };
+}
+
+void MainWindow::open() {
+    if (g_bFirstStart) {
+        g_iLanguage = StartLanguageIndex(port_.systemLanguageIsChinesePrc());
+        // Unreadable: the save directory keeps its start value.
+        if (const std::optional<std::string> dir = port_.workingDirectory()) {
+            g_strSaveDir = *dir;
+            Diag("CurDir:%s\n", g_strSaveDir.c_str());
+        }
+        g_iCameraModel = 1;
+        g_bFirstStart = false;
+    }
+    setTexts();
+    dialog_.setEnabled(kFourGButton, g_iCameraModel != 2);
+}
+
+void MainWindow::setTexts() {
+    ui::Dialog& d = dialog_;
+    d.setTitle(Tr(txt::kMainTitle));
+    d.setText(kVersionText, txt::kVersionText);
+    d.setText(kVersionGroup, Tr(txt::kVersionGroup));
+    d.setText(kLanguageGroup, Tr(txt::kInterfaceLanguageGroup));
+    d.setText(kCameraButton, Tr(txt::kCameraSetupButton));
+    d.setText(kFourGButton, Tr(txt::kFourGSetupButton));
+    d.setText(kModelGroup, Tr(txt::kCameraModelGroup));
+    d.setEntries(kLanguageList, {std::begin(txt::kLanguageNames), std::end(txt::kLanguageNames)});
+    d.select(kLanguageList, g_iLanguage);
+    d.setEntries(kModelList, {std::begin(txt::kCameraModelNames), std::end(txt::kCameraModelNames)});
+    d.select(kModelList, g_iCameraModel);
+}
+
+void MainWindow::onEvent(const ui::Event& event) {
+    switch (event.kind) {
+    case ui::EventKind::Selected:
+        if (event.id == kLanguageList) {
+            g_iLanguage = dialog_.selection(kLanguageList);
+            setTexts();
+        } else if (event.id == kModelList) {
+            g_iCameraModel = dialog_.selection(kModelList);
+            dialog_.setEnabled(kFourGButton, g_iCameraModel != 2);
+        }
+        break;
+    case ui::EventKind::Clicked:
+        if (event.id == kCameraButton) dialog_.end(kCameraSetup);
+        if (event.id == kFourGButton) dialog_.end(kFourGSetup);
+        break;
+    case ui::EventKind::Close:
+        dialog_.end(kClosed);
+        break;
+    default:
+        break;
+    }
+}

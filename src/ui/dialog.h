@@ -2,6 +2,12 @@
 // state, what the program does to them, what the user does to them, and the
 // notifications a real dialog would send. Pages are written against this;
 // the Qt front end renders it, tests drive it directly.
+//
+// Notifications are delivered synchronously through onEvent, from inside the
+// call that caused them, and may nest: a handler may set the text of the
+// field that notified, which notifies again before the outer setText
+// returns (FilterChars relies on this). Nesting deeper than
+// kMaxNotifyDepth drops the notification instead of overflowing the stack.
 #pragma once
 
 #include <functional>
@@ -63,15 +69,22 @@ struct Event {
 
 class Dialog {
 public:
-    Dialog() = default;
+    Dialog();
     Dialog(const Dialog&) = delete;
     Dialog& operator=(const Dialog&) = delete;
 
     // --- building (ids are chosen by the page, unique, non-zero) ---
+    // The reference stays valid until the next add(); the first 256
+    // controls never move.
     Control& add(int id, ControlKind kind, Place place, std::string text = {});
     bool has(int id) const;
+    // An unknown id is a page bug: asserts in debug builds, otherwise gives
+    // a scratch control that belongs to no dialog.
     Control& control(int id);
     const Control& control(int id) const;
+    // Null for an unknown id.
+    Control* find(int id);
+    const Control* find(int id) const;
     const std::vector<Control>& controls() const { return controls_; }
 
     const std::string& title() const { return title_; }
@@ -81,16 +94,21 @@ public:
     std::function<void(const Event&)> onEvent;
 
     // --- what the program does ---
-    // Setting an edit's text notifies Changed, as a real edit control does.
-    // The typing limit does not apply. The caret goes to the end.
+    // Setting an edit's text notifies Changed, as a real edit control does,
+    // every time, even with the same text. The typing limit does not apply.
+    // The caret goes to the end. On other controls it sets the caption (the
+    // image name for images) without notifying.
     void setText(int id, std::string_view text);
     const std::string& text(int id) const;
     void setEnabled(int id, bool on);
     bool enabled(int id) const;
     void setVisible(int id, bool on);
     bool visible(int id) const;
+    // A new limit never cuts the text already there.
     void setLimit(int id, int limit);
+    // Masking changes only the display: text() still gives the clear text.
     void setMasked(int id, bool on);
+    // Clamped to 0 .. number of characters.
     void setCaret(int id, int position);
     int caret(int id) const;
     void clearList(int id);
@@ -104,19 +122,33 @@ public:
     bool checked(int id) const;
 
     // --- what the user does (ignored on disabled or hidden controls) ---
+    // Each user action ends with onAfterEvent (once, after every
+    // notification it caused, also the nested ones).
     // Types characters at the caret, one change notification per character,
-    // stopping at the typing limit.
+    // stopping at the typing limit. A handler may move the caret or change
+    // the text in between: the next character goes to the caret as it is.
     void type(int id, std::string_view chars);
-    // Pastes at the caret as one change, cut to the typing limit.
+    // Pastes at the caret as one change, cut to what the typing limit still
+    // allows; nothing (no notification) when nothing fits or chars is empty.
     void paste(int id, std::string_view chars);
-    // Selects all and types the replacement as one change (cut to the limit).
+    // Selects all and pastes the replacement: one change, cut to the limit.
+    // Notifies even when the text stays the same (also "" over "").
     void replace(int id, std::string_view chars);
-    // Deletes the character before the caret.
+    // The user's edit as a toolkit reports it: the whole new text and the
+    // caret after it (in characters). Cut to the typing limit when it grew
+    // beyond it; one change notification when the text differs, none when
+    // it is the same (only the caret moves).
+    void edit(int id, std::string_view newText, int caret);
+    // Deletes the character before the caret (nothing at position 0).
     void backspace(int id);
-    void pick(int id, int position);  // selects and notifies Selected
-    void click(int id);               // check boxes toggle first
+    // Selects and notifies Selected, also when the position was already
+    // selected (as a real list re-sends its selection); a position outside
+    // the entries is ignored. Lists only.
+    void pick(int id, int position);
+    // Buttons notify Clicked; check boxes toggle first, then notify.
+    void click(int id);
     void leave(int id);               // FocusLost
-    void close();                     // Close
+    void close();                     // Close (nothing once ended)
 
     // --- end of the dialog ---
     void end(int result);
@@ -125,22 +157,36 @@ public:
     // Clears the end state so the same dialog can be shown again.
     void reopen();
 
-    // Called by front ends after they applied a user action, so they can
-    // refresh every widget from the model.
+    // Set by front ends: called when a user action (above) has been fully
+    // handled, so they can refresh every widget from the model.
     std::function<void()> onAfterEvent;
 
+    // Delivers one notification to onEvent (no-op without a handler).
     void notify(const Event& event);
 
+    static constexpr int kMaxNotifyDepth = 2000;
+
 private:
+    // Runs one user action and then onAfterEvent at the outermost level.
+    template <typename Action>
+    void userAction(int id, Action&& action);
+    Control* userTarget(int id);
+    // Inserts at the caret (characters) and notifies one change.
+    void insertAtCaret(Control& edit, std::string_view chars);
+
     std::string title_;
     std::vector<Control> controls_;
     bool ended_ = false;
     int result_ = 0;
+    int notifyDepth_ = 0;
+    int userDepth_ = 0;
 };
 
 // Number of characters (UTF-8 code points) in a text.
 int CharCount(std::string_view text);
 // Byte offset of character position pos (clamped to the text).
 std::size_t ByteOffset(std::string_view text, int pos);
+// The first count characters of a text (all of it when shorter).
+std::string_view FirstChars(std::string_view text, int count);
 
 }  // namespace ui

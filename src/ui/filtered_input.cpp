@@ -1,7 +1,98 @@
 #include "ui/filtered_input.h"
 
+#include <cstdint>
+#include <string>
+
+#include "settings/diag.h"
+#include "text/common_texts.h"
+#include "ui/dialog.h"
+#include "ui/port.h"
+
 namespace ui {
 
 bool g_bClampWarn = false;
+
+namespace {
+
+std::size_t charLength(std::string_view text, std::size_t at) {
+    std::size_t end = at + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    return end - at;
+}
+
+// Whether the character (one UTF-8 sequence) is one of the allowed ones.
+bool isAllowed(std::string_view character, std::string_view allowed) {
+    for (std::size_t at = 0; at < allowed.size();) {
+        const std::size_t length = charLength(allowed, at);
+        if (allowed.substr(at, length) == character) return true;
+        at += length;
+    }
+    return false;
+}
+
+// Removes the first character not in allowed, writes the text back (which
+// notifies) and puts the caret where it stood; text becomes the shortened
+// text. False when every character is allowed.
+bool removeFirstNotAllowed(Dialog& page, int field, std::string_view allowed, std::string& text) {
+    int position = 0;
+    for (std::size_t at = 0; at < text.size(); ++position) {
+        const std::size_t length = charLength(text, at);
+        if (!isAllowed(std::string_view(text).substr(at, length), allowed)) {
+            text.erase(at, length);
+            page.setText(field, text);
+            page.setCaret(field, position);
+            return true;
+        }
+        at += length;
+    }
+    return false;
+}
+
+constexpr std::string_view kDigits = "0123456789";
+
+// The value of the leading decimal digits (0 when there are none); anything
+// above 0xFFFFFFFF counts as 0xFFFFFFFF, which is above every 16-bit bound.
+std::uint32_t leadingValue(std::string_view text) {
+    std::uint64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') break;
+        value = value * 10 + static_cast<unsigned>(c - '0');
+        if (value > 0xFFFFFFFFu) return 0xFFFFFFFFu;
+    }
+    return static_cast<std::uint32_t>(value);
+}
+
+}  // namespace
+
+void FilterChars(Dialog& page, int field, std::string_view allowed) {
+    std::string text = page.text(field);
+    if (text.empty()) return;
+    removeFirstNotAllowed(page, field, allowed, text);
+}
+
+void ClampNumber(Dialog& page, Port& port, int field, unsigned minimum, unsigned maximum) {
+    std::string text = page.text(field);
+    if (text.empty()) {
+        page.setText(field, std::to_string(minimum));
+        return;
+    }
+    // Only the first non-digit goes here; the write-back's own change
+    // notification takes care of the rest where the page filters on change.
+    removeFirstNotAllowed(page, field, kDigits, text);
+
+    const std::uint32_t value = leadingValue(text);
+    if (value < minimum) {
+        page.setText(field, std::to_string(minimum));
+        DiagPuts("Input value error!");
+    } else if (value > maximum) {
+        if (g_bClampWarn) {
+            // Cleared first: the write-back below notifies again.
+            g_bClampWarn = false;
+            port.messageBox(page, Tr(txt::kInputOutOfRange), Tr(txt::kWarning), Icon::Warning);
+        }
+        page.setText(field, std::to_string(maximum));
+        DiagPuts("Input value error!");
+    }
+}
 
 }  // namespace ui

@@ -5,9 +5,11 @@
 #include <iterator>
 #include <random>
 
+#include "camera/camera_state.h"
 #include "camera/menu_record.h"
 #include "settings/save_dir.h"
 #include "settings/send_settings.h"
+#include "shell/start_state.h"
 #include "text/language.h"
 #include "ui/filtered_input.h"
 
@@ -23,6 +25,9 @@ void ResetGlobals() {
     g_iCameraModel = 0;
     g_iLanguage = 1;
     ui::g_bClampWarn = false;
+    g_bFirstStart = true;
+    g_bMenuFirstOpen = true;
+    g_iIntervalUnit = 0;
 }
 
 TempDir::TempDir() {

@@ -1,0 +1,481 @@
+#include "camera/camera_page.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "camera/menu_store.h"
+#include "settings/byte_transform.h"
+#include "settings/diag.h"
+#include "settings/save_dir.h"
+#include "text/camera_texts.h"
+#include "text/common_texts.h"
+#include "ui/filtered_input.h"
+
+namespace {
+
+constexpr const char* kDigits = "0123456789";
+constexpr int kYearMin = 2016;
+constexpr int kYearMax = 2099;
+constexpr int kPathLimit = 260;
+// Clock fields from year to second: typing limits and ranges. The day's
+// maximum depends on the year and month fields.
+constexpr int kClockLimits[6] = {4, 2, 2, 2, 2, 2};
+constexpr unsigned kClockMin[6] = {kYearMin, 1, 1, 0, 0, 0};
+constexpr unsigned kClockMax[6] = {kYearMax, 12, 31, 23, 59, 59};
+
+std::string Format(const char* format, int value) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return buffer;
+}
+
+std::vector<std::string> Numbers(int first, int last) {
+    std::vector<std::string> entries;
+    for (int n = first; n <= last; ++n) entries.push_back(std::to_string(n));
+    return entries;
+}
+
+template <std::size_t N>
+std::vector<std::string> Texts(const TextPair (&pairs)[N]) {
+    std::vector<std::string> entries;
+    for (const TextPair& pair : pairs) entries.emplace_back(Tr(pair));
+    return entries;
+}
+
+template <std::size_t N>
+std::vector<std::string> Texts(const char* const (&names)[N]) {
+    return {std::begin(names), std::end(names)};
+}
+
+std::vector<std::string> OffOn() { return {Tr(txt::kOff), Tr(txt::kOn)}; }
+std::vector<std::string> OnOff() { return {Tr(txt::kOn), Tr(txt::kOff)}; }
+
+std::vector<std::string> SerialAlphabet() {
+    std::vector<std::string> entries;
+    for (char c = '0'; c <= '9'; ++c) entries.emplace_back(1, c);
+    for (char c = 'A'; c <= 'Z'; ++c) entries.emplace_back(1, c);
+    return entries;
+}
+
+std::vector<std::string> TimeZones() {
+    std::vector<std::string> entries;
+    for (int offset = -12; offset <= 12; ++offset) {
+        entries.push_back(offset < 0 ? Format(txt::kTimeZoneNegativeFormat, -offset)
+                                     : Format(txt::kTimeZonePositiveFormat, offset));
+    }
+    return entries;
+}
+
+// Model 0 and 1 start with "Auto" (then 2..60 seconds); model 2 counts
+// from 1 second.
+std::vector<std::string> VideoLengths() {
+    if (g_iCameraModel == 2) return Numbers(1, 60);
+    std::vector<std::string> entries{Tr(txt::kVideoLengthAuto)};
+    for (const std::string& n : Numbers(2, 60)) entries.push_back(n);
+    return entries;
+}
+
+// The value of a field's leading decimal digits; false when it starts with
+// none. At most maxChars characters are read.
+bool LeadingNumber(const std::string& text, int maxChars, int& value) {
+    int n = 0;
+    int digits = 0;
+    for (char c : text) {
+        if (digits == maxChars || c < '0' || c > '9') break;
+        n = n * 10 + (c - '0');
+        ++digits;
+    }
+    if (digits == 0) return false;
+    value = n;
+    return true;
+}
+
+int DaysInMonth(int year, int month) {
+    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1) month = 1;
+    if (month > 12) month = 12;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+// A list position as its record byte: no selection (-1) is 255.
+uint8_t Byte(int position) { return static_cast<uint8_t>(position); }
+
+}  // namespace
+
+CameraPage::CameraPage(ui::Port& port) : port_(port) {
+    build();
+    dialog_.onEvent = [this](const ui::Event& event) { onEvent(event); };
+}
+
+void CameraPage::open() {
+    // First opening in the run: menu.dat, else the defaults. The camera
+    // always starts in clock mode "Auto" whatever the file held.
+    if (g_bMenuFirstOpen) {
+        g_bMenuFirstOpen = false;
+        if (ReadMenuDat() == 0) {
+            SetMenuDefaults();
+        } else if (g_sMenu.VideoLength > 59) {
+            g_sMenu.VideoLength = 9;
+        }
+        g_sMenu.ClockCtrl = kClockAuto;
+    }
+    RecordToPage(true);
+    ApplyEnablingRules();
+    if ((g_sMenu.ClockCtrl & 0x03) != kClockOff) fillClockFields();
+    dialog_.setText(kPath, g_strSaveDir);
+    for (int i = 0; i < 6; ++i) dialog_.setLimit(kYear + i, kClockLimits[i]);
+    dialog_.setLimit(kPath, kPathLimit);
+    port_.startClockTimer(dialog_, [this] { onClockTimer(); });
+    DiagPuts("INIT END.");
+}
+
+void CameraPage::RecordToPage(bool firstFill) {
+    ui::Dialog& d = dialog_;
+    MenuRecord& r = g_sMenu;
+
+    if (firstFill) {
+        d.setTitle(Tr(txt::kCameraTitle));
+        const std::pair<int, const TextPair*> captions[] = {
+            {kModeLabel, &txt::kMode},
+            {kImageSizeLabel, &txt::kImageSize},
+            {kVideoSizeLabel, &txt::kVideoSize},
+            {kPictureNumberLabel, &txt::kPictureNumber},
+            {kTimeStampLabel, &txt::kTimeStamp},
+            {kSenseLevelLabel, &txt::kSenseLevel},
+            {kSidePirLabel, &txt::kSidePir},
+            {kVideoLengthLabel, &txt::kVideoLength},
+            {kVideoLengthUnit, &txt::kUnitSec},
+            {kIntervalLabel, &txt::kInterval},
+            {kDateFormatLabel, &txt::kDateFormat},
+            {kBeepSoundLabel, &txt::kBeepSound},
+            {kSdCycleLabel, &txt::kSdCycle},
+            {kLanguageLabel, &txt::kMenuLanguage},
+            {kTimeZoneLabel, &txt::kTimeZone},
+            {kClockGroup, &txt::kSetClock},
+            {kTimer1Group, &txt::kTimer1},
+            {kTimer1StartLabel, &txt::kStart},
+            {kTimer1StartHourUnit, &txt::kUnitHour},
+            {kTimer1StartMinUnit, &txt::kUnitMin},
+            {kTimer1EndLabel, &txt::kEnd},
+            {kTimer1EndHourUnit, &txt::kUnitHour},
+            {kTimer1EndMinUnit, &txt::kUnitMin},
+            {kTimer2Group, &txt::kTimer2},
+            {kTimer2StartLabel, &txt::kStart},
+            {kTimer2StartHourUnit, &txt::kUnitHour},
+            {kTimer2StartMinUnit, &txt::kUnitMin},
+            {kTimer2EndLabel, &txt::kEnd},
+            {kTimer2EndHourUnit, &txt::kUnitHour},
+            {kTimer2EndMinUnit, &txt::kUnitMin},
+            {kSerialGroup, &txt::kSerialNumber},
+            {kTimeLapseGroup, &txt::kTimeLapse},
+            {kTimeLapseHourUnit, &txt::kUnitHour},
+            {kTimeLapseMinUnit, &txt::kUnitMin},
+            {kTimeLapseSecUnit, &txt::kUnitSec},
+            {kSavePathGroup, &txt::kSavePath},
+            {kBrowse, &txt::kBrowse},
+            {kDefault, &txt::kDefault},
+            {kGenerate, &txt::kGenerate},
+        };
+        for (const auto& [id, pair] : captions) d.setText(id, Tr(*pair));
+
+        d.setEntries(kMode, Texts(txt::kModeList));
+        d.setEntries(kImageSize, Texts(txt::kImageSizeList));
+        d.setEntries(kVideoSize, Texts(txt::kVideoSizeList));
+        d.setEntries(kPictureNumber, Texts(txt::kPictureNumberList));
+        d.setEntries(kTimeStamp, OnOff());
+        d.setEntries(kSenseLevel, Texts(txt::kSenseLevelList));
+        d.setEntries(kSidePir, OffOn());
+        d.setEntries(kVideoLength, VideoLengths());
+        d.setEntries(kIntervalUnit, Texts(txt::kIntervalUnitList));
+        d.setEntries(kDateFormat, Texts(txt::kDateFormatList));
+        d.setEntries(kBeepSound, OffOn());
+        d.setEntries(kSdCycle, OffOn());
+        d.setEntries(kLanguage, Texts(txt::kMenuLanguageList));
+        d.setEntries(kTimeZone, TimeZones());
+        d.setEntries(kClockMode, Texts(txt::kSetClockList));
+        for (int first : {kTimer1StartHour, kTimer2StartHour}) {
+            d.setEntries(first - 1, OffOn());
+            d.setEntries(first, Numbers(0, 23));
+            d.setEntries(first + 1, Numbers(0, 59));
+            d.setEntries(first + 2, Numbers(0, 23));
+            d.setEntries(first + 3, Numbers(0, 59));
+        }
+        d.setEntries(kSerialSwitch, OffOn());
+        for (int i = 0; i < 4; ++i) d.setEntries(kSerialChar1 + i, SerialAlphabet());
+        d.setEntries(kTimeLapseSwitch, OnOff());
+        d.setEntries(kTimeLapseHour, Numbers(0, 23));
+        d.setEntries(kTimeLapseMin, Numbers(0, 59));
+        d.setEntries(kTimeLapseSec, Numbers(0, 59));
+    }
+
+    // A stored value outside a list's positions selects nothing.
+    d.select(kMode, r.CapMode);
+    d.select(kImageSize, r.ImgSize);
+    d.select(kVideoSize, r.VideoSize);
+    d.select(kPictureNumber, r.PicNum);
+    d.select(kTimeStamp, r.TimeStamp);
+    d.select(kSenseLevel, r.SenseLevel);
+    d.select(kSidePir, r.SidePir);
+    d.select(kVideoLength, r.VideoLength);
+
+    if (r.Interval >= 60) {
+        g_iIntervalUnit = 1;
+        fillIntervalNumbers(1);
+        d.select(kIntervalNumber, r.Interval - 60);
+    } else {
+        g_iIntervalUnit = 0;
+        fillIntervalNumbers(0);
+        d.select(kIntervalNumber, r.Interval);
+    }
+    d.select(kIntervalUnit, g_iIntervalUnit);
+
+    d.select(kDateFormat, r.DateFormat);
+    d.select(kBeepSound, r.BeepSound);
+    d.select(kSdCycle, r.SdCycle);
+    if (r.Language == 0) r.Language = 1;
+    d.select(kLanguage, r.Language - 1);
+    if (g_iTimeZoneIndex > 24) g_iTimeZoneIndex = 12;
+    d.select(kTimeZone, g_iTimeZoneIndex);
+    d.select(kClockMode, r.ClockCtrl & 0x03);
+
+    const uint8_t timerBytes[10] = {r.Timer1Switch, r.Timer1StartHour, r.Timer1StartMin, r.Timer1EndHour,
+                                    r.Timer1EndMin, r.Timer2Switch,    r.Timer2StartHour, r.Timer2StartMin,
+                                    r.Timer2EndHour, r.Timer2EndMin};
+    for (int i = 0; i < 10; ++i) d.select(kTimer1Switch + i, timerBytes[i]);
+    d.select(kSerialSwitch, r.SerialSwitch);
+    for (int i = 0; i < 4; ++i) d.select(kSerialChar1 + i, r.SerialChar[i]);
+    d.select(kTimeLapseSwitch, r.TimeLapseSwitch);
+    d.select(kTimeLapseHour, r.TimeLapseHour);
+    d.select(kTimeLapseMin, r.TimeLapseMin);
+    d.select(kTimeLapseSec, r.TimeLapseSec);
+}
+
+void CameraPage::PageToRecord() {
+    const ui::Dialog& d = dialog_;
+    MenuRecord& r = g_sMenu;
+
+    r.CapMode = Byte(d.selection(kMode));
+    r.ImgSize = Byte(d.selection(kImageSize));
+    r.VideoSize = Byte(d.selection(kVideoSize));
+    r.PicNum = Byte(d.selection(kPictureNumber));
+    r.TimeStamp = Byte(d.selection(kTimeStamp));
+    r.SenseLevel = Byte(d.selection(kSenseLevel));
+    r.SidePir = Byte(d.selection(kSidePir));
+    r.VideoLength = Byte(d.selection(kVideoLength));
+
+    g_iIntervalUnit = d.selection(kIntervalUnit);
+    r.Interval = Byte(d.selection(kIntervalNumber) + (g_iIntervalUnit == 1 ? 60 : 0));
+
+    r.DateFormat = Byte(d.selection(kDateFormat));
+    r.BeepSound = Byte(d.selection(kBeepSound));
+    r.SdCycle = Byte(d.selection(kSdCycle));
+    r.Language = Byte(d.selection(kLanguage) + 1);
+
+    // Bit 7 tells the camera that bits 2-6 hold the time-zone index.
+    const int clockMode = d.selection(kClockMode);
+    g_iTimeZoneIndex = d.selection(kTimeZone);
+    r.ClockCtrl = Byte((g_iTimeZoneIndex * 4) | clockMode | 0x80);
+
+    // A field without a number leaves its byte as it was.
+    int value = 0;
+    if (LeadingNumber(d.text(kYear), 4, value)) r.ClockYear = static_cast<uint16_t>(value);
+    uint8_t* const clockBytes[5] = {&r.ClockMonth, &r.ClockDay, &r.ClockHour, &r.ClockMinute, &r.ClockSecond};
+    for (int i = 0; i < 5; ++i) {
+        if (LeadingNumber(d.text(kMonth + i), 2, value)) *clockBytes[i] = static_cast<uint8_t>(value);
+    }
+    Diag("Y:%d,M:%d,D:%d, h:%d, m:%d, s:%d\n", r.ClockYear, r.ClockMonth, r.ClockDay, r.ClockHour, r.ClockMinute,
+         r.ClockSecond);
+
+    uint8_t* const timerBytes[10] = {&r.Timer1Switch, &r.Timer1StartHour, &r.Timer1StartMin, &r.Timer1EndHour,
+                                     &r.Timer1EndMin, &r.Timer2Switch,    &r.Timer2StartHour, &r.Timer2StartMin,
+                                     &r.Timer2EndHour, &r.Timer2EndMin};
+    for (int i = 0; i < 10; ++i) *timerBytes[i] = Byte(d.selection(kTimer1Switch + i));
+    r.SerialSwitch = Byte(d.selection(kSerialSwitch));
+    for (int i = 0; i < 4; ++i) r.SerialChar[i] = Byte(d.selection(kSerialChar1 + i));
+    r.TimeLapseSwitch = Byte(d.selection(kTimeLapseSwitch));
+    r.TimeLapseHour = Byte(d.selection(kTimeLapseHour));
+    r.TimeLapseMin = Byte(d.selection(kTimeLapseMin));
+    r.TimeLapseSec = Byte(d.selection(kTimeLapseSec));
+
+    g_sSavedClock = SavedClock{r.ClockYear, r.ClockMonth, r.ClockDay, r.ClockHour, r.ClockMinute, r.ClockSecond};
+}
+
+void CameraPage::ApplyEnablingRules() {
+    const bool input = dialog_.selection(kClockMode) == kClockInput;
+    for (int i = 0; i < 6; ++i) dialog_.setEnabled(kYear + i, input);
+    enableTimer(kTimer1Switch, kTimer1StartHour, dialog_.selection(kTimer1Switch) == 1);
+    enableTimer(kTimer2Switch, kTimer2StartHour, dialog_.selection(kTimer2Switch) == 1);
+    const bool serial = dialog_.selection(kSerialSwitch) == 1;
+    for (int i = 0; i < 4; ++i) dialog_.setEnabled(kSerialChar1 + i, serial);
+    // Time lapse lists "On" first.
+    const bool lapse = dialog_.selection(kTimeLapseSwitch) == 0;
+    for (int id : {kTimeLapseHour, kTimeLapseMin, kTimeLapseSec}) dialog_.setEnabled(id, lapse);
+}
+
+void CameraPage::enableTimer(int /*switchId*/, int firstList, bool on) {
+    for (int i = 0; i < 4; ++i) dialog_.setEnabled(firstList + i, on);
+}
+
+void CameraPage::onEvent(const ui::Event& event) {
+    const int id = event.id;
+    switch (event.kind) {
+    case ui::EventKind::Changed:
+        if (id >= kYear && id <= kSecond) ui::FilterChars(dialog_, id, kDigits);
+        break;
+    case ui::EventKind::FocusLost:
+        if (id >= kYear && id <= kSecond) onClockFieldLeft(id);
+        break;
+    case ui::EventKind::Selected:
+        switch (id) {
+        case kClockMode:
+            onClockModeChanged();
+            break;
+        case kTimer1Switch:
+            enableTimer(id, kTimer1StartHour, dialog_.selection(id) == 1);
+            break;
+        case kTimer2Switch:
+            enableTimer(id, kTimer2StartHour, dialog_.selection(id) == 1);
+            break;
+        case kSerialSwitch:
+            for (int i = 0; i < 4; ++i) dialog_.setEnabled(kSerialChar1 + i, dialog_.selection(id) == 1);
+            break;
+        case kTimeLapseSwitch:
+            for (int list : {kTimeLapseHour, kTimeLapseMin, kTimeLapseSec}) {
+                dialog_.setEnabled(list, dialog_.selection(id) == 0);
+            }
+            break;
+        case kIntervalUnit:
+            onIntervalUnitChanged();
+            break;
+        default:
+            break;
+        }
+        break;
+    case ui::EventKind::Clicked:
+        if (id == kBrowse) onBrowse();
+        if (id == kGenerate) onGenerate();
+        if (id == kDefault) onDefault();
+        break;
+    case ui::EventKind::Close:
+        PageToRecord();
+        port_.stopClockTimer();
+        dialog_.end(0);
+        break;
+    }
+}
+
+void CameraPage::fillClockFields() {
+    const LocalTime now = port_.localTime();
+    dialog_.setText(kYear, Format("%04d", now.year));
+    dialog_.setText(kMonth, Format("%02d", now.month));
+    dialog_.setText(kDay, Format("%02d", now.day));
+    dialog_.setText(kHour, Format("%02d", now.hour));
+    dialog_.setText(kMinute, Format("%02d", now.minute));
+    dialog_.setText(kSecond, Format("%02d", now.second));
+}
+
+void CameraPage::onClockTimer() {
+    // "Input" and "Off" keep the fields as they are.
+    if (dialog_.selection(kClockMode) == kClockAuto) fillClockFields();
+}
+
+void CameraPage::onClockModeChanged() {
+    const int mode = dialog_.selection(kClockMode);
+    for (int i = 0; i < 6; ++i) dialog_.setEnabled(kYear + i, mode == kClockInput);
+    if (mode == kClockOff) {
+        for (int i = 0; i < 6; ++i) dialog_.setText(kYear + i, "");
+    } else {
+        fillClockFields();
+    }
+}
+
+void CameraPage::onClockFieldLeft(int field) {
+    const int index = field - kYear;
+    ui::g_bClampWarn = false;  // corrected silently
+    if (field == kDay) {
+        int year = kYearMin;
+        int month = 1;
+        LeadingNumber(dialog_.text(kYear), 4, year);
+        LeadingNumber(dialog_.text(kMonth), 2, month);
+        ui::ClampNumber(dialog_, port_, field, 1, static_cast<unsigned>(DaysInMonth(year, month)));
+        return;
+    }
+    ui::ClampNumber(dialog_, port_, field, kClockMin[index], kClockMax[index]);
+    if (field == kYear || field == kMonth) clampDayToMonth();
+}
+
+void CameraPage::clampDayToMonth() {
+    int year = kYearMin;
+    int month = 1;
+    int day = 0;
+    LeadingNumber(dialog_.text(kYear), 4, year);
+    LeadingNumber(dialog_.text(kMonth), 2, month);
+    const int days = DaysInMonth(year, month);
+    if (LeadingNumber(dialog_.text(kDay), 2, day) && day > days) dialog_.setText(kDay, std::to_string(days));
+}
+
+void CameraPage::fillIntervalNumbers(int unit) {
+    dialog_.setEntries(kIntervalNumber, unit == 1 ? Numbers(1, 60) : Numbers(0, 59));
+}
+
+void CameraPage::onIntervalUnitChanged() {
+    const int unit = dialog_.selection(kIntervalUnit);
+    if (unit == g_iIntervalUnit) return;
+    // The same number stays selected: "5" seconds becomes "5" minutes one
+    // position lower; 0 seconds becomes 1 minute, 60 minutes 59 seconds.
+    const int position = dialog_.selection(kIntervalNumber);
+    int next = position;
+    if (position >= 0) next = unit == 1 ? std::max(position - 1, 0) : std::min(position + 1, 59);
+    fillIntervalNumbers(unit);
+    dialog_.select(kIntervalNumber, next);
+    g_iIntervalUnit = unit;
+}
+
+void CameraPage::onBrowse() {
+    const std::optional<std::string> folder = port_.chooseFolder(dialog_, g_strSaveDir);
+    if (!folder) return;
+    g_strSaveDir = *folder;
+    dialog_.setText(kPath, g_strSaveDir);
+}
+
+void CameraPage::onGenerate() {
+    PageToRecord();
+    saveAndVerify(txt::kGenerateSuccess);
+}
+
+void CameraPage::onDefault() {
+    SetMenuDefaults();
+    dialog_.clearList(kIntervalNumber);
+    RecordToPage(false);
+    ApplyEnablingRules();
+    PageToRecord();
+    saveAndVerify(txt::kDefaultSuccess);
+}
+
+void CameraPage::saveAndVerify(const TextPair& success) {
+    const SaveResult written = WriteMenuDat();
+    bool ok = static_cast<bool>(written);
+    if (ok) {
+        // The file must hold exactly the record just written; only then is
+        // it read back (reading a stale or foreign file would replace the
+        // page's entries).
+        MenuRecord expected = g_sMenu;
+        expected.Flag = kMenuFlag;
+        uint8_t image[kMenuRecordSize];
+        std::memcpy(image, &expected, sizeof image);
+        EncodeBytes(image);
+        uint8_t onDisk[kMenuRecordSize];
+        ok = ReadExactFile(SaveDirFile(kMenuDatName), onDisk) && std::memcmp(onDisk, image, sizeof image) == 0;
+        if (ok) ok = ReadMenuDat() == 1;
+    }
+    if (ok) {
+        port_.messageBox(dialog_, Tr(success), Tr(txt::kNotice), ui::Icon::Information);
+    } else {
+        port_.messageBox(dialog_, Tr(txt::kGenerateWriteFailed), Tr(txt::kWarning), ui::Icon::Warning);
+    }
+}

@@ -1,0 +1,151 @@
+// The Camera setup page: shows the camera menu record, lets the user edit it
+// and writes menu.dat into the save directory ("Generate", "Default").
+//
+// The page is a modal dialog: open() runs the opening steps, the runner
+// shows the dialog, and the dialog ends when the user closes the window
+// (the record then holds what the page showed).
+#pragma once
+
+#include "camera/camera_state.h"
+#include "camera/menu_record.h"
+#include "text/language.h"
+#include "ui/dialog.h"
+#include "ui/port.h"
+
+class CameraPage {
+public:
+    // Control ids. Lists unless noted.
+    enum Id : int {
+        kMode = 100,
+        kImageSize,
+        kVideoSize,
+        kPictureNumber,
+        kTimeStamp,
+        kSenseLevel,
+        kSidePir,
+        kVideoLength,
+        kIntervalNumber,
+        kIntervalUnit,
+        kDateFormat,
+        kBeepSound,
+        kSdCycle,
+        kLanguage,
+        kTimeZone,
+        kClockMode,
+        // The six clock fields (edits), year first.
+        kYear,
+        kMonth,
+        kDay,
+        kHour,
+        kMinute,
+        kSecond,
+        kTimer1Switch,
+        kTimer1StartHour,
+        kTimer1StartMin,
+        kTimer1EndHour,
+        kTimer1EndMin,
+        kTimer2Switch,
+        kTimer2StartHour,
+        kTimer2StartMin,
+        kTimer2EndHour,
+        kTimer2EndMin,
+        kSerialSwitch,
+        kSerialChar1,  // ... kSerialChar1 + 3
+        kSerialChar4 = kSerialChar1 + 3,
+        kTimeLapseSwitch,
+        kTimeLapseHour,
+        kTimeLapseMin,
+        kTimeLapseSec,
+        kPath,     // edit: the save directory
+        kBrowse,   // buttons
+        kDefault,
+        kGenerate,
+
+        // Captions: labels and group boxes.
+        kModeLabel = 200,
+        kImageSizeLabel,
+        kVideoSizeLabel,
+        kPictureNumberLabel,
+        kTimeStampLabel,
+        kSenseLevelLabel,
+        kSidePirLabel,
+        kVideoLengthLabel,
+        kVideoLengthUnit,
+        kIntervalLabel,
+        kDateFormatLabel,
+        kBeepSoundLabel,
+        kSdCycleLabel,
+        kLanguageLabel,
+        kTimeZoneLabel,  // drawn in its own colour
+        kClockGroup,
+        kClockSeparator1,  // "/" "/" ":" ":"
+        kClockSeparator2,
+        kClockSeparator3,
+        kClockSeparator4,
+        kTimer1Group,
+        kTimer1StartLabel,
+        kTimer1StartHourUnit,
+        kTimer1StartMinUnit,
+        kTimer1EndLabel,
+        kTimer1EndHourUnit,
+        kTimer1EndMinUnit,
+        kTimer2Group,
+        kTimer2StartLabel,
+        kTimer2StartHourUnit,
+        kTimer2StartMinUnit,
+        kTimer2EndLabel,
+        kTimer2EndHourUnit,
+        kTimer2EndMinUnit,
+        kSerialGroup,
+        kTimeLapseGroup,
+        kTimeLapseHourUnit,
+        kTimeLapseMinUnit,
+        kTimeLapseSecUnit,
+        kSavePathGroup,
+        kSettingsGroup,  // frames that hold the single-list items
+        kMenuGroup,
+        kButtonFrame,
+    };
+
+    explicit CameraPage(ui::Port& port);
+    CameraPage(const CameraPage&) = delete;
+    CameraPage& operator=(const CameraPage&) = delete;
+
+    ui::Dialog& dialog() { return dialog_; }
+
+    // The opening steps: load the record on the first opening of the run,
+    // fill the page, enabling rules, clock fields, save directory, typing
+    // limits, clock timer.
+    void open();
+
+    // Puts the record into the controls. The first fill sets the captions
+    // and fills every list; a refresh only selects again (the caller has
+    // emptied the interval number list, which is rebuilt for its unit).
+    void RecordToPage(bool firstFill);
+    // Reads every control back into the record, the time-zone index, the
+    // interval unit and the saved clock.
+    void PageToRecord();
+    void ApplyEnablingRules();
+
+private:
+    void build();
+    void onEvent(const ui::Event& event);
+    void onClockTimer();
+    void onClockModeChanged();
+    void onClockFieldLeft(int field);
+    void onIntervalUnitChanged();
+    void onBrowse();
+    void onGenerate();
+    void onDefault();
+    // WriteMenuDat, check the file byte for byte, ReadMenuDat; shows the
+    // success text or the write failure.
+    void saveAndVerify(const TextPair& success);
+
+    void fillClockFields();
+    void clampDayToMonth();
+    void fillIntervalNumbers(int unit);
+    void enableTimer(int switchId, int firstList, bool on);
+
+    ui::Port& port_;
+    ui::Dialog dialog_;
+};

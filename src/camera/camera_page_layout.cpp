@@ -1,0 +1,100 @@
+// Where the Camera setup page's controls sit, in three columns: two frames of
+// single-list items beside the clock and the serial number; below them the
+// two timers and the time lapse; at the bottom the save path and the
+// buttons. Captions are set by RecordToPage in the interface language.
+#include "camera/camera_page.h"
+#include "text/camera_texts.h"
+
+namespace {
+
+using ui::ControlKind;
+using ui::Place;
+
+// A caption label at (row, 0) and its list at (row, 1).
+void addItem(ui::Dialog& d, int group, int row, int labelId, int listId) {
+    d.add(labelId, ControlKind::Label, Place{group, row, 0}).buddy = listId;
+    d.add(listId, ControlKind::List, Place{group, row, 1, 1, 2});
+}
+
+// A list followed by its unit text.
+void addWithUnit(ui::Dialog& d, int group, int row, int column, int listId, int unitId) {
+    d.add(listId, ControlKind::List, Place{group, row, column});
+    d.add(unitId, ControlKind::Label, Place{group, row, column + 1}).buddy = listId;
+}
+
+void addTimer(ui::Dialog& d, int group, int column, int switchId, int firstList, int startLabel) {
+    // Ids follow the enum's order: the four lists after the switch, the
+    // labels start, hour unit, minute unit, end, hour unit, minute unit.
+    d.add(group, ControlKind::Group, Place{0, 2, column});
+    d.add(switchId, ControlKind::List, Place{group, 0, 0, 1, 5});
+    d.add(startLabel, ControlKind::Label, Place{group, 1, 0}).buddy = firstList;
+    addWithUnit(d, group, 1, 1, firstList, startLabel + 1);
+    addWithUnit(d, group, 1, 3, firstList + 1, startLabel + 2);
+    d.add(startLabel + 3, ControlKind::Label, Place{group, 2, 0}).buddy = firstList + 2;
+    addWithUnit(d, group, 2, 1, firstList + 2, startLabel + 4);
+    addWithUnit(d, group, 2, 3, firstList + 3, startLabel + 5);
+}
+
+}  // namespace
+
+void CameraPage::build() {
+    ui::Dialog& d = dialog_;
+
+    // Column 0: the first seven single-list items.
+    d.add(kSettingsGroup, ControlKind::Group, Place{0, 0, 0, 2, 1});
+    addItem(d, kSettingsGroup, 0, kModeLabel, kMode);
+    addItem(d, kSettingsGroup, 1, kImageSizeLabel, kImageSize);
+    addItem(d, kSettingsGroup, 2, kVideoSizeLabel, kVideoSize);
+    addItem(d, kSettingsGroup, 3, kPictureNumberLabel, kPictureNumber);
+    addItem(d, kSettingsGroup, 4, kTimeStampLabel, kTimeStamp);
+    addItem(d, kSettingsGroup, 5, kSenseLevelLabel, kSenseLevel);
+    addItem(d, kSettingsGroup, 6, kSidePirLabel, kSidePir);
+
+    // Column 1: video length, interval and the rest.
+    d.add(kMenuGroup, ControlKind::Group, Place{0, 0, 1, 2, 1});
+    d.add(kVideoLengthLabel, ControlKind::Label, Place{kMenuGroup, 0, 0}).buddy = kVideoLength;
+    addWithUnit(d, kMenuGroup, 0, 1, kVideoLength, kVideoLengthUnit);
+    d.add(kIntervalLabel, ControlKind::Label, Place{kMenuGroup, 1, 0}).buddy = kIntervalNumber;
+    d.add(kIntervalNumber, ControlKind::List, Place{kMenuGroup, 1, 1});
+    d.add(kIntervalUnit, ControlKind::List, Place{kMenuGroup, 1, 2});
+    addItem(d, kMenuGroup, 2, kDateFormatLabel, kDateFormat);
+    addItem(d, kMenuGroup, 3, kBeepSoundLabel, kBeepSound);
+    addItem(d, kMenuGroup, 4, kSdCycleLabel, kSdCycle);
+    addItem(d, kMenuGroup, 5, kLanguageLabel, kLanguage);
+    addItem(d, kMenuGroup, 6, kTimeZoneLabel, kTimeZone);
+    d.control(kTimeZoneLabel).color = txt::kTimeZoneColor;
+
+    // Column 2: the clock and the serial number.
+    d.add(kClockGroup, ControlKind::Group, Place{0, 0, 2});
+    d.add(kClockMode, ControlKind::List, Place{kClockGroup, 0, 0, 1, 5});
+    const int separators[4] = {kClockSeparator1, kClockSeparator2, kClockSeparator3, kClockSeparator4};
+    for (int i = 0; i < 6; ++i) {
+        const int row = 1 + i / 3;
+        const int column = (i % 3) * 2;
+        d.add(kYear + i, ControlKind::Edit, Place{kClockGroup, row, column});
+        if (i % 3 != 2) {
+            d.add(separators[i - i / 3], ControlKind::Label, Place{kClockGroup, row, column + 1},
+                  i < 3 ? txt::kDateSeparator : txt::kTimeSeparator);
+        }
+    }
+    d.add(kSerialGroup, ControlKind::Group, Place{0, 1, 2});
+    d.add(kSerialSwitch, ControlKind::List, Place{kSerialGroup, 0, 0, 1, 4});
+    for (int i = 0; i < 4; ++i) d.add(kSerialChar1 + i, ControlKind::List, Place{kSerialGroup, 1, i});
+
+    // Row 1: the two timers and the time lapse.
+    addTimer(d, kTimer1Group, 0, kTimer1Switch, kTimer1StartHour, kTimer1StartLabel);
+    addTimer(d, kTimer2Group, 1, kTimer2Switch, kTimer2StartHour, kTimer2StartLabel);
+    d.add(kTimeLapseGroup, ControlKind::Group, Place{0, 2, 2});
+    d.add(kTimeLapseSwitch, ControlKind::List, Place{kTimeLapseGroup, 0, 0, 1, 6});
+    addWithUnit(d, kTimeLapseGroup, 1, 0, kTimeLapseHour, kTimeLapseHourUnit);
+    addWithUnit(d, kTimeLapseGroup, 1, 2, kTimeLapseMin, kTimeLapseMinUnit);
+    addWithUnit(d, kTimeLapseGroup, 1, 4, kTimeLapseSec, kTimeLapseSecUnit);
+
+    // Row 2: save path across two columns, the buttons in the third.
+    d.add(kSavePathGroup, ControlKind::Group, Place{0, 3, 0, 1, 2});
+    d.add(kBrowse, ControlKind::Button, Place{kSavePathGroup, 0, 0});
+    d.add(kPath, ControlKind::Edit, Place{kSavePathGroup, 0, 1});
+    d.add(kButtonFrame, ControlKind::Group, Place{0, 3, 2});
+    d.add(kDefault, ControlKind::Button, Place{kButtonFrame, 0, 0});
+    d.add(kGenerate, ControlKind::Button, Place{kButtonFrame, 0, 1});
+}

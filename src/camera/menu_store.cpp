@@ -1,0 +1,92 @@
+#include "camera/menu_store.h"
+
+#include <cstring>
+#include <string>
+
+#include "settings/byte_transform.h"
+#include "settings/diag.h"
+#include "settings/save_dir.h"
+
+namespace {
+
+constexpr const char* kUnderscoreLine = "________________________________________________";
+constexpr uint8_t kZoneValid = 0x80;
+constexpr int kLastZoneIndex = 24;
+
+}  // namespace
+
+void DecodeMenuImage(const uint8_t (&image)[kMenuRecordSize], MenuRecord& rec, int& timeZoneIndex) {
+    uint8_t plain[kMenuRecordSize];
+    std::memcpy(plain, image, sizeof plain);
+    DecodeBytes(plain);
+    std::memcpy(&rec, plain, sizeof rec);
+
+    Diag("CapMode = %d\n", rec.CapMode);
+    Diag("ImgSize = %d\n", rec.ImgSize);
+    Diag("Flag = 0x%04X\n", static_cast<unsigned>(rec.Flag));
+
+    // Bits 2-6 carry the zone when any of bits 2-7 is set (bit 7 marks them
+    // valid). Bits 2-6 can hold up to 31; a value past the last zone is not a
+    // zone at all, so the PC's zone stays.
+    if ((rec.ClockCtrl & 0xFC) != 0) {
+        const int zone = (rec.ClockCtrl >> 2) & 0x1F;
+        if (zone <= kLastZoneIndex) timeZoneIndex = zone;
+    }
+    rec.ClockCtrl &= 0x03;
+}
+
+int ReadMenuDat() {
+    LocalTimeZoneIndex();
+    Diag("___sizeof menu data:%d___\n", static_cast<int>(sizeof(MenuRecord)));
+
+    const std::filesystem::path path = SaveDirFile(kMenuDatName);
+    const std::string pathText = PathText(path);
+    const int32_t size = FileSizeOf(path);
+    Diag("iGetFileSize = %d\n", size);
+    if (size != static_cast<int32_t>(kMenuRecordSize)) {
+        DiagPuts("File szie != struct size!");
+        return 0;
+    }
+
+    uint8_t image[kMenuRecordSize];
+    if (!ReadExactFile(path, image)) {
+        Diag("Open file - \"%s\" err!\n", pathText.c_str());
+        return 0;
+    }
+    Diag("Open file - \"%s\" success!\n", pathText.c_str());
+    DecodeMenuImage(image, g_sMenu, g_iTimeZoneIndex);
+
+    // The file must carry the clock that the page last took.
+    if (g_sSavedClock.year == 0) return 1;
+    const SavedClock& saved = g_sSavedClock;
+    if (g_sMenu.ClockYear != saved.year || g_sMenu.ClockMonth != saved.month || g_sMenu.ClockDay != saved.day ||
+        g_sMenu.ClockHour != saved.hour || g_sMenu.ClockMinute != saved.minute ||
+        g_sMenu.ClockSecond != saved.second) {
+        DiagPuts("Save clock is different!");
+        return 0;
+    }
+    return 1;
+}
+
+SaveResult WriteMenuDat() {
+    const std::filesystem::path path = SaveDirFile(kMenuDatName);
+    const std::string pathText = PathText(path);
+
+    MenuRecord out = g_sMenu;
+    out.Flag = kMenuFlag;
+    uint8_t image[kMenuRecordSize];
+    std::memcpy(image, &out, sizeof image);
+    EncodeBytes(image);
+
+    const SaveResult result = SaveFileReplacing(path, image);
+    if (!result.opened) {
+        Diag("Open file - \"%s\" err!\n", pathText.c_str());
+    } else {
+        g_sMenu.Flag = kMenuFlag;
+        Diag("Open file - \"%s\" success!\n", pathText.c_str());
+        Diag("[W]Flag = 0x%04X\n", static_cast<unsigned>(g_sMenu.Flag));
+        if (!result) Diag("Write file - \"%s\" err: %s!\n", pathText.c_str(), SaveErrorText(result.error));
+    }
+    DiagPuts(kUnderscoreLine);
+    return result;
+}

@@ -1,0 +1,212 @@
+#include "settings/cfg_bin_store.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "settings/byte_transform.h"
+#include "settings/diag.h"
+#include "settings/save_dir.h"
+
+namespace {
+
+constexpr const char* kUnderscoreLine = "________________________________________________";
+
+// A string field as text, never read past the field: a file may carry one
+// without its NUL.
+template <std::size_t N>
+std::string Str(const char (&field)[N]) {
+    return std::string(field, strnlen(field, N));
+}
+
+template <std::size_t N>
+void Terminate(char (&field)[N]) {
+    if (strnlen(field, N) == N) field[N - 1] = '\0';
+}
+
+// The pages treat every string field as NUL-terminated; a loaded file is
+// made to keep that promise (the invariant of every file this tool writes).
+void TerminateStrings(SendSet& rec) {
+    SmtpSet& smtp = rec.sSmtpSet;
+    Terminate(smtp.sz3GSmtpApN);
+    Terminate(smtp.sz3GSmtpAccount);
+    Terminate(smtp.sz3GSmtpPassword);
+    Terminate(smtp.szServer);
+    Terminate(smtp.szAddr);
+    Terminate(smtp.szUserName);
+    Terminate(smtp.szPassword);
+    MmsSet& mms = rec.sMmsSet;
+    Terminate(mms.szUrl);
+    Terminate(mms.szApn);
+    Terminate(mms.szGateway);
+    Terminate(mms.szPort);
+    Terminate(mms.szAccount);
+    Terminate(mms.szPassword);
+    for (auto& recipient : rec.szRecp) Terminate(recipient);
+    for (auto& name : rec.szFileFullName) Terminate(name);
+    Terminate(rec.szRemotePhoneNum);
+    Terminate(rec.szRemoteEmail);
+    Terminate(rec.sFenCloudSet.szAppKey);
+    Terminate(rec.sFenCloudSet.szAppSecret);
+    Terminate(rec.sFenCloudSet.szSimCardNum);
+    Terminate(rec.sFtpSet.szFtpDir);
+    Terminate(rec.sFtpSet.szServer);
+    Terminate(rec.sFtpSet.szUserName);
+    Terminate(rec.sFtpSet.szPassword);
+    Terminate(rec.szDebugUrl);
+}
+
+void PrintMailAndMms(const SendSet& rec) {
+    const MmsSet& mms = rec.sMmsSet;
+    Diag("%s:\"%s\"\n", "Url", Str(mms.szUrl).c_str());
+    Diag("%s:\"%s\"\n", "Apn", Str(mms.szApn).c_str());
+    Diag("%s:\"%s\"\n", "Gateway", Str(mms.szGateway).c_str());
+    Diag("%s:\"%s\"\n", "Port", Str(mms.szPort).c_str());
+    Diag("%s:\"%s\"\n", "Account", Str(mms.szAccount).c_str());
+    Diag("%s:\"%s\"\n", "Password", Str(mms.szPassword).c_str());
+
+    const SmtpSet& smtp = rec.sSmtpSet;
+    Diag("g_sSendSet.sSmtpSet.sz3GSmtpApN=%s\n", Str(smtp.sz3GSmtpApN).c_str());
+    Diag("g_sSendSet.sSmtpSet.sz3GSmtpAccount=%s\n", Str(smtp.sz3GSmtpAccount).c_str());
+    Diag("g_sSendSet.sSmtpSet.sz3GSmtpPassword=%s\n", Str(smtp.sz3GSmtpPassword).c_str());
+    Diag("g_sSendSet.sSmtpSet.szServer=%s\n", Str(smtp.szServer).c_str());
+    Diag("g_sSendSet.sSmtpSet.iPort=%d\n", smtp.iPort);
+    Diag("g_sSendSet.sSmtpSet.szAddr=%s\n", Str(smtp.szAddr).c_str());
+    Diag("g_sSendSet.sSmtpSet.szUserName=%s\n", Str(smtp.szUserName).c_str());
+    Diag("g_sSendSet.sSmtpSet.szPassword=%s\n", Str(smtp.szPassword).c_str());
+}
+
+void PrintChannelAndPlace(const SendSet& rec) {
+    if (rec.bySendBy == kSendFtp) {
+        const FtpSet& ftp = rec.sFtpSet;
+        Diag("g_sSendSet.sFtpSet.iFtpDirType\t=%d\n", ftp.iFtpDirType);
+        Diag("g_sSendSet.sFtpSet.szFtpDir\t=%s\n", Str(ftp.szFtpDir).c_str());
+        Diag("g_sSendSet.sFtpSet.szServer\t=%s\n", Str(ftp.szServer).c_str());
+        Diag("g_sSendSet.sFtpSet.iPort\t=%d\n", ftp.iPort);
+        Diag("g_sSendSet.sFtpSet.szUserName\t=%s\n", Str(ftp.szUserName).c_str());
+        Diag("g_sSendSet.sFtpSet.szPassword\t=%s\n", Str(ftp.szPassword).c_str());
+    } else if (rec.bySendBy == kSendCloud) {
+        const FenCloudSet& cloud = rec.sFenCloudSet;
+        Diag("g_sSendSet.sFenCloudSet.szAppKey\t=%s\n", Str(cloud.szAppKey).c_str());
+        Diag("g_sSendSet.sFenCloudSet.szAppSecret\t=%s\n", Str(cloud.szAppSecret).c_str());
+        Diag("g_sSendSet.sFenCloudSet.szSimCardNum\t=%s\n", Str(cloud.szSimCardNum).c_str());
+    }
+    // \241\243 is the GBK degree-like separator, written as it stands.
+    const GeoCoord& lon = rec.sLongitude;
+    const GeoCoord& lat = rec.sLatitude;
+    Diag("g_sSendSet.sLongitude:\t(%d)%d\241\243%d'%d\"\n", lon.byDir, lon.byDeg, lon.byMin, lon.bySec);
+    Diag("g_sSendSet.sLatitude:\t(%d)%d\241\243%d'%d\"\n", lat.byDir, lat.byDeg, lat.byMin, lat.bySec);
+}
+
+}  // namespace
+
+int DecodeCfgImage(const uint8_t (&image)[kSendSetSize], SendSet& rec) {
+    uint8_t plain[kSendSetSize];
+    std::memcpy(plain, image, sizeof plain);
+    DecodeBytes(plain);
+    std::memcpy(&rec, plain, sizeof rec);
+
+    if (rec.uwStructFlag != kStructFlag) {
+        DiagPuts("StructFlag is different!");
+        std::memset(&rec, 0, sizeof rec);
+        rec.uwStructFlag = kStructFlag;
+        return 0;
+    }
+
+    Diag("IF_SEND_BY_APP_SET_FLG=%d\n", (rec.bySendBy & IF_SEND_BY_APP_SET_FLG) ? 1 : 0);
+    rec.bySendBy &= static_cast<uint8_t>(~IF_SEND_BY_APP_SET_FLG);
+    Diag("g_sSendSet.bySendBy=%d\n", rec.bySendBy);
+    for (int i = 0; i < 4; ++i) {
+        Diag("g_sSendSet.uwRecpLen[%d]=%d\n", i, rec.uwRecpLen[i]);
+        Diag("g_sSendSet.szRecp[%d]=\"%s\"\n", i, Str(rec.szRecp[i]).c_str());
+    }
+
+    rec.uwMaxSendImgNum = 0;
+    if (rec.bySendFileNum > 4) rec.bySendFileNum = 0;
+    Diag("g_sSendSet.bySendFileNum=%d\n", rec.bySendFileNum);
+    for (int i = 0; i < rec.bySendFileNum; ++i) {
+        Diag("g_sSendSet.szFileFullName[%d]=\"%s\"\n", i, Str(rec.szFileFullName[i]).c_str());
+    }
+    Diag("g_sSendSet.byOperatorCountry=%d\n", rec.byOperatorCountry);
+
+    PrintMailAndMms(rec);
+
+    const SendTime& t = rec.sTime;
+    Diag("Time(%d-%d-%d, %d:%d:%d), bSet=%d\n", t.byYear, t.byMonth, t.byDay, t.byHour, t.byMinute,
+         t.bySecond, t.bSet);
+
+    rec.bySendMode = 0;
+    Diag("g_sSendSet.bySendMode=%d\n", rec.bySendMode);
+    Diag("g_sSendSet.bySendImgSize=%d\n", rec.bySendImgSize);
+    Diag("g_sSendSet.uwMaxSendImgNum=%d\n", rec.uwMaxSendImgNum);
+    Diag("g_sSendSet.szRemotePhoneNum=\"%s\"\n", Str(rec.szRemotePhoneNum).c_str());
+
+    // The remote switch is derived from the interval on every read.
+    if (rec.byRemoteInterval == 0) rec.byRemoteInterval = 1;
+    Diag("g_sSendSet.byRemoteInterval=%d\n", rec.byRemoteInterval);
+    if (rec.byRemoteInterval > kRemoteOff) {
+        rec.byRemoteInterval = 0;
+        rec.byRemoteSwitch = 1;
+    } else {
+        rec.byRemoteSwitch = rec.byRemoteInterval == kRemoteOff ? 0 : 1;
+    }
+    Diag("g_sSendSet.byRemoteSwitch=%d\n", rec.byRemoteSwitch);
+
+    Diag("g_sSendSet.byOperatorCountry=%d\n", rec.byOperatorCountry);
+    Diag("g_sSendSet.byOperator=%d\n", rec.byOperator);
+    Diag("g_sSendSet.byDailySendTime=%d\n", rec.byDailySendTime);
+
+    PrintChannelAndPlace(rec);
+    TerminateStrings(rec);
+    return 1;
+}
+
+int ReadCfgBin(int verifyStamp) {
+    Diag("sizeof = %d\n", static_cast<int>(sizeof(SendSet)));
+    const std::filesystem::path path = SaveDirFile(kCfgBinName);
+    const std::string pathText = PathText(path);
+    const int32_t size = FileSizeOf(path);
+    Diag("iGetFileSize = %d\n", size);
+    if (size != static_cast<int32_t>(kSendSetSize)) {
+        DiagPuts("File szie != struct size!");
+        return 0;
+    }
+
+    // Read into a buffer first: the record changes only once the whole file
+    // is in hand.
+    uint8_t image[kSendSetSize];
+    if (!ReadExactFile(path, image)) {
+        Diag("Open file - \"%s\" err!\n", pathText.c_str());
+        return 0;
+    }
+    Diag("Open file - \"%s\" success!\n", pathText.c_str());
+    Diag("_bufsiz = %d\n", BUFSIZ);
+
+    if (DecodeCfgImage(image, g_sSendSet) == 0) return 0;
+    if (verifyStamp == 0) return 1;
+
+    // bSet is not part of the stamp.
+    const SendTime& t = g_sSendSet.sTime;
+    const uint8_t fileStamp[6] = {t.byYear, t.byMonth, t.byDay, t.byHour, t.byMinute, t.bySecond};
+    return std::memcmp(fileStamp, g_abyGenStamp, sizeof fileStamp) == 0 ? 1 : 0;
+}
+
+SaveResult WriteCfgBin() {
+    const std::filesystem::path path = SaveDirFile(kCfgBinName);
+    const std::string pathText = PathText(path);
+
+    uint8_t image[kSendSetSize];
+    std::memcpy(image, &g_sSendSet, sizeof image);
+    image[0] |= IF_SEND_BY_APP_SET_FLG;
+    EncodeBytes(image);
+
+    const SaveResult result = SaveFileReplacing(path, image);
+    if (!result.opened) {
+        Diag("Open file - \"%s\" err!\n", pathText.c_str());
+    } else {
+        Diag("Open file - \"%s\" success!\n", pathText.c_str());
+        if (!result) Diag("Write file - \"%s\" err: %s!\n", pathText.c_str(), SaveErrorText(result.error));
+    }
+    DiagPuts(kUnderscoreLine);
+    return result;
+}

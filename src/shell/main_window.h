@@ -1,0 +1,48 @@
+// The Main window: version, logo, interface language, camera model, and the
+// two buttons that lead to the editors. It ends itself before a page opens;
+// navigation.h runs what comes next.
+#pragma once
+
+#include "shell/start_state.h"
+#include "ui/dialog.h"
+#include "ui/port.h"
+
+class MainWindow {
+public:
+    // How the window ended.
+    enum Result : int { kClosed = 0, kCameraSetup = 1, kFourGSetup = 2 };
+
+    enum Id : int {
+        kLogo = 1,          // image "logo"
+        kVersionGroup,
+        kVersionText,
+        kLanguageGroup,
+        kLanguageList,
+        kModelGroup,
+        kModelList,
+        kCameraButton,      // default button
+        kFourGButton,
+    };
+
+    // The logo image: 360 x 52 pixels, painted unscaled at (24, 10) in a
+    // 340 x 72 region.
+    static constexpr const char* kLogoName = "logo";
+
+    explicit MainWindow(ui::Port& port);
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    ui::Dialog& dialog() { return dialog_; }
+
+    // The opening steps: the first-start step on the first opening of the
+    // run, the texts and lists, the 4G button's state.
+    void open();
+    // Title, version text, captions and both lists in the current language.
+    void setTexts();
+
+private:
+    void onEvent(const ui::Event& event);
+
+    ui::Port& port_;
+    ui::Dialog dialog_;
+};

@@ -1,0 +1,135 @@
+// generate-4g: the Send page's "Generate" without the pages. The JSON gives
+// the record as the Parameter page leaves it; the generation input is taken
+// from it as the Send page would show it.
+#include <string_view>
+
+#include "operators/operator_table.h"
+#include "settings/save_dir.h"
+#include "settings/send_settings.h"
+#include "tool/commands.h"
+#include "tool/json_input.h"
+#include "tool/record_fields.h"
+#include "tool/tool_args.h"
+#include "tool/tool_error.h"
+#include "wizard/generate.h"
+
+namespace tool {
+
+namespace {
+
+constexpr std::string_view kAppFlagKey = "IF_SEND_BY_APP_SET_FLG";
+constexpr std::string_view kCommandBoxKey = "commandBox";
+
+// An optional boolean top-level key.
+bool boolKey(const Json& document, std::string_view key, const std::string& source) {
+    const auto it = document.find(std::string(key));
+    if (it == document.end()) return false;
+    if (!it->is_boolean()) BadInput(source + ": key " + Quoted(std::string(key)) + " must be true or false");
+    return it->get<bool>();
+}
+
+std::string boundedText(const char* field, std::size_t size) {
+    std::size_t length = 0;
+    while (length < size && field[length] != '\0') ++length;
+    return std::string(field, length);
+}
+
+// What the pages can hold; the record's format allows more.
+void checkRecord(const SendSet& record, const std::string& source) {
+    if (record.bySendBy > kSendCloud) {
+        BadInput(source + ": key \"bySendBy\" is " + std::to_string(record.bySendBy) +
+                 "; the send channels are 0 (Close 4G), 1 (MMS), 2 (Email), 3 (FTP), 4 (Camera Cloud System)");
+    }
+    if (record.byOperatorCountry > kManualOperator) {
+        BadInput(source + ": key \"byOperatorCountry\" is " + std::to_string(record.byOperatorCountry) +
+                 "; the countries are 0..42, and 43 for manual input");
+    }
+    if (record.byOperatorCountry < kManualOperator) {
+        const int count = OperatorCount(record.byOperatorCountry);
+        if (record.byOperator >= count) {
+            BadInput(source + ": key \"byOperator\" is " + std::to_string(record.byOperator) + "; country " +
+                     std::to_string(record.byOperatorCountry) + " has operators 0.." + std::to_string(count - 1));
+        }
+    }
+    if (record.sLongitude.byDir > 1) BadInput(source + ": key \"sLongitude.byDir\" must be 0 (E) or 1 (W)");
+    if (record.sLatitude.byDir > 1) BadInput(source + ": key \"sLatitude.byDir\" must be 0 (N) or 1 (S)");
+    for (char c : boundedText(record.szRemotePhoneNum, sizeof record.szRemotePhoneNum)) {
+        if ((c < '0' || c > '9') && c != '+') {
+            BadInput(source + ": key \"szRemotePhoneNum\" may hold only the characters 0123456789+");
+        }
+    }
+}
+
+// The Parameter page shows bySendBy 0, 2, 3, 4 at positions 0..3 and a
+// loaded MMS channel (1) as "Email".
+int channelPositionOf(int sendBy) {
+    static constexpr int kPositions[] = {0, 1, 1, 2, 3};
+    return kPositions[sendBy];
+}
+
+// The Send page puts its "Remote Interval" list on "Remote Off" above 24
+// hours, and on 1 hour for 0.
+int remoteIntervalPositionOf(int interval) {
+    if (interval == 0) return 1;
+    return interval <= 24 ? interval : 0;
+}
+
+GenerationInput inputFromRecord(const SendSet& record, bool commandBox, const LocalTime& time) {
+    GenerationInput input;
+    input.channelPosition = channelPositionOf(record.bySendBy);
+    for (int i = 0; i < 4; ++i) input.recipients[i] = boundedText(record.szRecp[i], sizeof record.szRecp[i]);
+    input.remoteIntervalPosition = remoteIntervalPositionOf(record.byRemoteInterval);
+    input.remotePhone = boundedText(record.szRemotePhoneNum, sizeof record.szRemotePhoneNum);
+    input.remoteEmail = boundedText(record.szRemoteEmail, sizeof record.szRemoteEmail);
+    input.commandBox = commandBox;
+    input.longitudeDir = record.sLongitude.byDir;
+    input.longitudeDeg = record.sLongitude.byDeg;
+    input.longitudeMin = record.sLongitude.byMin;
+    input.longitudeSec = record.sLongitude.bySec;
+    input.latitudeDir = record.sLatitude.byDir;
+    input.latitudeDeg = record.sLatitude.byDeg;
+    input.latitudeMin = record.sLatitude.byMin;
+    input.latitudeSec = record.sLatitude.bySec;
+    // The image size list shows "Thumbnail" for 1 and "Full Image" otherwise.
+    input.imageSizePosition = record.bySendImgSize == 1 ? 1 : 0;
+    input.time = time;
+    return input;
+}
+
+}  // namespace
+
+int RunGenerate4g(const GenerateOptions& options, std::ostream& err) {
+    // Everything is checked before the save directory is touched.
+    CheckSaveDir(options.dir);
+    const LocalTime time = options.time.empty() ? PcLocalTime() : ParseTimeArg(options.time);
+    const std::string source = Quoted(options.from);
+    const Json document = ReadJsonFile(options.from);
+
+    SendSet record;
+    SetDefaultSendSet(record);
+    static constexpr std::string_view kExtraKeys[] = {kAppFlagKey, kCommandBoxKey};
+    ApplyJson(SendSetLayout(), document, reinterpret_cast<uint8_t*>(&record), source, kExtraKeys);
+    boolKey(document, kAppFlagKey, source);  // every write sets the flag; the key is only checked
+    const bool commandBox = boolKey(document, kCommandBoxKey, source);
+    checkRecord(record, source);
+    const GenerationInput input = inputFromRecord(record, commandBox, time);
+
+    g_iLanguage = options.language;
+    g_strSaveDir = options.dir;
+    g_sSendSet = record;
+    const GenerationOutcome outcome = Generate(input);
+    switch (outcome.result) {
+    case GenerationResult::Success: return kExitOk;
+    case GenerationResult::Rejected:
+        err << (outcome.message != nullptr ? Tr(*outcome.message, options.language) : "Generate failed!") << '\n';
+        return kExitRejected;
+    case GenerationResult::Failed: break;
+    }
+    if (outcome.writeError != SaveError::None) {
+        throw ToolError(kExitFailed, std::string("CFG.BIN could not be written to ") + Quoted(options.dir) + ": " +
+                                         SaveErrorText(outcome.writeError));
+    }
+    throw ToolError(kExitFailed, "CFG.BIN in " + Quoted(options.dir) + " did not read back as it was written");
+}
+
+}  // namespace tool

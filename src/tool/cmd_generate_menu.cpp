@@ -1,0 +1,109 @@
+// generate-menu: the Camera setup page's "Generate" without the page. The
+// JSON gives the record (as "show --json" prints a menu.dat) plus the
+// time-zone index; the record goes through what PageToRecord does to the
+// clock, then menu.dat is written, read back and compared byte for byte.
+#include <cstring>
+#include <string_view>
+
+#include "camera/menu_record.h"
+#include "camera/menu_store.h"
+#include "settings/byte_transform.h"
+#include "settings/safe_file.h"
+#include "settings/save_dir.h"
+#include "tool/commands.h"
+#include "tool/json_input.h"
+#include "tool/record_fields.h"
+#include "tool/tool_args.h"
+#include "tool/tool_error.h"
+
+namespace tool {
+
+namespace {
+
+constexpr std::string_view kTimeZoneKey = "timeZoneIndex";
+constexpr uint8_t kZoneValid = 0x80;
+
+// The JSON's zone, or the PC's when the key is missing or null. A zone
+// above 24 (the five bits allow 31) is shown by the page as UTC+00.
+int timeZoneOf(const Json& document, const std::string& source) {
+    const auto it = document.find(std::string(kTimeZoneKey));
+    if (it == document.end() || it->is_null()) return LocalTimeZoneIndex();
+    if (!it->is_number_integer()) BadInput(source + ": key \"timeZoneIndex\" must be an integer or null");
+    if (it->is_number_unsigned() ? it->get<uint64_t>() > 31 : (it->get<int64_t>() < 0 || it->get<int64_t>() > 31)) {
+        BadInput(source + ": key \"timeZoneIndex\" is " + it->dump() + ", out of range 0..31");
+    }
+    const int index = it->get<int>();
+    return index > 24 ? 12 : index;
+}
+
+// A typed clock as the page's range checks leave it.
+void checkInputClock(const MenuRecord& record, const std::string& source) {
+    const bool valid = record.ClockYear >= 2016 && record.ClockYear <= 2099 && record.ClockMonth >= 1 &&
+                       record.ClockMonth <= 12 && record.ClockDay >= 1 &&
+                       record.ClockDay <= DaysInMonth(record.ClockYear, record.ClockMonth) && record.ClockHour <= 23 &&
+                       record.ClockMinute <= 59 && record.ClockSecond <= 59;
+    if (!valid) {
+        BadInput(source + ": clock mode Input needs a valid ClockYear (2016..2099), ClockMonth, ClockDay, "
+                          "ClockHour, ClockMinute and ClockSecond");
+    }
+}
+
+}  // namespace
+
+int RunGenerateMenu(const GenerateOptions& options, std::ostream&) {
+    // Everything is checked before the save directory is touched.
+    CheckSaveDir(options.dir);
+    const bool hasTime = !options.time.empty();
+    const LocalTime givenTime = hasTime ? ParseTimeArg(options.time) : LocalTime{};
+    const std::string source = Quoted(options.from);
+    const Json document = ReadJsonFile(options.from);
+
+    g_iCameraModel = options.cameraModel;
+    SetMenuDefaults();
+    MenuRecord record = g_sMenu;
+    static constexpr std::string_view kExtraKeys[] = {kTimeZoneKey};
+    ApplyJson(MenuLayout(), document, reinterpret_cast<uint8_t*>(&record), source, kExtraKeys);
+    const int timeZoneIndex = timeZoneOf(document, source);
+
+    const int mode = record.ClockCtrl & 0x03;
+    if (mode == kClockAuto) {
+        const LocalTime t = hasTime ? givenTime : PcLocalTime();
+        record.ClockYear = static_cast<uint16_t>(t.year);
+        record.ClockMonth = static_cast<uint8_t>(t.month);
+        record.ClockDay = static_cast<uint8_t>(t.day);
+        record.ClockHour = static_cast<uint8_t>(t.hour);
+        record.ClockMinute = static_cast<uint8_t>(t.minute);
+        record.ClockSecond = static_cast<uint8_t>(t.second);
+    } else if (mode == kClockInput) {
+        checkInputClock(record, source);
+    } else if (mode != kClockOff) {
+        BadInput(source + ": key \"ClockCtrl\" has clock mode 3; the modes are 0 (Auto), 1 (Input), 2 (Off)");
+    }
+    record.ClockCtrl = static_cast<uint8_t>(timeZoneIndex * 4 | mode | kZoneValid);
+
+    // The bytes that must end up on disk.
+    MenuRecord expected = record;
+    expected.Flag = kMenuFlag;
+    uint8_t expectedImage[kMenuRecordSize];
+    std::memcpy(expectedImage, &expected, sizeof expectedImage);
+    EncodeBytes(expectedImage);
+
+    g_strSaveDir = options.dir;
+    g_iTimeZoneIndex = timeZoneIndex;
+    g_sSavedClock = SavedClock{record.ClockYear,  record.ClockMonth,  record.ClockDay, record.ClockHour,
+                               record.ClockMinute, record.ClockSecond};
+    g_sMenu = record;
+    const SaveResult written = WriteMenuDat();
+    const int readBack = ReadMenuDat();
+    if (!written) {
+        throw ToolError(kExitFailed, std::string("menu.dat could not be written to ") + Quoted(options.dir) + ": " +
+                                         SaveErrorText(written.error));
+    }
+    uint8_t onDisk[kMenuRecordSize];
+    const bool same = readBack == 1 && ReadExactFile(SaveDirFile(kMenuDatName), onDisk) &&
+                      std::memcmp(onDisk, expectedImage, sizeof onDisk) == 0;
+    if (!same) throw ToolError(kExitFailed, "menu.dat in " + Quoted(options.dir) + " did not read back as it was written");
+    return kExitOk;
+}
+
+}  // namespace tool

@@ -1,0 +1,109 @@
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "camera/menu_store.h"
+#include "settings/byte_transform.h"
+#include "settings/cfg_bin_store.h"
+#include "settings/diag.h"
+#include "tool/commands.h"
+#include "tool/record_fields.h"
+#include "tool/tool_captions.h"
+#include "tool/tool_error.h"
+
+namespace tool {
+
+namespace {
+
+// The decode steps print the stores' lines; show prints only its view.
+class DiagMute {
+public:
+    DiagMute() : previous_(SetDiagSink([](std::string_view) {})) {}
+    ~DiagMute() { SetDiagSink(std::move(previous_)); }
+    DiagMute(const DiagMute&) = delete;
+    DiagMute& operator=(const DiagMute&) = delete;
+
+private:
+    DiagSink previous_;
+};
+
+template <std::size_t N>
+void readImage(const std::string& file, uint8_t (&image)[N]) {
+    if (!ReadExactFile(file, image)) {
+        throw ToolError(kExitFailed, Quoted(file) + " cannot be read as " + std::to_string(N) + " bytes");
+    }
+}
+
+void print(const Json& object, std::ostream& out) {
+    // Bytes that are not UTF-8 (a record may carry any) become U+FFFD.
+    out << object.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+}
+
+void print(const std::vector<ViewLine>& lines, std::ostream& out) {
+    for (const auto& line : lines) out << line.name << ": " << line.value << '\n';
+}
+
+int showCfg(const ShowOptions& options, std::ostream& out) {
+    uint8_t image[kSendSetSize];
+    readImage(options.file, image);
+    const bool appFlag = (DecodeByte(image[0]) & IF_SEND_BY_APP_SET_FLG) != 0;
+    SendSet record{};
+    int decoded;
+    {
+        DiagMute mute;
+        decoded = DecodeCfgImage(image, record);
+    }
+    if (decoded != 1) BadInput(Quoted(options.file) + " is not a CFG.BIN: its structure flag is not 22");
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+    if (options.json) {
+        Json object = RecordToJson(SendSetLayout(), bytes);
+        InsertAfter(object, "bySendBy", "IF_SEND_BY_APP_SET_FLG", appFlag);
+        print(object, out);
+    } else {
+        auto lines = RecordToLines(SendSetLayout(), {options.language, options.cameraModel, bytes});
+        InsertLineAfter(lines, "bySendBy", {"IF_SEND_BY_APP_SET_FLG", appFlag ? "1" : "0"});
+        print(lines, out);
+    }
+    return kExitOk;
+}
+
+int showMenu(const ShowOptions& options, std::ostream& out) {
+    uint8_t image[kMenuRecordSize];
+    readImage(options.file, image);
+    MenuRecord record{};
+    int timeZoneIndex = -1;  // stays -1 when the file carries no zone
+    {
+        DiagMute mute;
+        DecodeMenuImage(image, record, timeZoneIndex);
+    }
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+    if (options.json) {
+        Json object = RecordToJson(MenuLayout(), bytes);
+        InsertAfter(object, "ClockCtrl", "timeZoneIndex", timeZoneIndex >= 0 ? Json(timeZoneIndex) : Json(nullptr));
+        print(object, out);
+    } else {
+        auto lines = RecordToLines(MenuLayout(), {options.language, options.cameraModel, bytes});
+        std::string zone = "not set";
+        if (timeZoneIndex >= 0) zone = TimeZoneText(timeZoneIndex).value_or(std::to_string(timeZoneIndex));
+        InsertLineAfter(lines, "ClockCtrl", {"timeZoneIndex", zone});
+        print(lines, out);
+    }
+    return kExitOk;
+}
+
+}  // namespace
+
+int RunShow(const ShowOptions& options, std::ostream& out) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(options.file, ec);
+    if (!std::filesystem::exists(status)) BadInput(Quoted(options.file) + " does not exist");
+    if (!std::filesystem::is_regular_file(status)) BadInput(Quoted(options.file) + " is not a regular file");
+    const auto size = std::filesystem::file_size(options.file, ec);
+    if (ec) throw ToolError(kExitFailed, Quoted(options.file) + " cannot be read: " + ec.message());
+    if (size == kSendSetSize) return showCfg(options, out);
+    if (size == kMenuRecordSize) return showMenu(options, out);
+    BadInput(Quoted(options.file) + " is " + std::to_string(size) +
+             " bytes long: neither a CFG.BIN (1320 bytes) nor a menu.dat (44 bytes)");
+}
+
+}  // namespace tool

@@ -1,1 +1,0 @@
-// trailcfg-tool commands

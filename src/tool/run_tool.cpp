@@ -1,0 +1,122 @@
+// The command line of trailcfg-tool: subcommands, their options and the
+// one place where every error becomes a line on stderr and an exit code.
+#include <exception>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "tool/commands.h"
+#include "tool/tool.h"
+#include "tool/tool_args.h"
+#include "tool/tool_error.h"
+
+namespace {
+
+constexpr const char* kFooter =
+    "Exit codes:\n"
+    "  0  success\n"
+    "  1  a read, write or verification failed (dump-*: the store did not accept the file)\n"
+    "  2  generation rejected an entry; its message is on stderr\n"
+    "  3  bad arguments, folder, file or JSON; nothing was written\n"
+    "\n"
+    "The JSON of generate-4g / generate-menu has the shape that show --json prints for\n"
+    "a CFG.BIN / menu.dat; missing keys keep the default record's values. generate-4g\n"
+    "also takes \"commandBox\": true (\"Do not use 22,60,61 command\"); generate-menu takes\n"
+    "\"timeZoneIndex\" 0..24 (missing or null: the PC's zone) and the clock mode from\n"
+    "bits 0-1 of ClockCtrl (0 Auto: --time or the PC clock, 1 Input: the Clock* keys,\n"
+    "2 Off: the Clock* keys as they are).";
+
+// An error text on one line, whatever a library put into it.
+std::string oneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    }
+    return text;
+}
+
+void addLanguageOption(CLI::App& command, std::string& language, const char* what) {
+    command.add_option("--lang", language, what)->check(CLI::IsMember({"en", "zh"}))->capture_default_str();
+}
+
+int runTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    CLI::App app{"Shows and generates the trail camera's CFG.BIN (4G settings) and menu.dat (camera menu).",
+                 "trailcfg-tool"};
+    app.require_subcommand(1);
+    app.footer(kFooter);
+
+    std::string dir;
+    std::string language = "en";
+    tool::ShowOptions show;
+    tool::GenerateOptions generate;
+
+    auto* dumpCfg = app.add_subcommand("dump-cfg", "Read DIR/CFG.BIN as the 4G setup does and print its diagnostic lines");
+    dumpCfg->add_option("DIR", dir, "folder holding CFG.BIN")->required();
+
+    auto* dumpMenu = app.add_subcommand("dump-menu", "Read DIR/menu.dat as the camera setup does and print its diagnostic lines");
+    dumpMenu->add_option("DIR", dir, "folder holding menu.dat")->required();
+
+    auto* showCommand = app.add_subcommand("show", "Show a CFG.BIN (1320 bytes) or menu.dat (44 bytes), decoded");
+    showCommand->add_option("FILE", show.file, "the file to show")->required();
+    showCommand->add_flag("--json", show.json, "print a JSON object (the input shape of generate-4g / generate-menu)");
+    addLanguageOption(*showCommand, language, "language of the captions");
+    showCommand->add_option("--model", show.cameraModel, "camera model index naming the Video Length (0, 1, 2)")
+        ->check(CLI::Range(0, 2))
+        ->capture_default_str();
+
+    auto* generate4g = app.add_subcommand("generate-4g", "Check the 4G settings and write DIR/CFG.BIN, verified");
+    generate4g->add_option("DIR", generate.dir, "folder to write CFG.BIN into")->required();
+    generate4g->add_option("--from", generate.from, "settings as JSON (shape of show --json of a CFG.BIN)")->required();
+    generate4g->add_option("--time", generate.time, "generation time YYYY-MM-DDTHH:MM:SS (default: the PC clock)");
+    addLanguageOption(*generate4g, language, "language of a rejection message");
+
+    auto* generateMenu = app.add_subcommand("generate-menu", "Write DIR/menu.dat from the camera menu, verified");
+    generateMenu->add_option("DIR", generate.dir, "folder to write menu.dat into")->required();
+    generateMenu->add_option("--from", generate.from, "camera menu as JSON (shape of show --json of a menu.dat)")
+        ->required();
+    generateMenu->add_option("--time", generate.time, "clock for clock mode Auto, YYYY-MM-DDTHH:MM:SS (default: the PC clock)");
+    generateMenu->add_option("--model", generate.cameraModel, "camera model index (0, 1, 2) for the defaults")
+        ->check(CLI::Range(0, 2))
+        ->capture_default_str();
+
+    auto* operators = app.add_subcommand("operators", "Print the built-in operator table as CSV");
+    addLanguageOption(*operators, language, "language of country and operator names");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == 0) return app.exit(e, out, err);  // --help
+        err << "trailcfg-tool: " << oneLine(e.what()) << " (see --help)\n";
+        return kExitBadInput;
+    }
+
+    const int languageIndex = tool::LanguageIndexOf(language);
+    if (*dumpCfg) return tool::RunDumpCfg(dir);
+    if (*dumpMenu) return tool::RunDumpMenu(dir);
+    if (*showCommand) {
+        show.language = languageIndex;
+        return tool::RunShow(show, out);
+    }
+    if (*generate4g) {
+        generate.language = languageIndex;
+        return tool::RunGenerate4g(generate, err);
+    }
+    if (*generateMenu) return tool::RunGenerateMenu(generate, err);
+    return tool::RunOperators(languageIndex, out);
+}
+
+}  // namespace
+
+int RunTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    try {
+        return runTool(argc, argv, out, err);
+    } catch (const tool::ToolError& e) {
+        err << "trailcfg-tool: " << oneLine(e.what()) << '\n';
+        return e.exitCode();
+    } catch (const std::exception& e) {
+        err << "trailcfg-tool: internal error: " << oneLine(e.what()) << '\n';
+        return kExitFailed;
+    } catch (...) {
+        err << "trailcfg-tool: internal error\n";
+        return kExitFailed;
+    }
+}

@@ -1,0 +1,60 @@
+#include "tool/tool_args.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "tool/tool_error.h"
+
+namespace tool {
+
+namespace {
+
+constexpr std::size_t kSaveDirMaxChars = 259;
+
+// Two or four digits at text[pos..pos+count).
+bool readDigits(const std::string& text, std::size_t pos, std::size_t count, int& value) {
+    value = 0;
+    for (std::size_t i = pos; i < pos + count; ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        value = value * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+}  // namespace
+
+void CheckSaveDir(const std::string& dir) {
+    if (dir.empty()) BadInput("the folder name is empty");
+    if (dir.size() > kSaveDirMaxChars) {
+        BadInput("folder " + Quoted(dir) + " is longer than " + std::to_string(kSaveDirMaxChars) + " characters");
+    }
+    std::error_code ec;
+    const auto status = std::filesystem::status(dir, ec);
+    if (!std::filesystem::exists(status)) BadInput("folder " + Quoted(dir) + " does not exist");
+    if (!std::filesystem::is_directory(status)) BadInput(Quoted(dir) + " is not a folder");
+}
+
+int DaysInMonth(int year, int month) {
+    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12) return 0;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+LocalTime ParseTimeArg(const std::string& text) {
+    LocalTime t;
+    const bool shaped = text.size() == 19 && text[4] == '-' && text[7] == '-' && text[10] == 'T' &&
+                        text[13] == ':' && text[16] == ':' && readDigits(text, 0, 4, t.year) &&
+                        readDigits(text, 5, 2, t.month) && readDigits(text, 8, 2, t.day) &&
+                        readDigits(text, 11, 2, t.hour) && readDigits(text, 14, 2, t.minute) &&
+                        readDigits(text, 17, 2, t.second);
+    if (!shaped) BadInput("--time " + Quoted(text) + " is not of the form YYYY-MM-DDTHH:MM:SS");
+    const bool valid = t.year >= 1900 && t.year <= 2099 && t.month >= 1 && t.month <= 12 && t.day >= 1 &&
+                       t.day <= DaysInMonth(t.year, t.month) && t.hour <= 23 && t.minute <= 59 && t.second <= 59;
+    if (!valid) BadInput("--time " + Quoted(text) + " is not a valid time of the years 1900..2099");
+    return t;
+}
+
+int LanguageIndexOf(const std::string& code) { return code == "zh" ? 0 : 1; }
+
+}  // namespace tool

@@ -1,0 +1,24 @@
+// Checks of the command-line values shared by the commands.
+#pragma once
+
+#include <string>
+
+#include "settings/local_time.h"
+
+namespace tool {
+
+// The save directory must name an existing folder of at most 259
+// characters (the program's limit); throws a bad-input error otherwise.
+void CheckSaveDir(const std::string& dir);
+
+// "YYYY-MM-DDTHH:MM:SS", a real date of the years 1900..2099; throws a
+// bad-input error otherwise.
+LocalTime ParseTimeArg(const std::string& text);
+
+// Days of a month (1..12) of a year, February by the Gregorian rule.
+int DaysInMonth(int year, int month);
+
+// "en" -> 1, "zh" -> 0 (the language index).
+int LanguageIndexOf(const std::string& code);
+
+}  // namespace tool

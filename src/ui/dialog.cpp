@@ -1,0 +1,288 @@
+#include "ui/dialog.h"
+
+#include <cassert>
+#include <cstdio>
+#include <utility>
+
+namespace ui {
+
+namespace {
+
+bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Length in bytes of the character starting at text[at].
+std::size_t charLength(std::string_view text, std::size_t at) {
+    std::size_t end = at + 1;
+    while (end < text.size() && isContinuationByte(text[end])) ++end;
+    return end - at;
+}
+
+// The scratch control handed out for unknown ids.
+Control& scratchControl() {
+    static Control scratch;
+    scratch = Control{};
+    return scratch;
+}
+
+}  // namespace
+
+int CharCount(std::string_view text) {
+    int count = 0;
+    for (char c : text) {
+        if (!isContinuationByte(c)) ++count;
+    }
+    return count;
+}
+
+std::size_t ByteOffset(std::string_view text, int pos) {
+    if (pos <= 0) return 0;
+    std::size_t at = 0;
+    for (int i = 0; i < pos && at < text.size(); ++i) at += charLength(text, at);
+    return at;
+}
+
+std::string_view FirstChars(std::string_view text, int count) { return text.substr(0, ByteOffset(text, count)); }
+
+Dialog::Dialog() {
+    // Pages keep the reference add() returns while they set up the control.
+    controls_.reserve(256);
+}
+
+Control& Dialog::add(int id, ControlKind kind, Place place, std::string text) {
+    assert(id != 0 && !has(id) && "control ids are unique and non-zero");
+    Control& added = controls_.emplace_back();
+    added.id = id;
+    added.kind = kind;
+    added.place = place;
+    added.text = std::move(text);
+    added.caret = CharCount(added.text);
+    return added;
+}
+
+bool Dialog::has(int id) const { return find(id) != nullptr; }
+
+Control* Dialog::find(int id) {
+    for (Control& c : controls_) {
+        if (c.id == id) return &c;
+    }
+    return nullptr;
+}
+
+const Control* Dialog::find(int id) const { return const_cast<Dialog*>(this)->find(id); }
+
+Control& Dialog::control(int id) {
+    if (Control* found = find(id)) return *found;
+    std::fprintf(stderr, "ui::Dialog: no control %d\n", id);
+    assert(!"unknown control id");
+    return scratchControl();
+}
+
+const Control& Dialog::control(int id) const { return const_cast<Dialog*>(this)->control(id); }
+
+void Dialog::setTitle(std::string title) { title_ = std::move(title); }
+
+void Dialog::notify(const Event& event) {
+    if (!onEvent) return;
+    if (notifyDepth_ >= kMaxNotifyDepth) {
+        std::fprintf(stderr, "ui::Dialog: notifications nested too deep, dropped one for control %d\n", event.id);
+        return;
+    }
+    // A copy, so a handler may replace onEvent while it runs.
+    const auto handler = onEvent;
+    ++notifyDepth_;
+    handler(event);
+    --notifyDepth_;
+}
+
+// --- what the program does ---
+
+void Dialog::setText(int id, std::string_view text) {
+    Control& c = control(id);
+    c.text.assign(text);
+    c.caret = CharCount(c.text);
+    if (c.kind == ControlKind::Edit && c.id == id) notify({EventKind::Changed, id});
+}
+
+const std::string& Dialog::text(int id) const { return control(id).text; }
+
+void Dialog::setEnabled(int id, bool on) { control(id).enabled = on; }
+bool Dialog::enabled(int id) const { return control(id).enabled; }
+void Dialog::setVisible(int id, bool on) { control(id).visible = on; }
+bool Dialog::visible(int id) const { return control(id).visible; }
+void Dialog::setLimit(int id, int limit) { control(id).limit = limit > 0 ? limit : 0; }
+void Dialog::setMasked(int id, bool on) { control(id).masked = on; }
+
+void Dialog::setCaret(int id, int position) {
+    Control& c = control(id);
+    const int count = CharCount(c.text);
+    c.caret = position < 0 ? 0 : (position > count ? count : position);
+}
+
+int Dialog::caret(int id) const { return control(id).caret; }
+
+void Dialog::clearList(int id) {
+    Control& c = control(id);
+    c.entries.clear();
+    c.selected = -1;
+}
+
+void Dialog::addEntry(int id, std::string entry) { control(id).entries.push_back(std::move(entry)); }
+
+void Dialog::setEntries(int id, std::vector<std::string> entries) {
+    Control& c = control(id);
+    c.entries = std::move(entries);
+    c.selected = -1;
+}
+
+void Dialog::select(int id, int position) {
+    Control& c = control(id);
+    c.selected = position >= 0 && position < static_cast<int>(c.entries.size()) ? position : -1;
+}
+
+int Dialog::selection(int id) const { return control(id).selected; }
+int Dialog::count(int id) const { return static_cast<int>(control(id).entries.size()); }
+void Dialog::setChecked(int id, bool on) { control(id).checked = on; }
+bool Dialog::checked(int id) const { return control(id).checked; }
+
+// --- what the user does ---
+
+template <typename Action>
+void Dialog::userAction(int id, Action&& action) {
+    ++userDepth_;
+    if (Control* target = userTarget(id)) action(*target);
+    --userDepth_;
+    if (userDepth_ == 0 && onAfterEvent) {
+        const auto after = onAfterEvent;
+        after();
+    }
+}
+
+Control* Dialog::userTarget(int id) {
+    Control* c = find(id);
+    if (c == nullptr || !c->enabled || !c->visible) return nullptr;
+    return c;
+}
+
+void Dialog::insertAtCaret(Control& edit, std::string_view chars) {
+    const int count = CharCount(edit.text);
+    if (edit.caret > count) edit.caret = count;
+    if (edit.caret < 0) edit.caret = 0;
+    edit.text.insert(ByteOffset(edit.text, edit.caret), chars);
+    edit.caret += CharCount(chars);
+    notify({EventKind::Changed, edit.id});
+}
+
+void Dialog::type(int id, std::string_view chars) {
+    userAction(id, [&](Control& c) {
+        if (c.kind != ControlKind::Edit) return;
+        for (std::size_t at = 0; at < chars.size();) {
+            const std::size_t length = charLength(chars, at);
+            // The handler of the previous character may have disabled or
+            // hidden the field, or grown its text to the limit.
+            Control* edit = userTarget(id);
+            if (edit == nullptr) return;
+            if (edit->limit > 0 && CharCount(edit->text) >= edit->limit) return;
+            insertAtCaret(*edit, chars.substr(at, length));
+            at += length;
+        }
+    });
+}
+
+void Dialog::paste(int id, std::string_view chars) {
+    userAction(id, [&](Control& c) {
+        if (c.kind != ControlKind::Edit) return;
+        std::string_view fitting = chars;
+        if (c.limit > 0) {
+            const int room = c.limit - CharCount(c.text);
+            fitting = room > 0 ? FirstChars(chars, room) : std::string_view{};
+        }
+        if (fitting.empty()) return;
+        insertAtCaret(c, fitting);
+    });
+}
+
+void Dialog::replace(int id, std::string_view chars) {
+    userAction(id, [&](Control& c) {
+        if (c.kind != ControlKind::Edit) return;
+        c.text.assign(c.limit > 0 ? FirstChars(chars, c.limit) : chars);
+        c.caret = CharCount(c.text);
+        notify({EventKind::Changed, id});
+    });
+}
+
+void Dialog::edit(int id, std::string_view newText, int caret) {
+    userAction(id, [&](Control& c) {
+        if (c.kind != ControlKind::Edit) return;
+        std::string_view accepted = newText;
+        const int length = CharCount(newText);
+        const int oldLength = CharCount(c.text);
+        if (c.limit > 0 && length > c.limit && length > oldLength) {
+            accepted = FirstChars(newText, c.limit > oldLength ? c.limit : oldLength);
+        }
+        const bool changed = accepted != c.text;
+        c.text.assign(accepted);
+        const int count = CharCount(c.text);
+        c.caret = caret < 0 ? 0 : (caret > count ? count : caret);
+        if (changed) notify({EventKind::Changed, id});
+    });
+}
+
+void Dialog::backspace(int id) {
+    userAction(id, [&](Control& c) {
+        if (c.kind != ControlKind::Edit || c.caret <= 0) return;
+        const int count = CharCount(c.text);
+        if (c.caret > count) c.caret = count;
+        const std::size_t from = ByteOffset(c.text, c.caret - 1);
+        c.text.erase(from, charLength(c.text, from));
+        --c.caret;
+        notify({EventKind::Changed, id});
+    });
+}
+
+void Dialog::pick(int id, int position) {
+    userAction(id, [&](Control& c) {
+        if (c.kind != ControlKind::List) return;
+        if (position < 0 || position >= static_cast<int>(c.entries.size())) return;
+        c.selected = position;
+        notify({EventKind::Selected, id});
+    });
+}
+
+void Dialog::click(int id) {
+    userAction(id, [&](Control& c) {
+        if (c.kind == ControlKind::Check) {
+            c.checked = !c.checked;
+        } else if (c.kind != ControlKind::Button) {
+            return;
+        }
+        notify({EventKind::Clicked, id});
+    });
+}
+
+void Dialog::leave(int id) {
+    userAction(id, [&](Control& c) { notify({EventKind::FocusLost, c.id}); });
+}
+
+void Dialog::close() {
+    ++userDepth_;
+    if (!ended_) notify({EventKind::Close, 0});
+    --userDepth_;
+    if (userDepth_ == 0 && onAfterEvent) {
+        const auto after = onAfterEvent;
+        after();
+    }
+}
+
+// --- end of the dialog ---
+
+void Dialog::end(int result) {
+    ended_ = true;
+    result_ = result;
+}
+
+void Dialog::reopen() {
+    ended_ = false;
+    result_ = 0;
+}
+
+}  // namespace ui

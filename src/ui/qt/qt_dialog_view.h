@@ -1,0 +1,94 @@
+// The Qt widgets of one ui::Dialog. Built once from the controls and their
+// places (a grid per group box, a grid for the dialog itself); the user's
+// actions go to the model, and after every handled action the widgets are
+// refreshed from the model with their signals blocked, so the model is the
+// only state. The view finishes (done()) when the model has ended.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/dialog.h"
+
+class QLabel;
+class QScrollArea;
+
+namespace ui {
+
+// UTF-8 (the model) <-> QString, and caret positions in characters (code
+// points, the model) <-> UTF-16 units (Qt).
+QString toQt(std::string_view text);
+std::string fromQt(const QString& text);
+int qtPositionOf(const QString& text, int characters);
+int charactersBefore(const QString& text, int qtPosition);
+
+class QtDialogView : public QDialog {
+    Q_OBJECT
+
+public:
+    struct Options {
+        // Put the controls into a scroll area when the dialog would not fit
+        // the screen's available area.
+        bool scrollWhenTooLarge = true;
+    };
+
+    explicit QtDialogView(Dialog& model, QWidget* parent = nullptr) : QtDialogView(model, Options{}, parent) {}
+    QtDialogView(Dialog& model, Options options, QWidget* parent = nullptr);
+    ~QtDialogView() override;
+
+    Dialog& model() const { return model_; }
+    // The widget of a control (objectName "ctl<id>"), null for an unknown id.
+    QWidget* widgetFor(int id) const;
+    // Puts the model's state into every widget (signals blocked); finishes
+    // the dialog when the model has ended.
+    void refresh();
+    bool saveScreenshot(const QString& path);
+
+    // The live view of a model, null when it is not on screen.
+    static QtDialogView* viewOf(const Dialog* model);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public slots:
+    void reject() override;
+
+private:
+    struct Binding {
+        int id = 0;
+        ControlKind kind = ControlKind::Label;
+        QWidget* widget = nullptr;
+        // What the widget shows, to touch only what changed.
+        std::vector<std::string> entries;
+        std::optional<unsigned> color;
+        bool colorApplied = false;
+        int namedBy = 0;  // the label whose buddy this is
+    };
+
+    void build();
+    QWidget* createWidget(const Control& control);
+    void connectWidget(Binding& binding);
+    void setTabOrder();
+    void refreshBinding(Binding& binding, const Control& control);
+    void refreshAccessibleNames();
+    // Runs a user action on the model unless the dialog is finishing.
+    template <typename Action>
+    void userAction(Action&& action);
+
+    Dialog& model_;
+    Options options_;
+    std::vector<Binding> bindings_;
+    QScrollArea* scroll_ = nullptr;
+    bool refreshing_ = false;
+    bool finished_ = false;
+    std::function<void()> previousAfterEvent_;
+};
+
+}  // namespace ui

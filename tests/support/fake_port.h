@@ -1,0 +1,85 @@
+// Test doubles of the platform port and the dialog runner: message boxes are
+// recorded, the folder chooser answers from a queue, the clock is set by the
+// test and the one-second timer runs only when the test calls tick().
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/dialog.h"
+#include "ui/port.h"
+
+namespace testing_support {
+
+struct ShownMessage {
+    std::string text;
+    std::string caption;
+    ui::Icon icon = ui::Icon::Information;
+    const ui::Dialog* owner = nullptr;
+};
+
+class FakePort : public ui::Port {
+public:
+    void messageBox(ui::Dialog& owner, const std::string& text, const std::string& caption, ui::Icon icon) override;
+    std::optional<std::string> chooseFolder(ui::Dialog& owner, const std::string& start) override;
+    void startClockTimer(ui::Dialog& owner, std::function<void()> tick) override;
+    void stopClockTimer() override;
+    LocalTime localTime() override { return now; }
+    bool systemLanguageIsChinesePrc() override { return chinesePrc; }
+    std::optional<std::string> workingDirectory() override { return workingDir; }
+
+    // Runs the timer callback once if the timer is running; false if not.
+    bool tick();
+    bool timerRunning() const { return static_cast<bool>(timerTick_); }
+    const ui::Dialog* timerOwner() const { return timerOwner_; }
+
+    // Every message box shown, in order.
+    std::vector<ShownMessage> messages;
+    // Called while a message box is "on screen" (after it was recorded).
+    std::function<void(const ShownMessage&)> onMessage;
+
+    // Answers of the folder chooser, one per call; an empty queue or an
+    // empty optional answers as a cancel.
+    std::deque<std::optional<std::string>> folderAnswers;
+    // The start folders the chooser was opened with.
+    std::vector<std::string> folderStarts;
+
+    LocalTime now{2024, 5, 17, 13, 45, 30};
+    bool chinesePrc = false;
+    std::optional<std::string> workingDir = std::string("/work/dir");
+
+    int timerStarts = 0;
+    int timerStops = 0;
+
+private:
+    std::function<void()> timerTick_;
+    const ui::Dialog* timerOwner_ = nullptr;
+};
+
+// Runs each dialog by calling the script with it: the script acts as the
+// user (dialog.pick(...), dialog.click(...)) until the page ends the dialog.
+// A script that leaves the dialog open fails the test; the dialog is then
+// closed (window close) and, if still open, ended with -1 so that a
+// navigation loop cannot hang.
+class FakeRunner : public ui::DialogRunner {
+public:
+    using Script = std::function<void(ui::Dialog&)>;
+    FakeRunner() = default;
+    explicit FakeRunner(Script script) : script(std::move(script)) {}
+
+    void runModal(ui::Dialog& dialog) override;
+
+    // Scripts used one per dialog in order; when they run out, script.
+    std::deque<Script> scripts;
+    Script script;
+    // Titles of the dialogs run, in order.
+    std::vector<std::string> titles;
+    // Stops a runaway navigation loop: every dialog after this many is ended
+    // at once with -1 and the test fails.
+    int maxDialogs = 100;
+};
+
+}  // namespace testing_support

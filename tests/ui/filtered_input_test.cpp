@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "settings/diag.h"
+#include "support/fake_port.h"
+#include "support/test_support.h"
+#include "text/language.h"
+#include "ui/dialog.h"
+#include "ui/filtered_input.h"
+
+namespace {
+
+using testing_support::FakePort;
+using ui::ControlKind;
+using ui::EventKind;
+
+constexpr int kField = 1;
+
+// --- FilterChars ---
+
+// A field that filters on every change, as the pages wire it.
+struct FilterCase {
+    const char* name;
+    const char* allowed;
+    const char* initial;  // set by the program, caret at initialCaret
+    int initialCaret;
+    enum { Type, Paste } action;
+    const char* input;
+    const char* expected;
+    int expectedCaret;
+};
+
+class FilterCharsTest : public ::testing::TestWithParam<FilterCase> {};
+
+TEST_P(FilterCharsTest, KeepsOnlyAllowedCharacters) {
+    const FilterCase& c = GetParam();
+    ui::Dialog page;
+    page.add(kField, ControlKind::Edit, {});
+    page.setText(kField, c.initial);
+    page.setCaret(kField, c.initialCaret);
+    page.onEvent = [&](const ui::Event& e) {
+        if (e.kind == EventKind::Changed) ui::FilterChars(page, kField, c.allowed);
+    };
+    if (c.action == FilterCase::Type) {
+        page.type(kField, c.input);
+    } else {
+        page.paste(kField, c.input);
+    }
+    EXPECT_EQ(page.text(kField), c.expected);
+    EXPECT_EQ(page.caret(kField), c.expectedCaret);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FilterCharsTest,
+    ::testing::Values(
+        // Pasted in one piece: every offending character goes, the caret ends
+        // where the first removed one stood.
+        FilterCase{"PhonePaste", "0123456789+", "", 0, FilterCase::Paste, "12 34-5+6", "12345+6", 2},
+        FilterCase{"TypedLetterAtEnd", "0123456789", "", 0, FilterCase::Type, "12a", "12", 2},
+        FilterCase{"TypedLetterBetween", "0123456789", "", 0, FilterCase::Type, "1a2", "12", 2},
+        FilterCase{"PasteInMiddle", "0123456789", "1234", 2, FilterCase::Paste, "x9", "12934", 2},
+        FilterCase{"AllRemoved", "0123456789", "", 0, FilterCase::Paste, "abc", "", 0},
+        FilterCase{"MultiByteCharacter", "0123456789", "", 0, FilterCase::Paste, "1中2", "12", 1},
+        // Untouched text keeps its caret.
+        FilterCase{"AllowedKeepsCaret", "0123456789", "1234", 1, FilterCase::Type, "5", "15234", 2},
+        FilterCase{"AllowedPasteKeepsCaret", "0123456789+", "+1", 0, FilterCase::Paste, "49", "49+1", 2}),
+    [](const ::testing::TestParamInfo<FilterCase>& info) { return std::string(info.param.name); });
+
+TEST(FilterCharsSingleTest, EmptyOrCleanTextIsNotWrittenBack) {
+    ui::Dialog page;
+    page.add(kField, ControlKind::Edit, {});
+    int changes = 0;
+    page.onEvent = [&](const ui::Event&) { ++changes; };
+    ui::FilterChars(page, kField, "0123456789");
+    page.setText(kField, "123");
+    page.setCaret(kField, 1);
+    changes = 0;
+    ui::FilterChars(page, kField, "0123456789");
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(page.caret(kField), 1);
+}
+
+TEST(FilterCharsSingleTest, RemovesOnlyTheFirstOffenderPerCall) {
+    ui::Dialog page;  // no handler: nothing re-runs the filter
+    page.add(kField, ControlKind::Edit, {});
+    page.setText(kField, "1a2b");
+    ui::FilterChars(page, kField, "0123456789");
+    EXPECT_EQ(page.text(kField), "12b");
+    EXPECT_EQ(page.caret(kField), 1);
+}
+
+// --- ClampNumber ---
+
+class ClampNumberTest : public testing_support::GlobalsTest {
+protected:
+    void SetUp() override {
+        GlobalsTest::SetUp();
+        page.add(kField, ControlKind::Edit, {});
+    }
+    // As the Send page: warn flag set around a clamp on every change.
+    void clampOnEveryChange(unsigned minimum, unsigned maximum) {
+        page.onEvent = [this, minimum, maximum](const ui::Event& e) {
+            if (e.kind != EventKind::Changed) return;
+            ui::g_bClampWarn = true;
+            ui::ClampNumber(page, port, kField, minimum, maximum);
+            ui::g_bClampWarn = false;
+        };
+    }
+    // As the camera page: filter on change, clamp silently on focus loss.
+    void clampOnLeave(unsigned minimum, unsigned maximum) {
+        page.onEvent = [this, minimum, maximum](const ui::Event& e) {
+            if (e.kind == EventKind::Changed) ui::FilterChars(page, kField, "0123456789");
+            if (e.kind == EventKind::FocusLost) ui::ClampNumber(page, port, kField, minimum, maximum);
+        };
+    }
+    ui::Dialog page;
+    FakePort port;
+    DiagCapture diag;
+};
+
+TEST_F(ClampNumberTest, ClearedFieldShowsTheMinimumAtOnce) {
+    clampOnEveryChange(0, 180);
+    page.type(kField, "5");
+    page.replace(kField, "");
+    EXPECT_EQ(page.text(kField), "0");
+    EXPECT_EQ(diag.text(), "") << "filling an empty field is not an error";
+    EXPECT_TRUE(port.messages.empty());
+}
+
+// Guards the one-shot flag: the write-back of 180 notifies again and must
+// not show the warning a second time.
+TEST_F(ClampNumberTest, AboveMaximumWarnsOnceThenHoldsTheMaximum) {
+    clampOnEveryChange(0, 180);
+    page.replace(kField, "200");
+    EXPECT_EQ(page.text(kField), "180");
+    ASSERT_EQ(port.messages.size(), 1u);
+    EXPECT_EQ(port.messages[0].text, "The input is out of range!");
+    EXPECT_EQ(port.messages[0].caption, "Warning");
+    EXPECT_EQ(port.messages[0].icon, ui::Icon::Warning);
+    EXPECT_EQ(port.messages[0].owner, &page);
+    EXPECT_EQ(diag.text(), "Input value error!\n");
+    EXPECT_FALSE(ui::g_bClampWarn);
+}
+
+TEST_F(ClampNumberTest, WarningFollowsTheLanguage) {
+    g_iLanguage = 0;
+    clampOnEveryChange(0, 90);
+    page.replace(kField, "91");
+    ASSERT_EQ(port.messages.size(), 1u);
+    EXPECT_EQ(port.messages[0].text, "输入内容超出范围！");
+    EXPECT_EQ(port.messages[0].caption, "警告");
+}
+
+TEST_F(ClampNumberTest, WithoutTheFlagTheMaximumIsWrittenSilently) {
+    page.setText(kField, "200");
+    ui::ClampNumber(page, port, kField, 0, 180);
+    EXPECT_EQ(page.text(kField), "180");
+    EXPECT_TRUE(port.messages.empty());
+    EXPECT_EQ(diag.text(), "Input value error!\n");
+}
+
+TEST_F(ClampNumberTest, BelowMinimumGetsTheMinimum) {
+    clampOnLeave(2016, 2099);
+    page.type(kField, "2015");
+    page.leave(kField);
+    EXPECT_EQ(page.text(kField), "2016");
+    EXPECT_EQ(diag.text(), "Input value error!\n");
+    EXPECT_TRUE(port.messages.empty());
+}
+
+TEST_F(ClampNumberTest, EmptyFieldOnLeaveGetsTheMinimum) {
+    clampOnLeave(1, 12);
+    page.leave(kField);
+    EXPECT_EQ(page.text(kField), "1");
+}
+
+TEST_F(ClampNumberTest, InRangeIsLeftAloneCaretIncluded) {
+    page.setText(kField, "0012");
+    page.setCaret(kField, 1);
+    int changes = 0;
+    page.onEvent = [&](const ui::Event&) { ++changes; };
+    ui::ClampNumber(page, port, kField, 1, 12);
+    EXPECT_EQ(page.text(kField), "0012");
+    EXPECT_EQ(page.caret(kField), 1);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(diag.text(), "");
+}
+
+struct LetterCase {
+    const char* text;
+    unsigned minimum, maximum;
+    const char* expected;
+    int expectedCaret;  // -1: not checked
+};
+
+// A letter between digits is removed (caret where it stood), then the rest
+// is range-checked.
+TEST_F(ClampNumberTest, LetterBetweenDigitsIsRemovedThenChecked) {
+    const LetterCase cases[] = {
+        {"1x9", 0, 180, "19", 1},
+        {"9x99", 0, 180, "180", -1},
+        {"3x", 5, 10, "5", -1},
+        {"x", 0, 10, "", 0},  // nothing left to check; a page that clamps on change refills it
+    };
+    for (const LetterCase& c : cases) {
+        page.onEvent = nullptr;
+        page.setText(kField, c.text);
+        ui::ClampNumber(page, port, kField, c.minimum, c.maximum);
+        EXPECT_EQ(page.text(kField), c.expected) << c.text;
+        if (c.expectedCaret >= 0) {
+            EXPECT_EQ(page.caret(kField), c.expectedCaret) << c.text;
+        }
+    }
+}
+
+TEST_F(ClampNumberTest, LetterPastedOnAClampingFieldWarnsOnce) {
+    clampOnEveryChange(0, 180);
+    page.replace(kField, "2a00");
+    EXPECT_EQ(page.text(kField), "180");
+    EXPECT_EQ(port.messages.size(), 1u);
+}
+
+// Guards against overflow: a long digit string is above any 16-bit maximum.
+TEST_F(ClampNumberTest, HugeNumbersCountAsAboveTheMaximum) {
+    for (const char* text : {"4294967296", "99999999999999999999999", "65536"}) {
+        page.setText(kField, text);
+        ui::ClampNumber(page, port, kField, 0, 65535);
+        EXPECT_EQ(page.text(kField), "65535") << text;
+    }
+    page.setText(kField, "0000000000000000000000007");
+    ui::ClampNumber(page, port, kField, 1, 12);
+    EXPECT_EQ(page.text(kField), "0000000000000000000000007") << "leading zeros are not a big number";
+}
+
+}  // namespace
