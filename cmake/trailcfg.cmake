@@ -16,6 +16,13 @@ if(TRAILCFG_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Fuzzing: every library the fuzz targets link is instrumented for coverage
+# and the sanitizers (the targets themselves add -fsanitize=fuzzer).
+if(TRAILCFG_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # trailcfg_library(NAME DIR [DEPS ...]): a static library of every .cpp in DIR
 # (not its subfolders), with src/ as include root.
 function(trailcfg_library name)

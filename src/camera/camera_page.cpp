@@ -243,8 +243,8 @@ void CameraPage::RecordToPage(bool firstFill) {
     d.select(kTimeZone, g_iTimeZoneIndex);
     d.select(kClockMode, r.ClockCtrl & 0x03);
 
-    const uint8_t timerBytes[10] = {r.Timer1Switch, r.Timer1StartHour, r.Timer1StartMin, r.Timer1EndHour,
-                                    r.Timer1EndMin, r.Timer2Switch,    r.Timer2StartHour, r.Timer2StartMin,
+    const uint8_t timerBytes[10] = {r.Timer1Switch,  r.Timer1StartHour, r.Timer1StartMin,  r.Timer1EndHour,
+                                    r.Timer1EndMin,  r.Timer2Switch,    r.Timer2StartHour, r.Timer2StartMin,
                                     r.Timer2EndHour, r.Timer2EndMin};
     for (int i = 0; i < 10; ++i) d.select(kTimer1Switch + i, timerBytes[i]);
     d.select(kSerialSwitch, r.SerialSwitch);
@@ -288,12 +288,12 @@ void CameraPage::PageToRecord() {
     for (int i = 0; i < 5; ++i) {
         if (LeadingNumber(d.text(kMonth + i), 2, value)) *clockBytes[i] = static_cast<uint8_t>(value);
     }
-    Diag("Y:%d,M:%d,D:%d, h:%d, m:%d, s:%d\n", r.ClockYear, r.ClockMonth, r.ClockDay, r.ClockHour, r.ClockMinute,
-         r.ClockSecond);
+    Diag("Y:%d,M:%d,D:%d, h:%d, m:%d, s:%d\n", r.ClockYear, r.ClockMonth, r.ClockDay, r.ClockHour,
+         r.ClockMinute, r.ClockSecond);
 
-    uint8_t* const timerBytes[10] = {&r.Timer1Switch, &r.Timer1StartHour, &r.Timer1StartMin, &r.Timer1EndHour,
-                                     &r.Timer1EndMin, &r.Timer2Switch,    &r.Timer2StartHour, &r.Timer2StartMin,
-                                     &r.Timer2EndHour, &r.Timer2EndMin};
+    uint8_t* const timerBytes[10] = {
+        &r.Timer1Switch, &r.Timer1StartHour, &r.Timer1StartMin, &r.Timer1EndHour, &r.Timer1EndMin,
+        &r.Timer2Switch, &r.Timer2StartHour, &r.Timer2StartMin, &r.Timer2EndHour, &r.Timer2EndMin};
     for (int i = 0; i < 10; ++i) *timerBytes[i] = Byte(d.selection(kTimer1Switch + i));
     r.SerialSwitch = Byte(d.selection(kSerialSwitch));
     for (int i = 0; i < 4; ++i) r.SerialChar[i] = Byte(d.selection(kSerialChar1 + i));
@@ -302,14 +302,15 @@ void CameraPage::PageToRecord() {
     r.TimeLapseMin = Byte(d.selection(kTimeLapseMin));
     r.TimeLapseSec = Byte(d.selection(kTimeLapseSec));
 
-    g_sSavedClock = SavedClock{r.ClockYear, r.ClockMonth, r.ClockDay, r.ClockHour, r.ClockMinute, r.ClockSecond};
+    g_sSavedClock =
+        SavedClock{r.ClockYear, r.ClockMonth, r.ClockDay, r.ClockHour, r.ClockMinute, r.ClockSecond};
 }
 
 void CameraPage::ApplyEnablingRules() {
     const bool input = dialog_.selection(kClockMode) == kClockInput;
     for (int i = 0; i < 6; ++i) dialog_.setEnabled(kYear + i, input);
-    enableTimer(kTimer1Switch, kTimer1StartHour, dialog_.selection(kTimer1Switch) == 1);
-    enableTimer(kTimer2Switch, kTimer2StartHour, dialog_.selection(kTimer2Switch) == 1);
+    enableTimer(kTimer1StartHour, dialog_.selection(kTimer1Switch) == 1);
+    enableTimer(kTimer2StartHour, dialog_.selection(kTimer2Switch) == 1);
     const bool serial = dialog_.selection(kSerialSwitch) == 1;
     for (int i = 0; i < 4; ++i) dialog_.setEnabled(kSerialChar1 + i, serial);
     // Time lapse lists "On" first.
@@ -317,55 +318,56 @@ void CameraPage::ApplyEnablingRules() {
     for (int id : {kTimeLapseHour, kTimeLapseMin, kTimeLapseSec}) dialog_.setEnabled(id, lapse);
 }
 
-void CameraPage::enableTimer(int /*switchId*/, int firstList, bool on) {
+void CameraPage::enableTimer(int firstList, bool on) {
     for (int i = 0; i < 4; ++i) dialog_.setEnabled(firstList + i, on);
 }
 
 void CameraPage::onEvent(const ui::Event& event) {
     const int id = event.id;
     switch (event.kind) {
-    case ui::EventKind::Changed:
-        if (id >= kYear && id <= kSecond) ui::FilterChars(dialog_, id, kDigits);
-        break;
-    case ui::EventKind::FocusLost:
-        if (id >= kYear && id <= kSecond) onClockFieldLeft(id);
-        break;
-    case ui::EventKind::Selected:
-        switch (id) {
-        case kClockMode:
-            onClockModeChanged();
+        case ui::EventKind::Changed:
+            if (id >= kYear && id <= kSecond) ui::FilterChars(dialog_, id, kDigits);
             break;
-        case kTimer1Switch:
-            enableTimer(id, kTimer1StartHour, dialog_.selection(id) == 1);
+        case ui::EventKind::FocusLost:
+            if (id >= kYear && id <= kSecond) onClockFieldLeft(id);
             break;
-        case kTimer2Switch:
-            enableTimer(id, kTimer2StartHour, dialog_.selection(id) == 1);
-            break;
-        case kSerialSwitch:
-            for (int i = 0; i < 4; ++i) dialog_.setEnabled(kSerialChar1 + i, dialog_.selection(id) == 1);
-            break;
-        case kTimeLapseSwitch:
-            for (int list : {kTimeLapseHour, kTimeLapseMin, kTimeLapseSec}) {
-                dialog_.setEnabled(list, dialog_.selection(id) == 0);
+        case ui::EventKind::Selected:
+            switch (id) {
+                case kClockMode:
+                    onClockModeChanged();
+                    break;
+                case kTimer1Switch:
+                    enableTimer(kTimer1StartHour, dialog_.selection(id) == 1);
+                    break;
+                case kTimer2Switch:
+                    enableTimer(kTimer2StartHour, dialog_.selection(id) == 1);
+                    break;
+                case kSerialSwitch:
+                    for (int i = 0; i < 4; ++i)
+                        dialog_.setEnabled(kSerialChar1 + i, dialog_.selection(id) == 1);
+                    break;
+                case kTimeLapseSwitch:
+                    for (int list : {kTimeLapseHour, kTimeLapseMin, kTimeLapseSec}) {
+                        dialog_.setEnabled(list, dialog_.selection(id) == 0);
+                    }
+                    break;
+                case kIntervalUnit:
+                    onIntervalUnitChanged();
+                    break;
+                default:
+                    break;
             }
             break;
-        case kIntervalUnit:
-            onIntervalUnitChanged();
+        case ui::EventKind::Clicked:
+            if (id == kBrowse) onBrowse();
+            if (id == kGenerate) onGenerate();
+            if (id == kDefault) onDefault();
             break;
-        default:
+        case ui::EventKind::Close:
+            PageToRecord();
+            port_.stopClockTimer();
+            dialog_.end(0);
             break;
-        }
-        break;
-    case ui::EventKind::Clicked:
-        if (id == kBrowse) onBrowse();
-        if (id == kGenerate) onGenerate();
-        if (id == kDefault) onDefault();
-        break;
-    case ui::EventKind::Close:
-        PageToRecord();
-        port_.stopClockTimer();
-        dialog_.end(0);
-        break;
     }
 }
 
@@ -470,7 +472,8 @@ void CameraPage::saveAndVerify(const TextPair& success) {
         std::memcpy(image, &expected, sizeof image);
         EncodeBytes(image);
         uint8_t onDisk[kMenuRecordSize];
-        ok = ReadExactFile(SaveDirFile(kMenuDatName), onDisk) && std::memcmp(onDisk, image, sizeof image) == 0;
+        ok =
+            ReadExactFile(SaveDirFile(kMenuDatName), onDisk) && std::memcmp(onDisk, image, sizeof image) == 0;
         if (ok) ok = ReadMenuDat() == 1;
     }
     if (ok) {

@@ -56,8 +56,8 @@ public:
         kTimeLapseHour,
         kTimeLapseMin,
         kTimeLapseSec,
-        kPath,     // edit: the save directory
-        kBrowse,   // buttons
+        kPath,    // edit: the save directory
+        kBrowse,  // buttons
         kDefault,
         kGenerate,
 
@@ -144,7 +144,7 @@ private:
     void fillClockFields();
     void clampDayToMonth();
     void fillIntervalNumbers(int unit);
-    void enableTimer(int switchId, int firstList, bool on);
+    void enableTimer(int firstList, bool on);
 
     ui::Port& port_;
     ui::Dialog dialog_;

@@ -16,10 +16,11 @@ void addItem(ui::Dialog& d, int group, int row, int labelId, int listId) {
     d.add(listId, ControlKind::List, Place{group, row, 1, 1, 2});
 }
 
-// A list followed by its unit text.
-void addWithUnit(ui::Dialog& d, int group, int row, int column, int listId, int unitId) {
+// A list followed by its unit text; the unit names the list when nothing
+// before it does ("Start" names the start hour, "Min" the start minute).
+void addWithUnit(ui::Dialog& d, int group, int row, int column, int listId, int unitId, bool unitNames) {
     d.add(listId, ControlKind::List, Place{group, row, column});
-    d.add(unitId, ControlKind::Label, Place{group, row, column + 1}).buddy = listId;
+    d.add(unitId, ControlKind::Label, Place{group, row, column + 1}).buddy = unitNames ? listId : 0;
 }
 
 void addTimer(ui::Dialog& d, int group, int column, int switchId, int firstList, int startLabel) {
@@ -28,11 +29,11 @@ void addTimer(ui::Dialog& d, int group, int column, int switchId, int firstList,
     d.add(group, ControlKind::Group, Place{0, 2, column});
     d.add(switchId, ControlKind::List, Place{group, 0, 0, 1, 5});
     d.add(startLabel, ControlKind::Label, Place{group, 1, 0}).buddy = firstList;
-    addWithUnit(d, group, 1, 1, firstList, startLabel + 1);
-    addWithUnit(d, group, 1, 3, firstList + 1, startLabel + 2);
+    addWithUnit(d, group, 1, 1, firstList, startLabel + 1, false);
+    addWithUnit(d, group, 1, 3, firstList + 1, startLabel + 2, true);
     d.add(startLabel + 3, ControlKind::Label, Place{group, 2, 0}).buddy = firstList + 2;
-    addWithUnit(d, group, 2, 1, firstList + 2, startLabel + 4);
-    addWithUnit(d, group, 2, 3, firstList + 3, startLabel + 5);
+    addWithUnit(d, group, 2, 1, firstList + 2, startLabel + 4, false);
+    addWithUnit(d, group, 2, 3, firstList + 3, startLabel + 5, true);
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ void CameraPage::build() {
     // Column 1: video length, interval and the rest.
     d.add(kMenuGroup, ControlKind::Group, Place{0, 0, 1, 2, 1});
     d.add(kVideoLengthLabel, ControlKind::Label, Place{kMenuGroup, 0, 0}).buddy = kVideoLength;
-    addWithUnit(d, kMenuGroup, 0, 1, kVideoLength, kVideoLengthUnit);
+    addWithUnit(d, kMenuGroup, 0, 1, kVideoLength, kVideoLengthUnit, false);
     d.add(kIntervalLabel, ControlKind::Label, Place{kMenuGroup, 1, 0}).buddy = kIntervalNumber;
     d.add(kIntervalNumber, ControlKind::List, Place{kMenuGroup, 1, 1});
     d.add(kIntervalUnit, ControlKind::List, Place{kMenuGroup, 1, 2});
@@ -86,9 +87,9 @@ void CameraPage::build() {
     addTimer(d, kTimer2Group, 1, kTimer2Switch, kTimer2StartHour, kTimer2StartLabel);
     d.add(kTimeLapseGroup, ControlKind::Group, Place{0, 2, 2});
     d.add(kTimeLapseSwitch, ControlKind::List, Place{kTimeLapseGroup, 0, 0, 1, 6});
-    addWithUnit(d, kTimeLapseGroup, 1, 0, kTimeLapseHour, kTimeLapseHourUnit);
-    addWithUnit(d, kTimeLapseGroup, 1, 2, kTimeLapseMin, kTimeLapseMinUnit);
-    addWithUnit(d, kTimeLapseGroup, 1, 4, kTimeLapseSec, kTimeLapseSecUnit);
+    addWithUnit(d, kTimeLapseGroup, 1, 0, kTimeLapseHour, kTimeLapseHourUnit, true);
+    addWithUnit(d, kTimeLapseGroup, 1, 2, kTimeLapseMin, kTimeLapseMinUnit, true);
+    addWithUnit(d, kTimeLapseGroup, 1, 4, kTimeLapseSec, kTimeLapseSecUnit, true);
 
     // Row 2: save path across two columns, the buttons in the third.
     d.add(kSavePathGroup, ControlKind::Group, Place{0, 3, 0, 1, 2});

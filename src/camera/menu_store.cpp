@@ -10,7 +10,6 @@
 namespace {
 
 constexpr const char* kUnderscoreLine = "________________________________________________";
-constexpr uint8_t kZoneValid = 0x80;
 constexpr int kLastZoneIndex = 24;
 
 }  // namespace
@@ -59,9 +58,9 @@ int ReadMenuDat() {
     // The file must carry the clock that the page last took.
     if (g_sSavedClock.year == 0) return 1;
     const SavedClock& saved = g_sSavedClock;
-    if (g_sMenu.ClockYear != saved.year || g_sMenu.ClockMonth != saved.month || g_sMenu.ClockDay != saved.day ||
-        g_sMenu.ClockHour != saved.hour || g_sMenu.ClockMinute != saved.minute ||
-        g_sMenu.ClockSecond != saved.second) {
+    if (g_sMenu.ClockYear != saved.year || g_sMenu.ClockMonth != saved.month ||
+        g_sMenu.ClockDay != saved.day || g_sMenu.ClockHour != saved.hour ||
+        g_sMenu.ClockMinute != saved.minute || g_sMenu.ClockSecond != saved.second) {
         DiagPuts("Save clock is different!");
         return 0;
     }

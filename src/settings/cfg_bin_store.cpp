@@ -15,81 +15,81 @@ constexpr const char* kUnderscoreLine = "_______________________________________
 // A string field as text, never read past the field: a file may carry one
 // without its NUL.
 template <std::size_t N>
-std::string Str(const char (&field)[N]) {
+std::string fieldText(const char (&field)[N]) {
     return std::string(field, strnlen(field, N));
 }
 
 template <std::size_t N>
-void Terminate(char (&field)[N]) {
+void terminateField(char (&field)[N]) {
     if (strnlen(field, N) == N) field[N - 1] = '\0';
 }
 
 // The pages treat every string field as NUL-terminated; a loaded file is
 // made to keep that promise (the invariant of every file this tool writes).
-void TerminateStrings(SendSet& rec) {
+void terminateStrings(SendSet& rec) {
     SmtpSet& smtp = rec.sSmtpSet;
-    Terminate(smtp.sz3GSmtpApN);
-    Terminate(smtp.sz3GSmtpAccount);
-    Terminate(smtp.sz3GSmtpPassword);
-    Terminate(smtp.szServer);
-    Terminate(smtp.szAddr);
-    Terminate(smtp.szUserName);
-    Terminate(smtp.szPassword);
+    terminateField(smtp.sz3GSmtpApN);
+    terminateField(smtp.sz3GSmtpAccount);
+    terminateField(smtp.sz3GSmtpPassword);
+    terminateField(smtp.szServer);
+    terminateField(smtp.szAddr);
+    terminateField(smtp.szUserName);
+    terminateField(smtp.szPassword);
     MmsSet& mms = rec.sMmsSet;
-    Terminate(mms.szUrl);
-    Terminate(mms.szApn);
-    Terminate(mms.szGateway);
-    Terminate(mms.szPort);
-    Terminate(mms.szAccount);
-    Terminate(mms.szPassword);
-    for (auto& recipient : rec.szRecp) Terminate(recipient);
-    for (auto& name : rec.szFileFullName) Terminate(name);
-    Terminate(rec.szRemotePhoneNum);
-    Terminate(rec.szRemoteEmail);
-    Terminate(rec.sFenCloudSet.szAppKey);
-    Terminate(rec.sFenCloudSet.szAppSecret);
-    Terminate(rec.sFenCloudSet.szSimCardNum);
-    Terminate(rec.sFtpSet.szFtpDir);
-    Terminate(rec.sFtpSet.szServer);
-    Terminate(rec.sFtpSet.szUserName);
-    Terminate(rec.sFtpSet.szPassword);
-    Terminate(rec.szDebugUrl);
+    terminateField(mms.szUrl);
+    terminateField(mms.szApn);
+    terminateField(mms.szGateway);
+    terminateField(mms.szPort);
+    terminateField(mms.szAccount);
+    terminateField(mms.szPassword);
+    for (auto& recipient : rec.szRecp) terminateField(recipient);
+    for (auto& name : rec.szFileFullName) terminateField(name);
+    terminateField(rec.szRemotePhoneNum);
+    terminateField(rec.szRemoteEmail);
+    terminateField(rec.sFenCloudSet.szAppKey);
+    terminateField(rec.sFenCloudSet.szAppSecret);
+    terminateField(rec.sFenCloudSet.szSimCardNum);
+    terminateField(rec.sFtpSet.szFtpDir);
+    terminateField(rec.sFtpSet.szServer);
+    terminateField(rec.sFtpSet.szUserName);
+    terminateField(rec.sFtpSet.szPassword);
+    terminateField(rec.szDebugUrl);
 }
 
-void PrintMailAndMms(const SendSet& rec) {
+void printMailAndMms(const SendSet& rec) {
     const MmsSet& mms = rec.sMmsSet;
-    Diag("%s:\"%s\"\n", "Url", Str(mms.szUrl).c_str());
-    Diag("%s:\"%s\"\n", "Apn", Str(mms.szApn).c_str());
-    Diag("%s:\"%s\"\n", "Gateway", Str(mms.szGateway).c_str());
-    Diag("%s:\"%s\"\n", "Port", Str(mms.szPort).c_str());
-    Diag("%s:\"%s\"\n", "Account", Str(mms.szAccount).c_str());
-    Diag("%s:\"%s\"\n", "Password", Str(mms.szPassword).c_str());
+    Diag("%s:\"%s\"\n", "Url", fieldText(mms.szUrl).c_str());
+    Diag("%s:\"%s\"\n", "Apn", fieldText(mms.szApn).c_str());
+    Diag("%s:\"%s\"\n", "Gateway", fieldText(mms.szGateway).c_str());
+    Diag("%s:\"%s\"\n", "Port", fieldText(mms.szPort).c_str());
+    Diag("%s:\"%s\"\n", "Account", fieldText(mms.szAccount).c_str());
+    Diag("%s:\"%s\"\n", "Password", fieldText(mms.szPassword).c_str());
 
     const SmtpSet& smtp = rec.sSmtpSet;
-    Diag("g_sSendSet.sSmtpSet.sz3GSmtpApN=%s\n", Str(smtp.sz3GSmtpApN).c_str());
-    Diag("g_sSendSet.sSmtpSet.sz3GSmtpAccount=%s\n", Str(smtp.sz3GSmtpAccount).c_str());
-    Diag("g_sSendSet.sSmtpSet.sz3GSmtpPassword=%s\n", Str(smtp.sz3GSmtpPassword).c_str());
-    Diag("g_sSendSet.sSmtpSet.szServer=%s\n", Str(smtp.szServer).c_str());
+    Diag("g_sSendSet.sSmtpSet.sz3GSmtpApN=%s\n", fieldText(smtp.sz3GSmtpApN).c_str());
+    Diag("g_sSendSet.sSmtpSet.sz3GSmtpAccount=%s\n", fieldText(smtp.sz3GSmtpAccount).c_str());
+    Diag("g_sSendSet.sSmtpSet.sz3GSmtpPassword=%s\n", fieldText(smtp.sz3GSmtpPassword).c_str());
+    Diag("g_sSendSet.sSmtpSet.szServer=%s\n", fieldText(smtp.szServer).c_str());
     Diag("g_sSendSet.sSmtpSet.iPort=%d\n", smtp.iPort);
-    Diag("g_sSendSet.sSmtpSet.szAddr=%s\n", Str(smtp.szAddr).c_str());
-    Diag("g_sSendSet.sSmtpSet.szUserName=%s\n", Str(smtp.szUserName).c_str());
-    Diag("g_sSendSet.sSmtpSet.szPassword=%s\n", Str(smtp.szPassword).c_str());
+    Diag("g_sSendSet.sSmtpSet.szAddr=%s\n", fieldText(smtp.szAddr).c_str());
+    Diag("g_sSendSet.sSmtpSet.szUserName=%s\n", fieldText(smtp.szUserName).c_str());
+    Diag("g_sSendSet.sSmtpSet.szPassword=%s\n", fieldText(smtp.szPassword).c_str());
 }
 
-void PrintChannelAndPlace(const SendSet& rec) {
+void printChannelAndPlace(const SendSet& rec) {
     if (rec.bySendBy == kSendFtp) {
         const FtpSet& ftp = rec.sFtpSet;
         Diag("g_sSendSet.sFtpSet.iFtpDirType\t=%d\n", ftp.iFtpDirType);
-        Diag("g_sSendSet.sFtpSet.szFtpDir\t=%s\n", Str(ftp.szFtpDir).c_str());
-        Diag("g_sSendSet.sFtpSet.szServer\t=%s\n", Str(ftp.szServer).c_str());
+        Diag("g_sSendSet.sFtpSet.szFtpDir\t=%s\n", fieldText(ftp.szFtpDir).c_str());
+        Diag("g_sSendSet.sFtpSet.szServer\t=%s\n", fieldText(ftp.szServer).c_str());
         Diag("g_sSendSet.sFtpSet.iPort\t=%d\n", ftp.iPort);
-        Diag("g_sSendSet.sFtpSet.szUserName\t=%s\n", Str(ftp.szUserName).c_str());
-        Diag("g_sSendSet.sFtpSet.szPassword\t=%s\n", Str(ftp.szPassword).c_str());
+        Diag("g_sSendSet.sFtpSet.szUserName\t=%s\n", fieldText(ftp.szUserName).c_str());
+        Diag("g_sSendSet.sFtpSet.szPassword\t=%s\n", fieldText(ftp.szPassword).c_str());
     } else if (rec.bySendBy == kSendCloud) {
         const FenCloudSet& cloud = rec.sFenCloudSet;
-        Diag("g_sSendSet.sFenCloudSet.szAppKey\t=%s\n", Str(cloud.szAppKey).c_str());
-        Diag("g_sSendSet.sFenCloudSet.szAppSecret\t=%s\n", Str(cloud.szAppSecret).c_str());
-        Diag("g_sSendSet.sFenCloudSet.szSimCardNum\t=%s\n", Str(cloud.szSimCardNum).c_str());
+        Diag("g_sSendSet.sFenCloudSet.szAppKey\t=%s\n", fieldText(cloud.szAppKey).c_str());
+        Diag("g_sSendSet.sFenCloudSet.szAppSecret\t=%s\n", fieldText(cloud.szAppSecret).c_str());
+        Diag("g_sSendSet.sFenCloudSet.szSimCardNum\t=%s\n", fieldText(cloud.szSimCardNum).c_str());
     }
     // \241\243 is the GBK degree-like separator, written as it stands.
     const GeoCoord& lon = rec.sLongitude;
@@ -118,18 +118,18 @@ int DecodeCfgImage(const uint8_t (&image)[kSendSetSize], SendSet& rec) {
     Diag("g_sSendSet.bySendBy=%d\n", rec.bySendBy);
     for (int i = 0; i < 4; ++i) {
         Diag("g_sSendSet.uwRecpLen[%d]=%d\n", i, rec.uwRecpLen[i]);
-        Diag("g_sSendSet.szRecp[%d]=\"%s\"\n", i, Str(rec.szRecp[i]).c_str());
+        Diag("g_sSendSet.szRecp[%d]=\"%s\"\n", i, fieldText(rec.szRecp[i]).c_str());
     }
 
     rec.uwMaxSendImgNum = 0;
     if (rec.bySendFileNum > 4) rec.bySendFileNum = 0;
     Diag("g_sSendSet.bySendFileNum=%d\n", rec.bySendFileNum);
     for (int i = 0; i < rec.bySendFileNum; ++i) {
-        Diag("g_sSendSet.szFileFullName[%d]=\"%s\"\n", i, Str(rec.szFileFullName[i]).c_str());
+        Diag("g_sSendSet.szFileFullName[%d]=\"%s\"\n", i, fieldText(rec.szFileFullName[i]).c_str());
     }
     Diag("g_sSendSet.byOperatorCountry=%d\n", rec.byOperatorCountry);
 
-    PrintMailAndMms(rec);
+    printMailAndMms(rec);
 
     const SendTime& t = rec.sTime;
     Diag("Time(%d-%d-%d, %d:%d:%d), bSet=%d\n", t.byYear, t.byMonth, t.byDay, t.byHour, t.byMinute,
@@ -139,7 +139,7 @@ int DecodeCfgImage(const uint8_t (&image)[kSendSetSize], SendSet& rec) {
     Diag("g_sSendSet.bySendMode=%d\n", rec.bySendMode);
     Diag("g_sSendSet.bySendImgSize=%d\n", rec.bySendImgSize);
     Diag("g_sSendSet.uwMaxSendImgNum=%d\n", rec.uwMaxSendImgNum);
-    Diag("g_sSendSet.szRemotePhoneNum=\"%s\"\n", Str(rec.szRemotePhoneNum).c_str());
+    Diag("g_sSendSet.szRemotePhoneNum=\"%s\"\n", fieldText(rec.szRemotePhoneNum).c_str());
 
     // The remote switch is derived from the interval on every read.
     if (rec.byRemoteInterval == 0) rec.byRemoteInterval = 1;
@@ -156,8 +156,8 @@ int DecodeCfgImage(const uint8_t (&image)[kSendSetSize], SendSet& rec) {
     Diag("g_sSendSet.byOperator=%d\n", rec.byOperator);
     Diag("g_sSendSet.byDailySendTime=%d\n", rec.byDailySendTime);
 
-    PrintChannelAndPlace(rec);
-    TerminateStrings(rec);
+    printChannelAndPlace(rec);
+    terminateStrings(rec);
     return 1;
 }
 

@@ -1,10 +1,10 @@
 // The operating-system side of safe_file.h: stdio with a real sync to the
 // medium, the atomic rename, and a reader that never opens anything but a
 // regular file of the expected size.
-#include "settings/safe_file.h"
-
 #include <cerrno>
 #include <cstdio>
+
+#include "settings/safe_file.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -70,16 +70,23 @@ public:
     int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
 #ifdef _WIN32
         // std::rename fails on an existing target with some runtimes.
-        if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return 0;
+        if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return 0;
         switch (GetLastError()) {
             case ERROR_FILE_NOT_FOUND:
-            case ERROR_PATH_NOT_FOUND: return ENOENT;
-            case ERROR_ACCESS_DENIED: return EACCES;
-            case ERROR_WRITE_PROTECT: return EROFS;
+            case ERROR_PATH_NOT_FOUND:
+                return ENOENT;
+            case ERROR_ACCESS_DENIED:
+                return EACCES;
+            case ERROR_WRITE_PROTECT:
+                return EROFS;
             case ERROR_DISK_FULL:
-            case ERROR_HANDLE_DISK_FULL: return ENOSPC;
-            case ERROR_FILENAME_EXCED_RANGE: return ENAMETOOLONG;
-            default: return EIO;
+            case ERROR_HANDLE_DISK_FULL:
+                return ENOSPC;
+            case ERROR_FILENAME_EXCED_RANGE:
+                return ENAMETOOLONG;
+            default:
+                return EIO;
         }
 #else
         errno = 0;
@@ -137,14 +144,16 @@ bool ReadExactFile(const std::filesystem::path& path, std::span<uint8_t> out) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return false;
     struct stat info {};
-    bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-              info.st_size == static_cast<off_t>(out.size());
+    bool ok =
+        fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size == static_cast<off_t>(out.size());
     std::size_t done = 0;
     while (ok && done < out.size()) {
         const ssize_t got = ::read(fd, out.data() + done, out.size() - done);
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) ok = false;  // error, or the file ended early
-        else done += static_cast<std::size_t>(got);
+        if (got <= 0)
+            ok = false;  // error, or the file ended early
+        else
+            done += static_cast<std::size_t>(got);
     }
     ::close(fd);
     return ok;

@@ -29,22 +29,28 @@ SaveError errorOf(int err, SaveStep step, const std::filesystem::path& target, s
         if (std::filesystem::is_directory(target, ignored)) return SaveError::TargetIsFolder;
     }
     switch (err) {
-        case ENOENT: return SaveError::FolderMissing;
+        case ENOENT:
+            return SaveError::FolderMissing;
         case ENOTDIR:
             // At the rename the target is in the way; before it, a part of
             // the folder's path is not a folder.
             return step == SaveStep::Rename ? SaveError::TargetIsFolder : SaveError::FolderMissing;
-        case EROFS: return SaveError::ReadOnly;
+        case EROFS:
+            return SaveError::ReadOnly;
         case EACCES:
-        case EPERM: return cardFull(folder, needed) ? SaveError::NoSpace : SaveError::AccessDenied;
+        case EPERM:
+            return cardFull(folder, needed) ? SaveError::NoSpace : SaveError::AccessDenied;
         case ENOSPC:
 #ifdef EDQUOT
         case EDQUOT:
 #endif
             return SaveError::NoSpace;
-        case ENAMETOOLONG: return SaveError::NameTooLong;
-        case EISDIR: return SaveError::TargetIsFolder;
-        default: return SaveError::IoError;
+        case ENAMETOOLONG:
+            return SaveError::NameTooLong;
+        case EISDIR:
+            return SaveError::TargetIsFolder;
+        default:
+            return SaveError::IoError;
     }
 }
 
@@ -52,14 +58,22 @@ SaveError errorOf(int err, SaveStep step, const std::filesystem::path& target, s
 
 const char* SaveErrorText(SaveError error) {
     switch (error) {
-        case SaveError::None: return "the file was saved";
-        case SaveError::FolderMissing: return "the folder does not exist";
-        case SaveError::ReadOnly: return "the card is read-only";
-        case SaveError::AccessDenied: return "access is denied";
-        case SaveError::NoSpace: return "the card is full";
-        case SaveError::NameTooLong: return "the name is too long";
-        case SaveError::TargetIsFolder: return "a folder has the file's name";
-        case SaveError::IoError: return "the card could not be written";
+        case SaveError::None:
+            return "the file was saved";
+        case SaveError::FolderMissing:
+            return "the folder does not exist";
+        case SaveError::ReadOnly:
+            return "the card is read-only";
+        case SaveError::AccessDenied:
+            return "access is denied";
+        case SaveError::NoSpace:
+            return "the card is full";
+        case SaveError::NameTooLong:
+            return "the name is too long";
+        case SaveError::TargetIsFolder:
+            return "a folder has the file's name";
+        case SaveError::IoError:
+            return "the card could not be written";
     }
     return "the card could not be written";
 }

@@ -6,8 +6,8 @@
 #include "camera/menu_record.h"
 #include "settings/diag.h"
 #include "settings/save_dir.h"
-#include "text/language.h"
 #include "text/common_texts.h"
+#include "text/language.h"
 #include "text/main_texts.h"
 
 MainWindow::MainWindow(ui::Port& port) : port_(port) {
@@ -58,23 +58,23 @@ void MainWindow::setTexts() {
 
 void MainWindow::onEvent(const ui::Event& event) {
     switch (event.kind) {
-    case ui::EventKind::Selected:
-        if (event.id == kLanguageList) {
-            g_iLanguage = dialog_.selection(kLanguageList);
-            setTexts();
-        } else if (event.id == kModelList) {
-            g_iCameraModel = dialog_.selection(kModelList);
-            dialog_.setEnabled(kFourGButton, g_iCameraModel != 2);
-        }
-        break;
-    case ui::EventKind::Clicked:
-        if (event.id == kCameraButton) dialog_.end(kCameraSetup);
-        if (event.id == kFourGButton) dialog_.end(kFourGSetup);
-        break;
-    case ui::EventKind::Close:
-        dialog_.end(kClosed);
-        break;
-    default:
-        break;
+        case ui::EventKind::Selected:
+            if (event.id == kLanguageList) {
+                g_iLanguage = dialog_.selection(kLanguageList);
+                setTexts();
+            } else if (event.id == kModelList) {
+                g_iCameraModel = dialog_.selection(kModelList);
+                dialog_.setEnabled(kFourGButton, g_iCameraModel != 2);
+            }
+            break;
+        case ui::EventKind::Clicked:
+            if (event.id == kCameraButton) dialog_.end(kCameraSetup);
+            if (event.id == kFourGButton) dialog_.end(kFourGSetup);
+            break;
+        case ui::EventKind::Close:
+            dialog_.end(kClosed);
+            break;
+        default:
+            break;
     }
 }

@@ -13,14 +13,14 @@ public:
     enum Result : int { kClosed = 0, kCameraSetup = 1, kFourGSetup = 2 };
 
     enum Id : int {
-        kLogo = 1,          // image "logo"
+        kLogo = 1,  // image "logo"
         kVersionGroup,
         kVersionText,
         kLanguageGroup,
         kLanguageList,
         kModelGroup,
         kModelList,
-        kCameraButton,      // default button
+        kCameraButton,  // default button
         kFourGButton,
     };
 

@@ -21,12 +21,12 @@ Screen RunMainWindow(ui::Port& port, ui::DialogRunner& runner) {
     window.open();
     runToEnd(runner, window.dialog());
     switch (window.dialog().result()) {
-    case MainWindow::kCameraSetup:
-        return Screen::CameraSetup;
-    case MainWindow::kFourGSetup:
-        return Screen::FourGSetup;
-    default:
-        return Screen::Exit;
+        case MainWindow::kCameraSetup:
+            return Screen::CameraSetup;
+        case MainWindow::kFourGSetup:
+            return Screen::FourGSetup;
+        default:
+            return Screen::Exit;
     }
 }
 
@@ -46,17 +46,17 @@ void RunApplication(ui::Port& port, ui::DialogRunner& runner) {
     Screen next = Screen::Main;
     while (next != Screen::Exit) {
         switch (next) {
-        case Screen::Main:
-            next = RunMainWindow(port, runner);
-            break;
-        case Screen::CameraSetup:
-            next = RunCameraSetup(port, runner);
-            break;
-        case Screen::FourGSetup:
-            next = RunFourGSetup(port, runner);
-            break;
-        case Screen::Exit:
-            break;
+            case Screen::Main:
+                next = RunMainWindow(port, runner);
+                break;
+            case Screen::CameraSetup:
+                next = RunCameraSetup(port, runner);
+                break;
+            case Screen::FourGSetup:
+                next = RunFourGSetup(port, runner);
+                break;
+            case Screen::Exit:
+                break;
         }
     }
 }

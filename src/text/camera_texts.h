@@ -42,21 +42,24 @@ inline constexpr TextPair kUnitSec{"秒钟", "Sec"};
 inline constexpr unsigned kTimeZoneColor = 0x2260D9;
 
 // Lists.
-inline constexpr TextPair kModeList[3] = {{"拍照", "Camera"}, {"录像", "Video"}, {"拍照+录像", "Camera+Video"}};
+inline constexpr TextPair kModeList[3] = {
+    {"拍照", "Camera"}, {"录像", "Video"}, {"拍照+录像", "Camera+Video"}};
 inline constexpr const char* kImageSizeList[3] = {"12 MP", "5 MP", "2 MP"};
 inline constexpr const char* kVideoSizeList[3] = {"1440x1080", "720P", "VGA"};
 inline constexpr TextPair kPictureNumberList[3] = {
     {"01 张", "01 Photo"}, {"02 张", "02 Photos"}, {"03 张", "03 Photos"}};
 // Time Stamp and Time Lapse list "On" first (position 0 means on).
-inline constexpr TextPair kSenseLevelList[4] = {{"正常", "Normal"}, {"高", "High"}, {"低", "Low"}, {"关闭", "Off"}};
+inline constexpr TextPair kSenseLevelList[4] = {
+    {"正常", "Normal"}, {"高", "High"}, {"低", "Low"}, {"关闭", "Off"}};
 inline constexpr TextPair kVideoLengthAuto{"自动", "Auto"};
 inline constexpr TextPair kIntervalUnitList[2] = {{"秒钟", "Sec"}, {"分钟", "Min"}};
-inline constexpr TextPair kDateFormatList[3] = {{"年月日", "YYMMDD"}, {"日月年", "DDMMYY"}, {"月日年", "MMDDYY"}};
+inline constexpr TextPair kDateFormatList[3] = {
+    {"年月日", "YYMMDD"}, {"日月年", "DDMMYY"}, {"月日年", "MMDDYY"}};
 inline constexpr TextPair kMenuLanguageList[14] = {
-    {"简体中文", "Chinese"}, {"英语", "English"},        {"德语", "German"},     {"芬兰语", "Finnish"},
-    {"意大利语", "Italian"}, {"法语", "French"},         {"匈牙利语", "Hungarian"},
-    {"斯洛文尼亚语", "Slovenian"},                       {"捷克语", "Czech"},    {"日语", "Japanese"},
-    {"丹麦语", "Danish"},    {"荷兰语", "Dutch"},        {"俄语", "Russian"},    {"波兰语", "Polish"}};
+    {"简体中文", "Chinese"}, {"英语", "English"},  {"德语", "German"},        {"芬兰语", "Finnish"},
+    {"意大利语", "Italian"}, {"法语", "French"},   {"匈牙利语", "Hungarian"}, {"斯洛文尼亚语", "Slovenian"},
+    {"捷克语", "Czech"},     {"日语", "Japanese"}, {"丹麦语", "Danish"},      {"荷兰语", "Dutch"},
+    {"俄语", "Russian"},     {"波兰语", "Polish"}};
 inline constexpr TextPair kSetClockList[3] = {{"自动获取", "Auto"}, {"手动输入", "Input"}, {"关闭", "Off"}};
 // Time-zone entries: "UTC-%02d" with the negated offset below zero,
 // "UTC+%02d" from zero up.
@@ -67,6 +70,7 @@ inline constexpr const char* kDateSeparator = "/";
 inline constexpr const char* kTimeSeparator = ":";
 
 // Message after Default.
-inline constexpr TextPair kDefaultSuccess{"出厂设置完成，成功生成配置文件!", "Default setting and generate success!"};
+inline constexpr TextPair kDefaultSuccess{"出厂设置完成，成功生成配置文件!",
+                                          "Default setting and generate success!"};
 
 }  // namespace txt

@@ -28,10 +28,10 @@ bool boolKey(const Json& document, std::string_view key, const std::string& sour
     return it->get<bool>();
 }
 
-std::string boundedText(const char* field, std::size_t size) {
-    std::size_t length = 0;
-    while (length < size && field[length] != '\0') ++length;
-    return std::string(field, length);
+// The text of a char[N] member.
+template <std::size_t N>
+std::string textOf(const char (&field)[N]) {
+    return BoundedString(field, N);
 }
 
 // What the pages can hold; the record's format allows more.
@@ -53,7 +53,7 @@ void checkRecord(const SendSet& record, const std::string& source) {
     }
     if (record.sLongitude.byDir > 1) BadInput(source + ": key \"sLongitude.byDir\" must be 0 (E) or 1 (W)");
     if (record.sLatitude.byDir > 1) BadInput(source + ": key \"sLatitude.byDir\" must be 0 (N) or 1 (S)");
-    for (char c : boundedText(record.szRemotePhoneNum, sizeof record.szRemotePhoneNum)) {
+    for (char c : textOf(record.szRemotePhoneNum)) {
         if ((c < '0' || c > '9') && c != '+') {
             BadInput(source + ": key \"szRemotePhoneNum\" may hold only the characters 0123456789+");
         }
@@ -77,10 +77,10 @@ int remoteIntervalPositionOf(int interval) {
 GenerationInput inputFromRecord(const SendSet& record, bool commandBox, const LocalTime& time) {
     GenerationInput input;
     input.channelPosition = channelPositionOf(record.bySendBy);
-    for (int i = 0; i < 4; ++i) input.recipients[i] = boundedText(record.szRecp[i], sizeof record.szRecp[i]);
+    for (int i = 0; i < 4; ++i) input.recipients[i] = textOf(record.szRecp[i]);
     input.remoteIntervalPosition = remoteIntervalPositionOf(record.byRemoteInterval);
-    input.remotePhone = boundedText(record.szRemotePhoneNum, sizeof record.szRemotePhoneNum);
-    input.remoteEmail = boundedText(record.szRemoteEmail, sizeof record.szRemoteEmail);
+    input.remotePhone = textOf(record.szRemotePhoneNum);
+    input.remoteEmail = textOf(record.szRemoteEmail);
     input.commandBox = commandBox;
     input.longitudeDir = record.sLongitude.byDir;
     input.longitudeDeg = record.sLongitude.byDeg;

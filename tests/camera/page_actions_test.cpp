@@ -36,12 +36,13 @@ TEST_P(IntervalUnit, TheSameNumberStaysSelected) {
     EXPECT_EQ(g_iIntervalUnit, std::string(c.toUnit) == "Min" ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(CameraPage, IntervalUnit,
-                         testing::Values(UnitCase{"Sec", "0", "Min", "1", "1"}, UnitCase{"Sec", "5", "Min", "5", "1"},
-                                         UnitCase{"Sec", "59", "Min", "59", "1"},
-                                         UnitCase{"Min", "60", "Sec", "59", "0"}, UnitCase{"Min", "1", "Sec", "1", "0"},
-                                         UnitCase{"Min", "7", "Min", "7", "1"},  // the unit shown: nothing changes
-                                         UnitCase{"Sec", "0", "Sec", "0", "0"}));
+INSTANTIATE_TEST_SUITE_P(
+    CameraPage, IntervalUnit,
+    testing::Values(UnitCase{"Sec", "0", "Min", "1", "1"}, UnitCase{"Sec", "5", "Min", "5", "1"},
+                    UnitCase{"Sec", "59", "Min", "59", "1"}, UnitCase{"Min", "60", "Sec", "59", "0"},
+                    UnitCase{"Min", "1", "Sec", "1", "0"},
+                    UnitCase{"Min", "7", "Min", "7", "1"},  // the unit shown: nothing changes
+                    UnitCase{"Sec", "0", "Sec", "0", "0"}));
 
 TEST_F(CameraPageTest, IntervalIsStoredAsSecondsOrSixtyPlusMinutes) {
     open();
@@ -73,9 +74,12 @@ TEST_P(Switches, EnableTheirLists) {
     EXPECT_TRUE(d().enabled(c.switchId));
 }
 
-const std::vector<int> kTimer1Lists = {P::kTimer1StartHour, P::kTimer1StartMin, P::kTimer1EndHour, P::kTimer1EndMin};
-const std::vector<int> kTimer2Lists = {P::kTimer2StartHour, P::kTimer2StartMin, P::kTimer2EndHour, P::kTimer2EndMin};
-const std::vector<int> kSerialLists = {P::kSerialChar1, P::kSerialChar1 + 1, P::kSerialChar1 + 2, P::kSerialChar4};
+const std::vector<int> kTimer1Lists = {P::kTimer1StartHour, P::kTimer1StartMin, P::kTimer1EndHour,
+                                       P::kTimer1EndMin};
+const std::vector<int> kTimer2Lists = {P::kTimer2StartHour, P::kTimer2StartMin, P::kTimer2EndHour,
+                                       P::kTimer2EndMin};
+const std::vector<int> kSerialLists = {P::kSerialChar1, P::kSerialChar1 + 1, P::kSerialChar1 + 2,
+                                       P::kSerialChar4};
 const std::vector<int> kLapseLists = {P::kTimeLapseHour, P::kTimeLapseMin, P::kTimeLapseSec};
 
 INSTANTIATE_TEST_SUITE_P(CameraPage, Switches,
@@ -143,11 +147,49 @@ TEST_F(CameraPageTest, GenerateWritesThePageIntoMenuDat) {
     const std::vector<uint8_t> f = readMenu();
     ASSERT_EQ(f.size(), 44u);
     const std::pair<int, int> expected[] = {
-        {0, 2},   {1, 0},   {2, 2},   {3, 2},   {4, 1},  {5, 2},   {6, 0},    {7, 0},          {8, 30},
-        {9, 1},   {10, 0},  {11, 0},  {12, 14}, {13, 0x80 | (20 << 2) | 1}, {14, 2033 & 0xFF}, {15, 2033 >> 8},
-        {16, 7},  {17, 8},  {18, 21}, {19, 22}, {20, 23}, {21, 1}, {22, 6},   {23, 15},        {24, 18},
-        {25, 45}, {26, 1},  {27, 20}, {28, 0},  {29, 0},  {30, 5}, {31, 1},   {32, 35},        {33, 0},
-        {34, 9},  {35, 10}, {36, 0},  {37, 1},  {38, 2},  {39, 3}, {40, 143}, {41, 0},         {42, 0x81},
+        {0, 2},
+        {1, 0},
+        {2, 2},
+        {3, 2},
+        {4, 1},
+        {5, 2},
+        {6, 0},
+        {7, 0},
+        {8, 30},
+        {9, 1},
+        {10, 0},
+        {11, 0},
+        {12, 14},
+        {13, 0x80 | (20 << 2) | 1},
+        {14, 2033 & 0xFF},
+        {15, 2033 >> 8},
+        {16, 7},
+        {17, 8},
+        {18, 21},
+        {19, 22},
+        {20, 23},
+        {21, 1},
+        {22, 6},
+        {23, 15},
+        {24, 18},
+        {25, 45},
+        {26, 1},
+        {27, 20},
+        {28, 0},
+        {29, 0},
+        {30, 5},
+        {31, 1},
+        {32, 35},
+        {33, 0},
+        {34, 9},
+        {35, 10},
+        {36, 0},
+        {37, 1},
+        {38, 2},
+        {39, 3},
+        {40, 143},
+        {41, 0},
+        {42, 0x81},
         {43, 0x80},
     };
     for (const auto& [offset, value] : expected) EXPECT_EQ(f[offset], value) << "offset " << offset;
@@ -198,7 +240,7 @@ TEST_F(CameraPageTest, DefaultRestoresTheDefaultsAndWritesThem) {
     const std::vector<uint8_t> f = readMenu();
     ASSERT_EQ(f.size(), 44u);
     MenuImage want = DefaultImage();
-    want[11] = 0;                   // SdCycle for the FEN-3300MC
+    want[11] = 0;  // SdCycle for the FEN-3300MC
     want[13] = 0x80 | (9 << 2);
     // The clock bytes are whatever the clock fields held.
     for (int i = 14; i <= 20; ++i) want[static_cast<std::size_t>(i)] = f[static_cast<std::size_t>(i)];

@@ -15,7 +15,7 @@ struct ClampCase {
     const char* year;
     const char* month;
     const char* day;
-    int field;            // the field typed into and left
+    int field;  // the field typed into and left
     const char* typed;
     const char* expectField;  // the field afterwards
     const char* expectDay;    // the day field afterwards
@@ -79,6 +79,7 @@ TEST_F(CameraPageTest, ALetterTypedIntoAClockFieldIsRemovedAtOnce) {
     d().replace(P::kHour, "x1");
     EXPECT_EQ(d().text(P::kHour), "1");
     // The typing limit holds.
+    d().replace(P::kMinute, "4");
     d().type(P::kMinute, "789");
     EXPECT_EQ(d().text(P::kMinute), "47");
 }
@@ -112,11 +113,10 @@ TEST_F(CameraPageTest, TheTimerRunsTheClockOnlyInAuto) {
     EXPECT_EQ(d().text(P::kMonth), "03");
     EXPECT_EQ(d().text(P::kMinute), "06");
 
-    pickText(P::kClockMode, "Input");
-    enter(P::kHour, "9");
     port_.now = LocalTime{2026, 8, 9, 10, 11, 12};
-    ASSERT_TRUE(port_.tick());
-    EXPECT_EQ(d().text(P::kYear), "2026");  // filled when Input was picked...
+    pickText(P::kClockMode, "Input");
+    EXPECT_EQ(d().text(P::kYear), "2026");  // filled when Input is picked...
+    enter(P::kHour, "9");
     port_.now = LocalTime{2027, 8, 9, 10, 11, 12};
     ASSERT_TRUE(port_.tick());
     EXPECT_EQ(d().text(P::kYear), "2026");  // ...then left alone

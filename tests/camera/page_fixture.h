@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "camera/camera_page.h"
+#include "settings/diag.h"
 #include "support/fake_port.h"
 #include "support/test_support.h"
 
@@ -126,6 +127,7 @@ protected:
         return bytes;
     }
 
+    DiagCapture quiet_;  // keeps the diagnostic lines out of the test log
     ScopedTimeZone zone_{"UTC"};
     testing_support::FakePort port_;
     std::unique_ptr<CameraPage> page_;

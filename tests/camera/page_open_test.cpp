@@ -5,6 +5,7 @@
 #include "camera/menu_store.h"
 #include "page_fixture.h"
 #include "settings/diag.h"
+#include "settings/save_dir.h"
 #include "text/language.h"
 
 namespace page_test {
@@ -19,14 +20,18 @@ struct Shown {
 
 // Every item of the default record as the page shows it.
 constexpr Shown kDefaults[] = {
-    {P::kMode, "Camera"},         {P::kImageSize, "5 MP"},        {P::kVideoSize, "720P"},
-    {P::kPictureNumber, "01 Photo"}, {P::kTimeStamp, "On"},        {P::kSenseLevel, "Normal"},
-    {P::kSidePir, "On"},          {P::kVideoLength, "10"},        {P::kIntervalNumber, "1"},
-    {P::kIntervalUnit, "Min"},    {P::kDateFormat, "MMDDYY"},     {P::kBeepSound, "On"},
-    {P::kSdCycle, "On"},          {P::kLanguage, "English"},      {P::kTimeZone, "UTC+00"},
-    {P::kClockMode, "Auto"},      {P::kTimer1Switch, "Off"},      {P::kTimer1StartHour, "0"},
-    {P::kTimer1EndMin, "0"},      {P::kTimer2Switch, "Off"},      {P::kSerialSwitch, "Off"},
-    {P::kSerialChar1, "0"},       {P::kSerialChar4, "0"},         {P::kTimeLapseSwitch, "Off"},
+    {P::kMode, "Camera"},       {P::kImageSize, "5 MP"},
+    {P::kVideoSize, "720P"},    {P::kPictureNumber, "01 Photo"},
+    {P::kTimeStamp, "On"},      {P::kSenseLevel, "Normal"},
+    {P::kSidePir, "On"},        {P::kVideoLength, "10"},
+    {P::kIntervalNumber, "1"},  {P::kIntervalUnit, "Min"},
+    {P::kDateFormat, "MMDDYY"}, {P::kBeepSound, "On"},
+    {P::kSdCycle, "On"},        {P::kLanguage, "English"},
+    {P::kTimeZone, "UTC+00"},   {P::kClockMode, "Auto"},
+    {P::kTimer1Switch, "Off"},  {P::kTimer1StartHour, "0"},
+    {P::kTimer1EndMin, "0"},    {P::kTimer2Switch, "Off"},
+    {P::kSerialSwitch, "Off"},  {P::kSerialChar1, "0"},
+    {P::kSerialChar4, "0"},     {P::kTimeLapseSwitch, "Off"},
     {P::kTimeLapseSec, "0"},
 };
 
@@ -97,9 +102,9 @@ TEST_F(CameraPageTest, ListsHoldTheirFullEntries) {
     EXPECT_EQ(zones[11], "UTC-01");
     EXPECT_EQ(zones[12], "UTC+00");
     EXPECT_EQ(zones[24], "UTC+12");
-    const std::vector<std::string> languages = {"Chinese", "English", "German",   "Finnish", "Italian",
-                                                "French",  "Hungarian", "Slovenian", "Czech", "Japanese",
-                                                "Danish",  "Dutch",   "Russian",  "Polish"};
+    const std::vector<std::string> languages = {"Chinese", "English",   "German",    "Finnish", "Italian",
+                                                "French",  "Hungarian", "Slovenian", "Czech",   "Japanese",
+                                                "Danish",  "Dutch",     "Russian",   "Polish"};
     EXPECT_EQ(d().control(P::kLanguage).entries, languages);
     const auto& serial = d().control(P::kSerialChar1).entries;
     ASSERT_EQ(serial.size(), 36u);
@@ -139,27 +144,29 @@ TEST_P(VideoLengthByModel, ListAndSelection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CameraPage, VideoLengthByModel,
-                         testing::Values(VideoLengthCase{0, 0, "Auto", "Auto"}, VideoLengthCase{1, 0, "Auto", "Auto"},
+                         testing::Values(VideoLengthCase{0, 0, "Auto", "Auto"},
+                                         VideoLengthCase{1, 0, "Auto", "Auto"},
                                          VideoLengthCase{2, 0, "1", "1"}, VideoLengthCase{1, 9, "Auto", "10"},
-                                         VideoLengthCase{2, 9, "1", "10"}, VideoLengthCase{2, 59, "1", "60"}));
+                                         VideoLengthCase{2, 9, "1", "10"},
+                                         VideoLengthCase{2, 59, "1", "60"}));
 
 TEST_F(CameraPageTest, FirstOpenLoadsMenuDat) {
     MenuImage m = DefaultImage();
-    m[0] = 2;                          // Camera+Video
-    m[7] = 75;                         // VideoLength beyond the list -> 9
-    m[8] = 5;                          // 5 seconds
-    m[12] = 0;                         // language not set -> Chinese
-    m[13] = 0x80 | (20 << 2) | 0x01;   // zone UTC+08, clock mode Input
+    m[0] = 2;                         // Camera+Video
+    m[7] = 75;                        // VideoLength beyond the list -> 9
+    m[8] = 5;                         // 5 seconds
+    m[12] = 0;                        // language not set -> Chinese
+    m[13] = 0x80 | (20 << 2) | 0x01;  // zone UTC+08, clock mode Input
     m[14] = 0xE3;
-    m[15] = 0x07;                      // year 2019
-    m[21] = 1;                         // Timer1 on
+    m[15] = 0x07;  // year 2019
+    m[21] = 1;     // Timer1 on
     m[23] = 30;
     m[31] = 1;
     m[32] = 10;
-    m[35] = 35;                        // serial "A..Z"
-    m[36] = 0;                         // time lapse on
+    m[35] = 35;  // serial "A..Z"
+    m[36] = 0;   // time lapse on
     m[42] = 0x34;
-    m[43] = 0x12;                      // any Flag is accepted
+    m[43] = 0x12;  // any Flag is accepted
     writeMenu(m);
     open();
 
@@ -205,14 +212,14 @@ TEST_F(CameraPageTest, StoredValuesOutsideTheListsSelectNothingAndReadBackAs255)
     SetMenuDefaults();
     g_sMenu.CapMode = 7;
     g_sMenu.SenseLevel = 4;
-    g_sMenu.Interval = 125;   // minutes, position 65
+    g_sMenu.Interval = 125;  // minutes, position 65
     g_sMenu.Language = 15;
     g_sMenu.Timer2EndHour = 24;
     g_sMenu.SerialChar[2] = 36;
     g_sMenu.TimeLapseSec = 60;
     open();
-    for (int id : {P::kMode, P::kSenseLevel, P::kIntervalNumber, P::kLanguage, P::kTimer2EndHour, P::kSerialChar1 + 2,
-                   P::kTimeLapseSec})
+    for (int id : {int{P::kMode}, int{P::kSenseLevel}, int{P::kIntervalNumber}, int{P::kLanguage},
+                   int{P::kTimer2EndHour}, P::kSerialChar1 + 2, int{P::kTimeLapseSec}})
         EXPECT_EQ(d().selection(id), -1) << id;
     EXPECT_EQ(shown(P::kIntervalUnit), "Min");
     close();

@@ -23,7 +23,7 @@ namespace {
 constexpr std::size_t kSize = 44;
 const std::string kUnderscores(48, '_');
 
-std::vector<uint8_t> MenuBytes() {
+std::vector<uint8_t> menuBytes() {
     const auto* p = reinterpret_cast<const uint8_t*>(&g_sMenu);
     return {p, p + sizeof g_sMenu};
 }
@@ -39,7 +39,7 @@ protected:
         bytes[43] = 0x80;
         return bytes;
     }
-    void writeFile(const std::vector<uint8_t>& plain) const { WriteAll(file(), Stored(plain)); }
+    void writeFile(const std::vector<uint8_t>& plain) const { WriteAll(file(), encodedCopy(plain)); }
     // The PC zone for every test that reads: UTC+08:00, index 20.
     ScopedTimeZone zone_{"UTC-8"};
 };
@@ -57,20 +57,20 @@ TEST_F(MenuStoreTest, DefaultsPerCameraModel) {
         SetMenuDefaults();
 
         std::vector<uint8_t> expected(kSize, 0);
-        expected[1] = 1;    // ImgSize 5 MP
-        expected[2] = 1;    // VideoSize 720P
-        expected[6] = 1;    // SidePir on
-        expected[7] = 9;    // VideoLength 10 s
-        expected[8] = 60;   // Interval 1 min
-        expected[9] = 2;    // DateFormat MDY
-        expected[10] = 1;   // BeepSound on
+        expected[1] = 1;                    // ImgSize 5 MP
+        expected[2] = 1;                    // VideoSize 720P
+        expected[6] = 1;                    // SidePir on
+        expected[7] = 9;                    // VideoLength 10 s
+        expected[8] = 60;                   // Interval 1 min
+        expected[9] = 2;                    // DateFormat MDY
+        expected[10] = 1;                   // BeepSound on
         expected[11] = model == 2 ? 0 : 1;  // SdCycle
-        expected[12] = 2;   // Language English
-        expected[36] = 1;   // TimeLapseSwitch off
-        expected[40] = 143; // MenuTag
+        expected[12] = 2;                   // Language English
+        expected[36] = 1;                   // TimeLapseSwitch off
+        expected[40] = 143;                 // MenuTag
         expected[42] = 0x81;
         expected[43] = 0x80;
-        EXPECT_EQ(MenuBytes(), expected);
+        EXPECT_EQ(menuBytes(), expected);
         EXPECT_EQ(g_iTimeZoneIndex, 5);
         EXPECT_EQ(g_sSavedClock.year, 2024);
     }
@@ -99,32 +99,53 @@ struct MenuField {
     void (*set)(MenuRecord&);
 };
 
-#define MENU_FIELD(field, offset, value, ...) \
-    MenuField { #field, offset, {__VA_ARGS__}, [](MenuRecord& r) { r.field = value; } }
+#define MENU_FIELD(field, offset, value, ...)                                   \
+    MenuField {                                                                 \
+#field, offset, {__VA_ARGS__ }, [](MenuRecord & r) { r.field = value; } \
+    }
 
 // Every field written through the record lands at its documented offset.
 TEST_F(MenuStoreTest, EveryFieldLandsAtItsOffset) {
     const MenuField fields[] = {
-        MENU_FIELD(CapMode, 0, 2, 2),           MENU_FIELD(ImgSize, 1, 2, 2),
-        MENU_FIELD(VideoSize, 2, 2, 2),         MENU_FIELD(PicNum, 3, 2, 2),
-        MENU_FIELD(TimeStamp, 4, 1, 1),         MENU_FIELD(SenseLevel, 5, 3, 3),
-        MENU_FIELD(SidePir, 6, 1, 1),           MENU_FIELD(VideoLength, 7, 59, 59),
-        MENU_FIELD(Interval, 8, 119, 119),      MENU_FIELD(DateFormat, 9, 1, 1),
-        MENU_FIELD(BeepSound, 10, 1, 1),        MENU_FIELD(SdCycle, 11, 1, 1),
-        MENU_FIELD(Language, 12, 14, 14),       MENU_FIELD(ClockCtrl, 13, 0xD1, 0xD1),
+        MENU_FIELD(CapMode, 0, 2, 2),
+        MENU_FIELD(ImgSize, 1, 2, 2),
+        MENU_FIELD(VideoSize, 2, 2, 2),
+        MENU_FIELD(PicNum, 3, 2, 2),
+        MENU_FIELD(TimeStamp, 4, 1, 1),
+        MENU_FIELD(SenseLevel, 5, 3, 3),
+        MENU_FIELD(SidePir, 6, 1, 1),
+        MENU_FIELD(VideoLength, 7, 59, 59),
+        MENU_FIELD(Interval, 8, 119, 119),
+        MENU_FIELD(DateFormat, 9, 1, 1),
+        MENU_FIELD(BeepSound, 10, 1, 1),
+        MENU_FIELD(SdCycle, 11, 1, 1),
+        MENU_FIELD(Language, 12, 14, 14),
+        MENU_FIELD(ClockCtrl, 13, 0xD1, 0xD1),
         MENU_FIELD(ClockYear, 14, 0x07EA, 0xEA, 0x07),
-        MENU_FIELD(ClockMonth, 16, 12, 12),     MENU_FIELD(ClockDay, 17, 31, 31),
-        MENU_FIELD(ClockHour, 18, 23, 23),      MENU_FIELD(ClockMinute, 19, 59, 59),
-        MENU_FIELD(ClockSecond, 20, 58, 58),    MENU_FIELD(Timer1Switch, 21, 1, 1),
-        MENU_FIELD(Timer1StartHour, 22, 22, 22), MENU_FIELD(Timer1StartMin, 23, 57, 57),
-        MENU_FIELD(Timer1EndHour, 24, 21, 21),  MENU_FIELD(Timer1EndMin, 25, 56, 56),
-        MENU_FIELD(Timer2Switch, 26, 1, 1),     MENU_FIELD(Timer2StartHour, 27, 20, 20),
-        MENU_FIELD(Timer2StartMin, 28, 55, 55), MENU_FIELD(Timer2EndHour, 29, 19, 19),
-        MENU_FIELD(Timer2EndMin, 30, 54, 54),   MENU_FIELD(SerialSwitch, 31, 1, 1),
-        MENU_FIELD(SerialChar[0], 32, 10, 10),  MENU_FIELD(SerialChar[3], 35, 35, 35),
-        MENU_FIELD(TimeLapseSwitch, 36, 1, 1),  MENU_FIELD(TimeLapseHour, 37, 18, 18),
-        MENU_FIELD(TimeLapseMin, 38, 53, 53),   MENU_FIELD(TimeLapseSec, 39, 52, 52),
-        MENU_FIELD(MenuTag, 40, 143, 143),      MENU_FIELD(Reserved, 41, 0x41, 0x41),
+        MENU_FIELD(ClockMonth, 16, 12, 12),
+        MENU_FIELD(ClockDay, 17, 31, 31),
+        MENU_FIELD(ClockHour, 18, 23, 23),
+        MENU_FIELD(ClockMinute, 19, 59, 59),
+        MENU_FIELD(ClockSecond, 20, 58, 58),
+        MENU_FIELD(Timer1Switch, 21, 1, 1),
+        MENU_FIELD(Timer1StartHour, 22, 22, 22),
+        MENU_FIELD(Timer1StartMin, 23, 57, 57),
+        MENU_FIELD(Timer1EndHour, 24, 21, 21),
+        MENU_FIELD(Timer1EndMin, 25, 56, 56),
+        MENU_FIELD(Timer2Switch, 26, 1, 1),
+        MENU_FIELD(Timer2StartHour, 27, 20, 20),
+        MENU_FIELD(Timer2StartMin, 28, 55, 55),
+        MENU_FIELD(Timer2EndHour, 29, 19, 19),
+        MENU_FIELD(Timer2EndMin, 30, 54, 54),
+        MENU_FIELD(SerialSwitch, 31, 1, 1),
+        MENU_FIELD(SerialChar[0], 32, 10, 10),
+        MENU_FIELD(SerialChar[3], 35, 35, 35),
+        MENU_FIELD(TimeLapseSwitch, 36, 1, 1),
+        MENU_FIELD(TimeLapseHour, 37, 18, 18),
+        MENU_FIELD(TimeLapseMin, 38, 53, 53),
+        MENU_FIELD(TimeLapseSec, 39, 52, 52),
+        MENU_FIELD(MenuTag, 40, 143, 143),
+        MENU_FIELD(Reserved, 41, 0x41, 0x41),
     };
     DiagCapture quiet;
     for (const MenuField& f : fields) {
@@ -134,7 +155,7 @@ TEST_F(MenuStoreTest, EveryFieldLandsAtItsOffset) {
         ASSERT_TRUE(WriteMenuDat());
         auto expected = plainImage();
         std::copy(f.bytes.begin(), f.bytes.end(), expected.begin() + static_cast<std::ptrdiff_t>(f.offset));
-        EXPECT_EQ(Plain(ReadAll(file())), expected);
+        EXPECT_EQ(decodedCopy(ReadAll(file())), expected);
     }
 }
 
@@ -156,8 +177,9 @@ TEST_P(LocalZone, IndexOfThePcZone) {
 
 // POSIX TZ offsets are west-positive: "UTC-8" is UTC+08:00.
 INSTANTIATE_TEST_SUITE_P(Zones, LocalZone,
-                         ::testing::Values(ZoneCase{"UTC-8", 20}, ZoneCase{"EST5", 7}, ZoneCase{"IST-5:30", 17},
-                                           ZoneCase{"UTC-13", 1}, ZoneCase{"UTC0", 12}, ZoneCase{"UTC+11", 1},
+                         ::testing::Values(ZoneCase{"UTC-8", 20}, ZoneCase{"EST5", 7},
+                                           ZoneCase{"IST-5:30", 17}, ZoneCase{"UTC-13", 1},
+                                           ZoneCase{"UTC0", 12}, ZoneCase{"UTC+11", 1},
                                            ZoneCase{"UTC-12", 24}, ZoneCase{"NPT-5:45", 17}));
 
 TEST(TimeZoneRule, EpochHourToIndex) {
@@ -187,12 +209,12 @@ TEST_F(MenuStoreTest, ClockCtrlCarriesZoneAndMode) {
         int zone;
         uint8_t mode;
     } cases[] = {
-        {0x80, 0, 0},                 // bit 7 only: zone 0, UTC-12
-        {0x01, 20, 1},                // no zone bits: the PC's zone, clock mode input
+        {0x80, 0, 0},   // bit 7 only: zone 0, UTC-12
+        {0x01, 20, 1},  // no zone bits: the PC's zone, clock mode input
         {0x80 | (17 << 2) | 2, 17, 2},
-        {0x04, 1, 0},                 // any of bits 2-7 counts
+        {0x04, 1, 0},  // any of bits 2-7 counts
         {0x80 | (24 << 2), 24, 0},
-        {0x80 | (25 << 2), 20, 0},    // not a zone: the PC's stays
+        {0x80 | (25 << 2), 20, 0},  // not a zone: the PC's stays
         {0xFF, 20, 3},
     };
     for (const auto& c : cases) {
@@ -239,7 +261,7 @@ TEST_F(MenuStoreTest, SavedClockMustMatchTheFile) {
     g_sSavedClock = SavedClock{2026, 5, 17, 8, 30, 45};
     DiagCapture diag;
     ASSERT_TRUE(WriteMenuDat());
-    const auto written = Plain(ReadAll(file()));
+    const auto written = decodedCopy(ReadAll(file()));
     EXPECT_EQ(ReadMenuDat(), 1);
 
     // One changed byte anywhere in the clock (both year bytes included).
@@ -251,7 +273,8 @@ TEST_F(MenuStoreTest, SavedClockMustMatchTheFile) {
         diag.clear();
         EXPECT_EQ(ReadMenuDat(), 0);
         EXPECT_NE(diag.text().find("Flag = 0x8081\nSave clock is different!\n"), std::string::npos);
-        EXPECT_EQ(Plain(ReadAll(file()))[offset], MenuBytes()[offset]) << "the record keeps what was read";
+        EXPECT_EQ(decodedCopy(ReadAll(file()))[offset], menuBytes()[offset])
+            << "the record keeps what was read";
     }
 
     g_sSavedClock = SavedClock{};  // no clock taken yet: nothing to compare
@@ -262,7 +285,7 @@ TEST_F(MenuStoreTest, DecodeMenuImageIsThePureStep) {
     auto plain = plainImage();
     plain[0] = 1;
     plain[13] = 0x80 | (7 << 2) | 1;
-    const auto stored = Stored(plain);
+    const auto stored = encodedCopy(plain);
     uint8_t raw[kSize];
     std::copy(stored.begin(), stored.end(), raw);
     MenuRecord rec{};
@@ -296,8 +319,9 @@ TEST_F(MenuStoreTest, FlagIsSetOnlyWhenTheFileWasOpened) {
         const SaveResult result = WriteMenuDat();
         EXPECT_EQ(result.error, SaveError::NoSpace);
         EXPECT_EQ(g_sMenu.Flag, 0x8081);
-        EXPECT_EQ(diag.text(), "Open file - \"" + pathText() + "\" success!\n[W]Flag = 0x8081\nWrite file - \"" +
-                                   pathText() + "\" err: the card is full!\n" + kUnderscores + "\n");
+        EXPECT_EQ(diag.text(), "Open file - \"" + pathText() +
+                                   "\" success!\n[W]Flag = 0x8081\nWrite file - \"" + pathText() +
+                                   "\" err: the card is full!\n" + kUnderscores + "\n");
         EXPECT_FALSE(fs::exists(file()));
         EXPECT_FALSE(fs::exists(dir_.path() / "menu.dat.tmp"));
     }

@@ -455,6 +455,7 @@ TEST(OperatorTableLists, OthersAndIndexesOutsideTheTable) {
 class OperatorFillTest : public testing_support::GlobalsTest {
 protected:
     static constexpr uint8_t kJunk = 0xA5;
+    DiagCapture quiet_;  // keeps FillMmsFromTable's line off the test output
 
     uint8_t* bytes() { return reinterpret_cast<uint8_t*>(&g_sSendSet); }
 

@@ -1,8 +1,8 @@
+#include "settings/byte_transform.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
-
-#include "settings/byte_transform.h"
 
 namespace {
 
@@ -27,7 +27,8 @@ TEST(ByteTransform, AllValuesEncodeAsWrittenOutAndDecodeBack) {
 TEST(ByteTransform, WorkedExamples) {
     const struct {
         uint8_t plain, stored;
-    } cases[] = {{0x00, 0xBB}, {0x01, 0xFB}, {0x8F, 0x58}, {0x81, 0xDB}, {0x80, 0x9B}, {0x16, 0x3E}, {0x82, 0x1B}};
+    } cases[] = {{0x00, 0xBB}, {0x01, 0xFB}, {0x8F, 0x58}, {0x81, 0xDB},
+                 {0x80, 0x9B}, {0x16, 0x3E}, {0x82, 0x1B}};
     for (const auto& c : cases) {
         EXPECT_EQ(EncodeByte(c.plain), c.stored) << std::hex << int{c.plain};
         EXPECT_EQ(DecodeByte(c.stored), c.plain) << std::hex << int{c.stored};

@@ -1,3 +1,5 @@
+#include "settings/cfg_bin_store.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -6,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "settings/cfg_bin_store.h"
 #include "settings/diag.h"
 #include "settings/file_fakes.h"
 #include "settings/save_dir.h"
@@ -46,7 +47,7 @@ class CfgBinTest : public GlobalsTest {
 protected:
     fs::path file() const { return dir_.path() / "CFG.BIN"; }
     std::string pathText() const { return PathText(file()); }
-    void writeFile(const PlainImage& image) const { WriteAll(file(), Stored(image.bytes())); }
+    void writeFile(const PlainImage& image) const { WriteAll(file(), encodedCopy(image.bytes())); }
     std::vector<uint8_t> record() const {
         const auto* p = reinterpret_cast<const uint8_t*>(&g_sSendSet);
         return {p, p + sizeof g_sSendSet};
@@ -99,22 +100,26 @@ struct FieldCase {
     void (*set)(SendSet&);
 };
 
-std::vector<uint8_t> PatternText(std::size_t offset, std::size_t size) {
+std::vector<uint8_t> patternText(std::size_t offset, std::size_t size) {
     std::vector<uint8_t> bytes(size, 0);
     for (std::size_t i = 0; i + 1 < size; ++i) bytes[i] = static_cast<uint8_t>('A' + (offset + i) % 26);
     return bytes;
 }
 
 template <std::size_t N>
-void FillPattern(char (&field)[N], std::size_t offset) {
-    const auto bytes = PatternText(offset, N);
+void fillPattern(char (&field)[N], std::size_t offset) {
+    const auto bytes = patternText(offset, N);
     std::memcpy(field, bytes.data(), N);
 }
 
-#define STRING_FIELD(field, offset, size) \
-    FieldCase { #field, offset, PatternText(offset, size), [](SendSet& r) { FillPattern(r.field, offset); } }
-#define VALUE_FIELD(field, offset, value, ...) \
-    FieldCase { #field, offset, {__VA_ARGS__}, [](SendSet& r) { r.field = value; } }
+#define STRING_FIELD(field, offset, size)                                                            \
+    FieldCase {                                                                                      \
+#field, offset, patternText(offset, size), [](SendSet & r) { fillPattern(r.field, offset); } \
+    }
+#define VALUE_FIELD(field, offset, value, ...)                               \
+    FieldCase {                                                              \
+#field, offset, {__VA_ARGS__ }, [](SendSet & r) { r.field = value; } \
+    }
 
 const std::vector<FieldCase>& FieldCases() {
     static const std::vector<FieldCase> cases = {
@@ -207,7 +212,7 @@ TEST_F(CfgBinTest, EveryFieldLandsAtItsOffset) {
         std::vector<uint8_t> expected(kSize, 0);
         std::copy(c.bytes.begin(), c.bytes.end(), expected.begin() + static_cast<std::ptrdiff_t>(c.offset));
         expected[0] |= 0x80;  // every written file carries IF_SEND_BY_APP_SET_FLG
-        EXPECT_EQ(Plain(ReadAll(file())), expected);
+        EXPECT_EQ(decodedCopy(ReadAll(file())), expected);
     }
 }
 
@@ -222,7 +227,7 @@ TEST_F(CfgBinTest, ReservedBytesSurviveReadAndWrite) {
     ASSERT_TRUE(WriteCfgBin());
     auto expected = image.bytes();
     expected[0] = 0x80;
-    EXPECT_EQ(Plain(ReadAll(file())), expected);
+    EXPECT_EQ(decodedCopy(ReadAll(file())), expected);
 }
 
 // The cause of a failure after the file was opened is named on one added
@@ -239,14 +244,15 @@ TEST_F(CfgBinTest, WriteFailureLines) {
          "Open file - \"%P\" success!\nWrite file - \"%P\" err: a folder has the file's name!\n"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(StepName(c.step));
+        SCOPED_TRACE(stepName(c.step));
         FailingLayer layer(c.step, c.err);
         ScopedFileLayer scoped(&layer);
         DiagCapture diag;
         const SaveResult result = WriteCfgBin();
         EXPECT_FALSE(result);
         std::string expected = c.lines;
-        for (std::size_t at; (at = expected.find("%P")) != std::string::npos;) expected.replace(at, 2, pathText());
+        for (std::size_t at; (at = expected.find("%P")) != std::string::npos;)
+            expected.replace(at, 2, pathText());
         EXPECT_EQ(diag.text(), expected + kUnderscores + "\n");
     }
 }
@@ -279,8 +285,12 @@ TEST_F(CfgBinTest, FullDiagnosticOutputOfARead) {
     const std::string expected =
         "sizeof = 1320\n"
         "iGetFileSize = 1320\n"
-        "Open file - \"" + pathText() + "\" success!\n"
-        "_bufsiz = " + std::to_string(BUFSIZ) + "\n"
+        "Open file - \"" +
+        pathText() +
+        "\" success!\n"
+        "_bufsiz = " +
+        std::to_string(BUFSIZ) +
+        "\n"
         "IF_SEND_BY_APP_SET_FLG=1\n"
         "g_sSendSet.bySendBy=3\n"
         "g_sSendSet.uwRecpLen[0]=11\n"
@@ -324,8 +334,10 @@ TEST_F(CfgBinTest, FullDiagnosticOutputOfARead) {
         "g_sSendSet.sFtpSet.iPort\t=2121\n"
         "g_sSendSet.sFtpSet.szUserName\t=ftpuser\n"
         "g_sSendSet.sFtpSet.szPassword\t=ftppw\n"
-        "g_sSendSet.sLongitude:\t(1)113\xA1\xA3" "57'9\"\n"
-        "g_sSendSet.sLatitude:\t(0)22\xA1\xA3" "32'44\"\n";
+        "g_sSendSet.sLongitude:\t(1)113\xA1\xA3"
+        "57'9\"\n"
+        "g_sSendSet.sLatitude:\t(0)22\xA1\xA3"
+        "32'44\"\n";
     EXPECT_EQ(diag.text(), expected);
 
     EXPECT_EQ(g_sSendSet.bySendBy, 3);
@@ -384,9 +396,10 @@ TEST_P(RemoteNormalisation, SwitchIsDerivedFromTheInterval) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Intervals, RemoteNormalisation,
-                         ::testing::Values(RemoteCase{0, 0, 1, 1}, RemoteCase{1, 0, 1, 1}, RemoteCase{24, 0, 24, 1},
-                                           RemoteCase{25, 1, 25, 0}, RemoteCase{26, 0, 0, 1},
-                                           RemoteCase{200, 0, 0, 1}, RemoteCase{255, 0, 0, 1}));
+                         ::testing::Values(RemoteCase{0, 0, 1, 1}, RemoteCase{1, 0, 1, 1},
+                                           RemoteCase{24, 0, 24, 1}, RemoteCase{25, 1, 25, 0},
+                                           RemoteCase{26, 0, 0, 1}, RemoteCase{200, 0, 0, 1},
+                                           RemoteCase{255, 0, 0, 1}));
 
 TEST_F(CfgBinTest, SendFileNumAboveFourIsDroppedWithItsNames) {
     for (uint8_t count : {uint8_t{4}, uint8_t{5}, uint8_t{255}}) {
@@ -453,7 +466,8 @@ TEST_F(CfgBinTest, VerifyStampComparesSixClockBytes) {
         DiagCapture quiet;
         // byte 6 is bSet, which is not part of the stamp
         EXPECT_EQ(ReadCfgBin(1), changed < 0 || changed == 6 ? 1 : 0);
-        EXPECT_EQ(g_sSendSet.sTime.byYear, time[0]) << "the record holds the file even when the stamp differs";
+        EXPECT_EQ(g_sSendSet.sTime.byYear, time[0])
+            << "the record holds the file even when the stamp differs";
         EXPECT_EQ(ReadCfgBin(0), 1);
     }
 }
@@ -475,13 +489,16 @@ TEST_F(CfgBinTest, UnterminatedStringsStayInsideTheirFields) {
     image.put(0, {0x83});
     image.text(155, std::string(61, 's')).text(216, std::string(49, 'a'));  // SMTP server, sender
     image.text(898, std::string(16, '9')).text(914, std::string(49, 'r'));  // remote phone, remote mail
-    image.text(1191, std::string(33, 'p')).put(1224, {0x15});              // FTP password, port
+    image.text(1191, std::string(33, 'p')).put(1224, {0x15});               // FTP password, port
     writeFile(image);
     DiagCapture diag;
     ASSERT_EQ(ReadCfgBin(0), 1);
-    EXPECT_NE(diag.text().find("g_sSendSet.sSmtpSet.szServer=" + std::string(61, 's') + "\n"), std::string::npos);
-    EXPECT_NE(diag.text().find("g_sSendSet.szRemotePhoneNum=\"" + std::string(16, '9') + "\"\n"), std::string::npos);
-    EXPECT_NE(diag.text().find("g_sSendSet.sFtpSet.szPassword\t=" + std::string(33, 'p') + "\n"), std::string::npos);
+    EXPECT_NE(diag.text().find("g_sSendSet.sSmtpSet.szServer=" + std::string(61, 's') + "\n"),
+              std::string::npos);
+    EXPECT_NE(diag.text().find("g_sSendSet.szRemotePhoneNum=\"" + std::string(16, '9') + "\"\n"),
+              std::string::npos);
+    EXPECT_NE(diag.text().find("g_sSendSet.sFtpSet.szPassword\t=" + std::string(33, 'p') + "\n"),
+              std::string::npos);
     EXPECT_EQ(std::string(g_sSendSet.sSmtpSet.szServer), std::string(60, 's'));
     EXPECT_EQ(std::string(g_sSendSet.szRemotePhoneNum), std::string(15, '9'));
     EXPECT_EQ(std::string(g_sSendSet.sFtpSet.szPassword), std::string(32, 'p'));
@@ -490,13 +507,14 @@ TEST_F(CfgBinTest, UnterminatedStringsStayInsideTheirFields) {
 TEST_F(CfgBinTest, DecodeCfgImageMatchesTheFileRead) {
     PlainImage image;
     image.put(0, {0x82}).text(155, "smtp.example.com").put(4, {0});
-    const auto stored = Stored(image.bytes());
+    const auto stored = encodedCopy(image.bytes());
     uint8_t raw[1320];
     std::copy(stored.begin(), stored.end(), raw);
     SendSet rec{};
     DiagCapture diag;
     EXPECT_EQ(DecodeCfgImage(raw, rec), 1);
-    EXPECT_EQ(diag.text().rfind("IF_SEND_BY_APP_SET_FLG=1\n", 0), 0u) << "the decode step starts its dump there";
+    EXPECT_EQ(diag.text().rfind("IF_SEND_BY_APP_SET_FLG=1\n", 0), 0u)
+        << "the decode step starts its dump there";
     EXPECT_EQ(rec.bySendBy, 2);
     EXPECT_EQ(rec.byRemoteInterval, 1);
     EXPECT_STREQ(rec.sSmtpSet.szServer, "smtp.example.com");

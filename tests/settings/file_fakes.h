@@ -3,9 +3,8 @@
 // byte transform written out independently of the production header.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -27,16 +26,24 @@ namespace fs = std::filesystem;
 
 enum class Step { Create, Write, Flush, Sync, Close, Rename, SyncFolder, None };
 
-inline const char* StepName(Step step) {
+inline const char* stepName(Step step) {
     switch (step) {
-        case Step::Create: return "create";
-        case Step::Write: return "write";
-        case Step::Flush: return "flush";
-        case Step::Sync: return "sync";
-        case Step::Close: return "close";
-        case Step::Rename: return "rename";
-        case Step::SyncFolder: return "syncFolder";
-        case Step::None: return "none";
+        case Step::Create:
+            return "create";
+        case Step::Write:
+            return "write";
+        case Step::Flush:
+            return "flush";
+        case Step::Sync:
+            return "sync";
+        case Step::Close:
+            return "close";
+        case Step::Rename:
+            return "rename";
+        case Step::SyncFolder:
+            return "syncFolder";
+        case Step::None:
+            return "none";
     }
     return "?";
 }
@@ -90,13 +97,15 @@ private:
 // says why and the test skips.
 class ScratchMount {
 public:
-    ScratchMount(const fs::path& where, int sizeKiB) : path_(where), options_("size=" + std::to_string(sizeKiB) + "k") {
+    ScratchMount(const fs::path& where, int sizeKiB)
+        : path_(where), options_("size=" + std::to_string(sizeKiB) + "k") {
         std::error_code ignored;
         fs::create_directories(path_, ignored);
         if (::mount("tmpfs", path_.c_str(), "tmpfs", 0, options_.c_str()) == 0) {
             mounted_ = true;
         } else {
-            error_ = std::string("cannot mount a tmpfs (needs root with CAP_SYS_ADMIN): ") + std::strerror(errno);
+            error_ =
+                std::string("cannot mount a tmpfs (needs root with CAP_SYS_ADMIN): ") + std::strerror(errno);
         }
     }
     ~ScratchMount() {
@@ -111,7 +120,8 @@ public:
 
     // Returns an empty text on success, else why not.
     std::string remountReadOnly() {
-        if (::mount(nullptr, path_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, options_.c_str()) == 0) return {};
+        if (::mount(nullptr, path_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, options_.c_str()) == 0)
+            return {};
         return std::string("cannot remount read-only: ") + std::strerror(errno);
     }
 
@@ -142,19 +152,19 @@ private:
 
 // The file bytes, transformed the way the camera expects, computed here
 // without the production header.
-inline uint8_t StoredByte(uint8_t plain) {
+inline uint8_t storedByte(uint8_t plain) {
     const unsigned x = plain ^ 0xEEu;
     return static_cast<uint8_t>(((x >> 2) | (x << 6)) & 0xFFu);
 }
-inline uint8_t PlainByte(uint8_t stored) {
+inline uint8_t plainByte(uint8_t stored) {
     return static_cast<uint8_t>((((stored << 2) | (stored >> 6)) & 0xFFu) ^ 0xEEu);
 }
-inline std::vector<uint8_t> Stored(std::vector<uint8_t> plain) {
-    for (auto& b : plain) b = StoredByte(b);
+inline std::vector<uint8_t> encodedCopy(std::vector<uint8_t> plain) {
+    for (auto& b : plain) b = storedByte(b);
     return plain;
 }
-inline std::vector<uint8_t> Plain(std::vector<uint8_t> stored) {
-    for (auto& b : stored) b = PlainByte(b);
+inline std::vector<uint8_t> decodedCopy(std::vector<uint8_t> stored) {
+    for (auto& b : stored) b = plainByte(b);
     return stored;
 }
 
@@ -167,8 +177,10 @@ public:
         ::tzset();
     }
     ~ScopedTimeZone() {
-        if (previous_) ::setenv("TZ", previous_->c_str(), 1);
-        else ::unsetenv("TZ");
+        if (previous_)
+            ::setenv("TZ", previous_->c_str(), 1);
+        else
+            ::unsetenv("TZ");
         ::tzset();
     }
     ScopedTimeZone(const ScopedTimeZone&) = delete;

@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "settings/safe_file.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,7 +14,6 @@
 #include <vector>
 
 #include "settings/file_fakes.h"
-#include "settings/safe_file.h"
 #include "support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -58,7 +58,7 @@ TEST_F(SafeFileTest, StaleTemporaryFileIsOverwritten) {
 TEST_F(SafeFileTest, EachFailingStepLeavesTheTargetUnchanged) {
     for (Step step : {Step::Create, Step::Write, Step::Flush, Step::Sync, Step::Close, Step::Rename}) {
         for (bool targetExists : {true, false}) {
-            SCOPED_TRACE(std::string(StepName(step)) + (targetExists ? ", old file" : ", no old file"));
+            SCOPED_TRACE(std::string(stepName(step)) + (targetExists ? ", old file" : ", no old file"));
             fs::remove(target());
             if (targetExists) WriteAll(target(), kOld);
             FailingLayer layer(step, EIO);
@@ -114,7 +114,7 @@ TEST_F(SafeFileTest, ErrnoValuesNameTheCause) {
         {Step::Rename, EXDEV, SaveError::IoError},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(StepName(c.step)) + " fails with " + std::strerror(c.err));
+        SCOPED_TRACE(std::string(stepName(c.step)) + " fails with " + std::strerror(c.err));
         FailingLayer layer(c.step, c.err);
         ScopedFileLayer scoped(&layer);
         EXPECT_EQ(SaveFileReplacing(target(), kNew).error, c.expected);
@@ -123,8 +123,8 @@ TEST_F(SafeFileTest, ErrnoValuesNameTheCause) {
 }
 
 TEST(SaveErrorText, EveryErrorHasItsOwnPhrase) {
-    const SaveError errors[] = {SaveError::None,     SaveError::FolderMissing, SaveError::ReadOnly,
-                                SaveError::AccessDenied, SaveError::NoSpace,   SaveError::NameTooLong,
+    const SaveError errors[] = {SaveError::None,           SaveError::FolderMissing, SaveError::ReadOnly,
+                                SaveError::AccessDenied,   SaveError::NoSpace,       SaveError::NameTooLong,
                                 SaveError::TargetIsFolder, SaveError::IoError};
     std::vector<std::string> seen;
     for (SaveError error : errors) {

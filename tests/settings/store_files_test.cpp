@@ -2,12 +2,12 @@
 // cards, a missing folder, a folder in the file's place, a name too long,
 // and readers fed files of the wrong kind or size.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,7 +29,7 @@ namespace {
 const std::string kUnderscores(48, '_');
 
 template <typename T>
-std::vector<uint8_t> BytesOf(const T& value) {
+std::vector<uint8_t> bytesOf(const T& value) {
     const auto* p = reinterpret_cast<const uint8_t*>(&value);
     return {p, p + sizeof value};
 }
@@ -47,11 +47,13 @@ struct Store {
 
 const Store kStores[] = {
     {"CFG_BIN", "CFG.BIN", 1320, WriteCfgBin, [] { return ReadCfgBin(0); },
-     [] { return BytesOf(g_sSendSet); }, [] { SetDefaultSendSet(); },
+     [] { return bytesOf(g_sSendSet); }, [] { SetDefaultSendSet(); },
      [] { g_sSendSet.byOperatorCountry = 9; }},
-    {"menu_dat", "menu.dat", 44, WriteMenuDat, ReadMenuDat, [] { return BytesOf(g_sMenu); },
+    {"menu_dat", "menu.dat", 44, WriteMenuDat, ReadMenuDat, [] { return bytesOf(g_sMenu); },
      [] { SetMenuDefaults(); }, [] { g_sMenu.CapMode = 2; }},
 };
+
+void PrintTo(const Store& store, std::ostream* out) { *out << store.name; }
 
 class StoreFilesTest : public GlobalsTest, public ::testing::WithParamInterface<Store> {
 protected:
@@ -71,7 +73,9 @@ protected:
     }
 
     // What a save prints when the file could not be created at all.
-    std::string createFailedLines() const { return "Open file - \"" + pathText() + "\" err!\n" + kUnderscores + "\n"; }
+    std::string createFailedLines() const {
+        return "Open file - \"" + pathText() + "\" err!\n" + kUnderscores + "\n";
+    }
     std::string causeLine(SaveError error) const {
         return "Write file - \"" + pathText() + "\" err: " + SaveErrorText(error) + "!\n";
     }
@@ -178,16 +182,28 @@ TEST_P(StoreFilesTest, ReaderRefusesWrongSizesAndSpecialFiles) {
         int printedSize;
     } cases[] = {
         {"empty", [](const fs::path& p) { WriteAll(p, {}); }, 0},
-        {"one byte short", [&](const fs::path& p) { WriteAll(p, {valid.begin(), valid.end() - 1}); },
+        {"one byte short",
+         [&](const fs::path& p) {
+             WriteAll(p, {valid.begin(), valid.end() - 1});
+         },
          static_cast<int>(size) - 1},
-        {"one byte long", [&](const fs::path& p) { auto b = valid; b.push_back(0); WriteAll(p, b); },
+        {"one byte long",
+         [&](const fs::path& p) {
+             auto b = valid;
+             b.push_back(0);
+             WriteAll(p, b);
+         },
          static_cast<int>(size) + 1},
         {"FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, 0},
         {"folder", [](const fs::path& p) { fs::create_directory(p); }, 0},
         {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, 0},
         {"missing", [](const fs::path&) {}, 0},
         {"huge sparse file",
-         [](const fs::path& p) { WriteAll(p, {}); fs::resize_file(p, std::uintmax_t{3} << 30); }, INT32_MAX},
+         [](const fs::path& p) {
+             WriteAll(p, {});
+             fs::resize_file(p, std::uintmax_t{3} << 30);
+         },
+         INT32_MAX},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -218,6 +234,8 @@ TEST_P(StoreFilesTest, ReaderFollowsASymbolicLinkToAValidFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFiles, StoreFilesTest, ::testing::ValuesIn(kStores),
-                         [](const ::testing::TestParamInfo<Store>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Store>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

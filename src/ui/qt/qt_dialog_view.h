@@ -3,6 +3,7 @@
 // actions go to the model, and after every handled action the widgets are
 // refreshed from the model with their signals blocked, so the model is the
 // only state. The view finishes (done()) when the model has ended.
+// Controls added to the model after the view was built are not shown.
 #pragma once
 
 #include <QDialog>

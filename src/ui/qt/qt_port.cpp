@@ -1,0 +1,115 @@
+#include "ui/qt/qt_port.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include <algorithm>
+
+#include "text/language.h"
+#include "ui/qt/qt_dialog_view.h"
+
+#ifdef _WIN32
+#define NOMINMAX
+#include <windows.h>
+#endif
+
+namespace ui {
+
+namespace {
+
+std::vector<QtPort*>& livePorts() {
+    static std::vector<QtPort*> ports;
+    return ports;
+}
+
+QWidget* ownerWidget(const Dialog& owner) {
+    if (QtDialogView* view = QtDialogView::viewOf(&owner)) return view;
+    return QApplication::activeWindow();
+}
+
+}  // namespace
+
+QtPort::QtPort() {
+    livePorts().push_back(this);
+    timer_.setInterval(1000);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { tickClockTimer(); });
+}
+
+QtPort::~QtPort() {
+    auto& ports = livePorts();
+    ports.erase(std::remove(ports.begin(), ports.end(), this), ports.end());
+}
+
+void QtPort::messageBox(Dialog& owner, const std::string& text, const std::string& caption, Icon icon) {
+    QWidget* parent = ownerWidget(owner);
+    shownMessages.push_back({text, caption, icon, parent});
+    QString body = toQt(text);
+    body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Information, toQt(caption), body,
+                    QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Ok);
+    if (autoCloseMessageBoxes || onMessageBoxShown) {
+        QTimer::singleShot(0, &box, [this, &box] {
+            if (onMessageBoxShown) onMessageBoxShown(box);
+            if (autoCloseMessageBoxes) box.accept();
+        });
+    }
+    box.exec();
+}
+
+std::optional<std::string> QtPort::chooseFolder(Dialog& owner, const std::string& start) {
+    if (folderChooser) return folderChooser(start);
+    const QString folder = QFileDialog::getExistingDirectory(ownerWidget(owner), QString(), toQt(start),
+                                                             QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty()) return std::nullopt;
+    return fromQt(QDir::toNativeSeparators(folder));
+}
+
+void QtPort::startClockTimer(Dialog& owner, std::function<void()> tick) {
+    tick_ = std::move(tick);
+    timerOwner_ = &owner;
+    timer_.start();
+}
+
+void QtPort::stopClockTimer() {
+    timer_.stop();
+    tick_ = nullptr;
+    timerOwner_ = nullptr;
+}
+
+void QtPort::tickClockTimer() {
+    if (!tick_) return;
+    // Not yet on screen: the page is still being set up.
+    QtDialogView* view = QtDialogView::viewOf(timerOwner_);
+    if (view == nullptr) return;
+    const auto tick = tick_;  // the callback may stop the timer
+    tick();
+    if ((view = QtDialogView::viewOf(timerOwner_)) != nullptr) view->refresh();
+}
+
+void QtPort::dialogViewClosed(const Dialog* dialog) {
+    for (QtPort* port : livePorts()) {
+        if (port->timerOwner_ == dialog && port->tick_) port->stopClockTimer();
+    }
+}
+
+LocalTime QtPort::localTime() { return PcLocalTime(); }
+
+bool QtPort::systemLanguageIsChinesePrc() {
+#ifdef _WIN32
+    return GetSystemDefaultLangID() == 0x0804;
+#else
+    return SystemLanguageIsChinesePrc();
+#endif
+}
+
+std::optional<std::string> QtPort::workingDirectory() {
+    const QString directory = QDir::currentPath();
+    if (directory.isEmpty()) return std::nullopt;
+    return fromQt(QDir::toNativeSeparators(directory));
+}
+
+}  // namespace ui

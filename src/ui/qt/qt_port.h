@@ -1,0 +1,65 @@
+// The platform port on Qt: message boxes, the folder chooser, the clock
+// timer, the PC clock, the system language and the working directory.
+#pragma once
+
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/port.h"
+
+class QMessageBox;
+class QWidget;
+
+namespace ui {
+
+class QtPort : public Port {
+public:
+    QtPort();
+    ~QtPort() override;
+    QtPort(const QtPort&) = delete;
+    QtPort& operator=(const QtPort&) = delete;
+
+    void messageBox(Dialog& owner, const std::string& text, const std::string& caption, Icon icon) override;
+    std::optional<std::string> chooseFolder(Dialog& owner, const std::string& start) override;
+    void startClockTimer(Dialog& owner, std::function<void()> tick) override;
+    void stopClockTimer() override;
+    LocalTime localTime() override;
+    bool systemLanguageIsChinesePrc() override;
+    std::optional<std::string> workingDirectory() override;
+
+    // --- for automated runs (no one to press OK) ---
+    struct ShownMessage {
+        std::string text;
+        std::string caption;
+        Icon icon = Icon::Information;
+        QWidget* parent = nullptr;
+    };
+    // Every message box shown, in order.
+    std::vector<ShownMessage> shownMessages;
+    // When set, a message box accepts itself as soon as it is on screen,
+    // after onMessageBoxShown has seen it.
+    bool autoCloseMessageBoxes = false;
+    std::function<void(QMessageBox&)> onMessageBoxShown;
+    // When set, answers in place of the folder dialog.
+    std::function<std::optional<std::string>(const std::string& start)> folderChooser;
+
+    bool clockTimerRunning() const { return timer_.isActive(); }
+    // One tick as the timer gives it: the callback, then the owner's
+    // widgets refreshed. Lets a test tick without waiting a second.
+    void tickClockTimer();
+
+    // Called by a dialog view that goes away: a timer the dialog left
+    // running stops, so its callback never outlives the page.
+    static void dialogViewClosed(const Dialog* dialog);
+
+private:
+    QTimer timer_;
+    std::function<void()> tick_;
+    const Dialog* timerOwner_ = nullptr;
+};
+
+}  // namespace ui

@@ -1,0 +1,216 @@
+// The Main window and the Camera setup page on the real Qt renderer
+// (offscreen): acting through the widgets reaches the model and the files,
+// and both windows fit a 1366 x 768 screen in both languages. Screenshots
+// go to <build>/screenshots/.
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cstdlib>
+#include <ctime>
+#include <deque>
+#include <filesystem>
+#include <functional>
+
+#include "camera/camera_page.h"
+#include "camera/menu_record.h"
+#include "settings/diag.h"
+#include "settings/save_dir.h"
+#include "shell/main_window.h"
+#include "shell/navigation.h"
+#include "support/test_support.h"
+#include "text/language.h"
+#include "ui/qt/qt_dialog_runner.h"
+#include "ui/qt/qt_dialog_view.h"
+#include "ui/qt/qt_port.h"
+
+namespace {
+
+using P = CameraPage;
+using W = MainWindow;
+
+// The usable part of a 1366 x 768 screen below a title bar and above a
+// task bar.
+constexpr int kScreenWidth = 1366;
+constexpr int kScreenHeight = 768 - 40 - 32;
+
+QString screenshotPath(const char* name) {
+    const QString dir = QStringLiteral(TRAILCFG_BINARY_DIR "/screenshots");
+    QDir().mkpath(dir);
+    return dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
+}
+
+template <typename Widget>
+Widget* widget(ui::QtDialogView& view, int id) {
+    auto* w = qobject_cast<Widget*>(view.widgetFor(id));
+    EXPECT_NE(w, nullptr) << "no widget of the expected kind for control " << id;
+    return w;
+}
+
+// What a user does with the mouse and keyboard, as the widgets report it.
+void pick(ui::QtDialogView& view, int id, const QString& entry) {
+    auto* combo = widget<QComboBox>(view, id);
+    const int index = combo->findText(entry);
+    ASSERT_GE(index, 0) << entry.toStdString();
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+void typeInto(ui::QtDialogView& view, int id, const QString& text) {
+    auto* edit = widget<QLineEdit>(view, id);
+    edit->selectAll();
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(edit, &press);
+    }
+}
+
+void leave(ui::QtDialogView& view, int id) {
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(view.widgetFor(id), &out);
+}
+
+void click(ui::QtDialogView& view, int id) { widget<QPushButton>(view, id)->click(); }
+
+void closeWindow(ui::QtDialogView& view) { view.close(); }
+
+// The view's natural size fits the screen.
+void expectFits(ui::QtDialogView& view, const char* what) {
+    const QSize size = view.sizeHint().expandedTo(view.size());
+    EXPECT_LE(size.width(), kScreenWidth) << what;
+    EXPECT_LE(size.height(), kScreenHeight) << what;
+}
+
+class PagesOnQt : public testing_support::GlobalsTest {
+protected:
+    void SetUp() override {
+        GlobalsTest::SetUp();
+        if (const char* old = std::getenv("TZ")) oldZone_ = old;
+        setenv("TZ", "UTC", 1);
+        tzset();
+        port_.autoCloseMessageBoxes = true;
+        // Measure the real size; never scroll on the small offscreen screen.
+        runner_.options.scrollWhenTooLarge = false;
+        runner_.onShown = [this](ui::QtDialogView& view) {
+            ASSERT_FALSE(scripts_.empty()) << "no script for " << view.windowTitle().toStdString();
+            auto script = std::move(scripts_.front());
+            scripts_.pop_front();
+            script(view);
+        };
+    }
+    void TearDown() override {
+        if (oldZone_.empty()) {
+            unsetenv("TZ");
+        } else {
+            setenv("TZ", oldZone_.c_str(), 1);
+        }
+        tzset();
+    }
+
+    void run() {
+        // The first start takes the working directory: start in the test's.
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(dir_.path().string()));
+        RunApplication(port_, runner_);
+        QDir::setCurrent(previous);
+        EXPECT_TRUE(scripts_.empty()) << "the program ended before every script ran";
+    }
+
+    DiagCapture quiet_;
+    std::string oldZone_;
+    ui::QtPort port_;
+    ui::QtDialogRunner runner_;
+    std::deque<std::function<void(ui::QtDialogView&)>> scripts_;
+};
+
+TEST_F(PagesOnQt, MainWindowAndCameraPageThroughTheWidgets) {
+    scripts_ = {
+        [](ui::QtDialogView& view) {
+            EXPECT_EQ(view.windowTitle(), "Setup");
+            EXPECT_EQ(widget<QPushButton>(view, W::kCameraButton)->text(), "Camera Setup");
+            EXPECT_TRUE(widget<QPushButton>(view, W::kCameraButton)->isDefault());
+            EXPECT_NE(view.widgetFor(W::kLogo), nullptr);
+            EXPECT_TRUE(view.saveScreenshot(screenshotPath("main_en")));
+            expectFits(view, "Main window, English");
+
+            pick(view, W::kModelList, "FEN-3300MC");
+            EXPECT_EQ(g_iCameraModel, 2);
+            EXPECT_FALSE(widget<QPushButton>(view, W::kFourGButton)->isEnabled());
+            pick(view, W::kModelList, "FEN-3300-4G");
+            EXPECT_TRUE(widget<QPushButton>(view, W::kFourGButton)->isEnabled());
+
+            pick(view, W::kLanguageList, "中文");
+            EXPECT_EQ(g_iLanguage, 0);
+            EXPECT_EQ(view.windowTitle(), "设置");
+            EXPECT_EQ(widget<QPushButton>(view, W::kCameraButton)->text(), "相机设置");
+            EXPECT_EQ(widget<QComboBox>(view, W::kLanguageList)->currentText(), "中文");
+            EXPECT_TRUE(view.saveScreenshot(screenshotPath("main_zh")));
+            expectFits(view, "Main window, Chinese");
+            click(view, W::kCameraButton);
+        },
+        [](ui::QtDialogView& view) {
+            EXPECT_EQ(view.windowTitle(), "相机设置");
+            EXPECT_EQ(widget<QLabel>(view, P::kTimeZoneLabel)->text(), "时区");
+            EXPECT_EQ(widget<QLabel>(view, P::kTimeZoneLabel)->palette().color(QPalette::WindowText),
+                      QColor(34, 96, 217));
+            EXPECT_TRUE(view.saveScreenshot(screenshotPath("camera_zh")));
+            expectFits(view, "Camera setup page, Chinese");
+            closeWindow(view);
+        },
+        [](ui::QtDialogView& view) {
+            EXPECT_EQ(view.windowTitle(), "设置");
+            pick(view, W::kLanguageList, "English");
+            click(view, W::kCameraButton);
+        },
+        [this](ui::QtDialogView& view) {
+            EXPECT_EQ(view.windowTitle(), "Camera Setup");
+            EXPECT_TRUE(view.saveScreenshot(screenshotPath("camera_en")));
+            expectFits(view, "Camera setup page, English");
+            // Every control is named by the caption the user sees.
+            EXPECT_EQ(view.widgetFor(P::kVideoLength)->accessibleName(), "Video Length");
+            EXPECT_EQ(view.widgetFor(P::kTimeZone)->accessibleName(), "Time Zone");
+            EXPECT_EQ(view.widgetFor(P::kTimer1StartHour)->accessibleName(), "Start");
+            EXPECT_EQ(view.widgetFor(P::kTimer1StartMin)->accessibleName(), "Min");
+            EXPECT_EQ(view.widgetFor(P::kYear)->accessibleName(), "Set Clock");
+
+            pick(view, P::kMode, "Video");
+            EXPECT_EQ(view.model().selection(P::kMode), 1);
+            pick(view, P::kIntervalUnit, "Sec");
+            EXPECT_EQ(widget<QComboBox>(view, P::kIntervalNumber)->currentText(), "1");
+            EXPECT_EQ(widget<QComboBox>(view, P::kIntervalNumber)->count(), 60);
+
+            pick(view, P::kClockMode, "Input");
+            auto* month = widget<QLineEdit>(view, P::kMonth);
+            EXPECT_TRUE(month->isEnabled());
+            typeInto(view, P::kMonth, "1x3");
+            EXPECT_EQ(month->text(), "13");  // the letter went at once
+            leave(view, P::kMonth);
+            EXPECT_EQ(month->text(), "12");
+            EXPECT_EQ(view.model().text(P::kMonth), "12");
+            typeInto(view, P::kYear, "2030");
+            leave(view, P::kYear);
+
+            click(view, P::kGenerate);
+            ASSERT_EQ(port_.shownMessages.size(), 1u);
+            EXPECT_EQ(port_.shownMessages[0].text, "Generate Success!");
+            EXPECT_EQ(port_.shownMessages[0].caption, "Notice");
+            EXPECT_TRUE(std::filesystem::exists(dir_.path() / "menu.dat"));
+            EXPECT_EQ(g_sMenu.CapMode, 1);
+            EXPECT_EQ(g_sMenu.ClockYear, 2030);
+            EXPECT_EQ(g_sMenu.ClockMonth, 12);
+            closeWindow(view);
+        },
+        [](ui::QtDialogView& view) {
+            EXPECT_EQ(view.windowTitle(), "Setup");
+            closeWindow(view);
+        },
+    };
+    run();
+    EXPECT_FALSE(port_.clockTimerRunning());
+}
+
+}  // namespace

@@ -1,0 +1,441 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTest>
+
+#include <memory>
+#include <string>
+
+#include "support/test_support.h"
+#include "text/language.h"
+#include "ui/dialog.h"
+#include "ui/filtered_input.h"
+#include "ui/qt/pictures.h"
+#include "ui/qt/qt_dialog_runner.h"
+#include "ui/qt/qt_dialog_view.h"
+#include "ui/qt/qt_port.h"
+
+namespace {
+
+using ui::ControlKind;
+using ui::EventKind;
+
+enum Id {
+    kGroup = 10,
+    kPhoneLabel,
+    kPhone,
+    kSecretLabel,
+    kSecret,
+    kList = 20,
+    kListLabel,
+    kCheck = 30,
+    kApply = 40,
+    kClose,
+    kZone = 50,
+    kLogo = 60,
+};
+
+// A click on the box itself (the widget may be wider than its caption).
+void clickCheck(QWidget* check) {
+    ASSERT_NE(check, nullptr);
+    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+}
+
+// A small page with one control of every kind, wired as the real pages are.
+struct SamplePage {
+    explicit SamplePage(ui::Port& port) : port(port) {
+        dialog.setTitle("Sample");
+        dialog.add(kLogo, ControlKind::Image, {0, 0, 0, 1, 2}, "logo");
+        dialog.add(kGroup, ControlKind::Group, {0, 1, 0, 1, 2}, "Account").color = 0x2260D9;
+        dialog.add(kPhoneLabel, ControlKind::Label, {kGroup, 0, 0}, "&Phone").buddy = kPhone;
+        dialog.add(kPhone, ControlKind::Edit, {kGroup, 0, 1}).limit = 8;
+        dialog.add(kSecretLabel, ControlKind::Label, {kGroup, 1, 0}, "Password").buddy = kSecret;
+        ui::Control& secret = dialog.add(kSecret, ControlKind::Edit, {kGroup, 1, 1});
+        secret.masked = true;
+        secret.limit = 16;
+        dialog.add(kListLabel, ControlKind::Label, {0, 2, 0}, "Size").buddy = kList;
+        dialog.add(kList, ControlKind::List, {0, 2, 1});
+        dialog.setEntries(kList, {"Small", "Medium", "Large"});
+        dialog.select(kList, 1);
+        dialog.add(kCheck, ControlKind::Check, {0, 3, 0, 1, 2}, "Lock phone");
+        dialog.add(kZone, ControlKind::Label, {0, 4, 0, 1, 2}, "Time Zone").color = 0x2260D9;
+        dialog.add(kApply, ControlKind::Button, {0, 5, 0}, "Apply").isDefault = true;
+        dialog.add(kClose, ControlKind::Button, {0, 5, 1}, "Close");
+        dialog.onEvent = [this](const ui::Event& e) { handle(e); };
+    }
+
+    void handle(const ui::Event& e) {
+        switch (e.kind) {
+        case EventKind::Changed:
+            if (e.id == kPhone) ui::FilterChars(dialog, kPhone, "0123456789+");
+            break;
+        case EventKind::Selected:
+            dialog.setText(kZone, "Picked " + dialog.control(kList).entries[dialog.selection(kList)]);
+            break;
+        case EventKind::Clicked:
+            if (e.id == kCheck) dialog.setEnabled(kPhone, !dialog.checked(kCheck));
+            if (e.id == kApply) port.messageBox(dialog, "Applied\r\nfine", "Notice", ui::Icon::Information);
+            if (e.id == kClose) dialog.end(5);
+            break;
+        case EventKind::FocusLost:
+            ++leaves;
+            break;
+        case EventKind::Close:
+            if (++closes >= 2) dialog.end(7);
+            break;
+        }
+    }
+
+    ui::Port& port;
+    ui::Dialog dialog;
+    int leaves = 0;
+    int closes = 0;
+};
+
+class RendererTest : public testing_support::GlobalsTest {
+protected:
+    void SetUp() override {
+        GlobalsTest::SetUp();
+        port.autoCloseMessageBoxes = true;
+        page = std::make_unique<SamplePage>(port);
+        view = std::make_unique<ui::QtDialogView>(page->dialog);
+        view->show();
+    }
+    void TearDown() override {
+        view.reset();
+        page.reset();
+    }
+    template <typename W>
+    W* widget(int id) {
+        auto* found = qobject_cast<W*>(view->widgetFor(id));
+        EXPECT_NE(found, nullptr) << "control " << id;
+        return found;
+    }
+    // Every edit and list widget shows exactly what the model holds.
+    void expectWidgetsMatchModel() {
+        for (const ui::Control& c : page->dialog.controls()) {
+            QWidget* w = view->widgetFor(c.id);
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(w->isEnabled(), c.enabled) << c.id;
+            EXPECT_EQ(w->isHidden(), !c.visible) << c.id;
+            if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+                EXPECT_EQ(ui::fromQt(edit->text()), c.text) << c.id;
+                EXPECT_EQ(ui::charactersBefore(edit->text(), edit->cursorPosition()), c.caret) << c.id;
+            } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+                ASSERT_EQ(list->count(), static_cast<int>(c.entries.size())) << c.id;
+                EXPECT_EQ(list->currentIndex(), c.selected) << c.id;
+            } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
+                EXPECT_EQ(check->isChecked(), c.checked) << c.id;
+            } else if (auto* label = qobject_cast<QLabel*>(w)) {
+                EXPECT_EQ(ui::fromQt(label->text()), c.text) << c.id;
+            }
+        }
+    }
+
+    ui::QtPort port;
+    std::unique_ptr<SamplePage> page;
+    std::unique_ptr<ui::QtDialogView> view;
+};
+
+TEST(QtTextTest, CaretPositionsCountCharactersNotUtf16Units) {
+    const QString text = QString::fromUtf8("a\xF0\x9F\x93\xB7" "b");  // a, camera emoji (2 units), b
+    EXPECT_EQ(ui::qtPositionOf(text, 2), 3);
+    EXPECT_EQ(ui::charactersBefore(text, 3), 2);
+    EXPECT_EQ(ui::qtPositionOf(text, 9), 4);
+    EXPECT_EQ(ui::fromQt(ui::toQt("中文")), "中文");
+}
+
+TEST_F(RendererTest, BuildsOneWidgetPerControlFromTheModel) {
+    EXPECT_EQ(view->windowTitle(), "Sample");
+    EXPECT_FALSE(view->windowIcon().isNull());
+    auto* group = widget<QGroupBox>(kGroup);
+    auto* phone = widget<QLineEdit>(kPhone);
+    auto* secret = widget<QLineEdit>(kSecret);
+    auto* list = widget<QComboBox>(kList);
+    ASSERT_TRUE(group && phone && secret && list);
+    EXPECT_EQ(group->title(), "Account");
+    EXPECT_TRUE(group->isAncestorOf(phone));
+    EXPECT_FALSE(group->isAncestorOf(list));
+    EXPECT_EQ(phone->maxLength(), 8);
+    EXPECT_EQ(phone->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(secret->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(list->isEditable());
+    EXPECT_EQ(list->itemText(2), "Large");
+    EXPECT_EQ(widget<QPushButton>(kApply)->isDefault(), true);
+    EXPECT_EQ(widget<QPushButton>(kClose)->isDefault(), false);
+    EXPECT_EQ(widget<QLabel>(kZone)->palette().color(QPalette::WindowText), QColor(34, 96, 217));
+    EXPECT_NE(widget<QLabel>(kSecretLabel)->palette().color(QPalette::WindowText), QColor(34, 96, 217));
+    EXPECT_EQ(view->findChild<QWidget*>("ctl12"), phone);
+    expectWidgetsMatchModel();
+}
+
+TEST_F(RendererTest, ControlsAreNamedByTheirCaptionsAndTabRowByRow) {
+    EXPECT_EQ(widget<QLabel>(kPhoneLabel)->buddy(), view->widgetFor(kPhone));
+    EXPECT_EQ(view->widgetFor(kPhone)->accessibleName(), "Phone");
+    EXPECT_EQ(view->widgetFor(kSecret)->accessibleName(), "Password");
+    EXPECT_EQ(view->widgetFor(kList)->accessibleName(), "Size");
+    EXPECT_EQ(view->widgetFor(kApply)->accessibleName(), "Apply");
+    EXPECT_EQ(view->widgetFor(kGroup)->accessibleName(), "Account");
+
+    const int order[] = {kPhone, kSecret, kList, kCheck, kApply, kClose};
+    QWidget* at = view->widgetFor(order[0]);
+    for (int i = 1; i < static_cast<int>(std::size(order)); ++i) {
+        QWidget* next = at->nextInFocusChain();
+        // Skip what Tab does not stop at (labels, group boxes, a combo box's parts).
+        while (next != nullptr && (!(next->focusPolicy() & Qt::TabFocus) || !next->objectName().startsWith("ctl"))) {
+            next = next->nextInFocusChain();
+        }
+        EXPECT_EQ(next, view->widgetFor(order[i])) << "after control " << order[i - 1];
+        at = next;
+        if (at == nullptr) break;
+    }
+}
+
+TEST_F(RendererTest, TypingIsFilteredThroughTheModel) {
+    QLineEdit* phone = widget<QLineEdit>(kPhone);
+    ASSERT_NE(phone, nullptr);
+    phone->setFocus();
+    QTest::keyClicks(phone, "12a3");
+    EXPECT_EQ(page->dialog.text(kPhone), "123");
+    expectWidgetsMatchModel();
+
+    // A letter typed in the middle goes; the caret stays where it stood.
+    phone->setCursorPosition(1);
+    QTest::keyClicks(phone, "x");
+    EXPECT_EQ(page->dialog.text(kPhone), "123");
+    EXPECT_EQ(page->dialog.caret(kPhone), 1);
+    expectWidgetsMatchModel();
+
+    // The typing limit holds in the widget and the model.
+    phone->end(false);
+    QTest::keyClicks(phone, "+4567890");
+    EXPECT_EQ(page->dialog.text(kPhone), "123+4567");
+    expectWidgetsMatchModel();
+
+    QTest::keyClick(phone, Qt::Key_Backspace);
+    EXPECT_EQ(page->dialog.text(kPhone), "123+456");
+    expectWidgetsMatchModel();
+}
+
+TEST_F(RendererTest, ProgramTextLongerThanTheLimitIsShownWhole) {
+    page->dialog.setText(kPhone, "1234567890");
+    view->refresh();
+    EXPECT_EQ(widget<QLineEdit>(kPhone)->text(), "1234567890");
+    QTest::keyClicks(widget<QLineEdit>(kPhone), "1");
+    EXPECT_EQ(page->dialog.text(kPhone), "1234567890");
+}
+
+TEST_F(RendererTest, PickClickAndLeaveReachTheModel) {
+    auto* list = widget<QComboBox>(kList);
+    ASSERT_NE(list, nullptr);
+    list->setCurrentIndex(2);
+    emit list->activated(2);
+    EXPECT_EQ(page->dialog.selection(kList), 2);
+    EXPECT_EQ(widget<QLabel>(kZone)->text(), "Picked Large");
+
+    clickCheck(widget<QCheckBox>(kCheck));
+    EXPECT_TRUE(page->dialog.checked(kCheck));
+    EXPECT_FALSE(view->widgetFor(kPhone)->isEnabled());
+    expectWidgetsMatchModel();
+    clickCheck(widget<QCheckBox>(kCheck));
+    EXPECT_TRUE(view->widgetFor(kPhone)->isEnabled());
+
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(view->widgetFor(kPhone), &focusOut);
+    EXPECT_EQ(page->leaves, 1);
+    QFocusEvent menuOpened(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(view->widgetFor(kPhone), &menuOpened);
+    EXPECT_EQ(page->leaves, 1) << "a context menu does not leave the field";
+}
+
+TEST_F(RendererTest, MessageBoxesAreOwnedByTheDialog) {
+    QString shownText;
+    QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+    port.onMessageBoxShown = [&](QMessageBox& box) {
+        shownText = box.text();
+        shownIcon = box.icon();
+        EXPECT_TRUE(box.isVisible());
+        EXPECT_EQ(box.windowTitle(), "Notice");
+    };
+    QTest::mouseClick(widget<QPushButton>(kApply), Qt::LeftButton);
+    ASSERT_EQ(port.shownMessages.size(), 1u);
+    EXPECT_EQ(port.shownMessages[0].parent, view.get());
+    EXPECT_EQ(port.shownMessages[0].caption, "Notice");
+    EXPECT_EQ(shownText, "Applied\nfine");
+    EXPECT_EQ(shownIcon, QMessageBox::Information);
+}
+
+TEST_F(RendererTest, ClampWarningShowsAWarningBox) {
+    page->dialog.onEvent = [this](const ui::Event& e) {
+        if (e.kind != EventKind::Changed || e.id != kPhone) return;
+        ui::g_bClampWarn = true;
+        ui::ClampNumber(page->dialog, port, kPhone, 0, 180);
+        ui::g_bClampWarn = false;
+    };
+    QTest::keyClicks(widget<QLineEdit>(kPhone), "200");
+    EXPECT_EQ(page->dialog.text(kPhone), "180");
+    ASSERT_EQ(port.shownMessages.size(), 1u);
+    EXPECT_EQ(port.shownMessages[0].icon, ui::Icon::Warning);
+    EXPECT_EQ(port.shownMessages[0].text, "The input is out of range!");
+    expectWidgetsMatchModel();
+}
+
+TEST_F(RendererTest, EnterInAFieldPressesTheDefaultButton) {
+    QTest::keyClick(widget<QLineEdit>(kPhone), Qt::Key_Return);
+    ASSERT_EQ(port.shownMessages.size(), 1u) << "Apply shows a message";
+    EXPECT_EQ(port.shownMessages[0].text, "Applied\r\nfine");
+}
+
+TEST_F(RendererTest, StateSetByTheProgramShowsAfterARefresh) {
+    page->dialog.setVisible(kSecret, false);
+    page->dialog.setVisible(kSecretLabel, false);
+    page->dialog.setEnabled(kList, false);
+    page->dialog.setMasked(kPhone, true);
+    page->dialog.setLimit(kPhone, 3);
+    page->dialog.setChecked(kCheck, true);
+    page->dialog.select(kList, -1);
+    view->refresh();
+    expectWidgetsMatchModel();
+    EXPECT_EQ(widget<QLineEdit>(kPhone)->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(widget<QLineEdit>(kPhone)->maxLength(), 3);
+    page->dialog.setVisible(kSecret, true);
+    page->dialog.setMasked(kPhone, false);
+    view->refresh();
+    expectWidgetsMatchModel();
+    EXPECT_EQ(widget<QLineEdit>(kPhone)->echoMode(), QLineEdit::Normal);
+}
+
+TEST(QtViewTest, ScrollsOnlyWhenTheDialogDoesNotFitTheScreen) {
+    ui::Dialog tall;
+    for (int row = 0; row < 80; ++row) tall.add(row + 1, ControlKind::Label, {0, row, 0}, "Row " + std::to_string(row));
+    {
+        ui::QtDialogView view(tall);
+        EXPECT_NE(view.findChild<QScrollArea*>(), nullptr);
+        const QSize room = view.screen()->availableGeometry().size();
+        EXPECT_LE(view.height(), room.height());
+    }
+    ui::QtDialogView::Options unlimited;
+    unlimited.scrollWhenTooLarge = false;
+    ui::QtDialogView view(tall, unlimited);
+    EXPECT_EQ(view.findChild<QScrollArea*>(), nullptr);
+    ui::Dialog small;
+    small.add(1, ControlKind::Label, {}, "One row");
+    ui::QtDialogView smallView(small);
+    EXPECT_EQ(smallView.findChild<QScrollArea*>(), nullptr);
+}
+
+// Guards against a page whose groups hold each other: Qt would parent two
+// widgets to each other.
+TEST(QtViewTest, GroupsInACircleGoToTheDialogItself) {
+    ui::Dialog circle;
+    circle.add(1, ControlKind::Group, {2, 0, 0}, "A");
+    circle.add(2, ControlKind::Group, {1, 0, 0}, "B");
+    circle.add(3, ControlKind::Group, {3, 1, 0}, "Self");
+    circle.add(4, ControlKind::Label, {1, 0, 0}, "In A");
+    ui::QtDialogView view(circle);
+    EXPECT_EQ(view.widgetFor(1)->parentWidget(), view.widgetFor(2)->parentWidget());
+    EXPECT_FALSE(view.widgetFor(3)->isAncestorOf(view.widgetFor(3)->parentWidget()));
+    EXPECT_TRUE(view.isAncestorOf(view.widgetFor(4)));
+}
+
+TEST_F(RendererTest, WindowCloseAsksThePageFirst) {
+    view->close();
+    EXPECT_EQ(page->closes, 1);
+    EXPECT_TRUE(view->isVisible()) << "the page did not end the dialog";
+    view->close();
+    EXPECT_TRUE(page->dialog.ended());
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_EQ(view->result(), 7);
+}
+
+TEST_F(RendererTest, ClockTicksRefreshTheWidgetsAndStopWithTheDialog) {
+    int ticks = 0;
+    port.startClockTimer(page->dialog, [&] { page->dialog.setText(kPhone, std::to_string(++ticks)); });
+    EXPECT_TRUE(port.clockTimerRunning());
+    port.tickClockTimer();
+    port.tickClockTimer();
+    EXPECT_EQ(widget<QLineEdit>(kPhone)->text(), "2");
+    view.reset();
+    EXPECT_FALSE(port.clockTimerRunning()) << "the callback must not outlive the page";
+    port.tickClockTimer();
+    EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(RendererTest, FolderChooserAndSystemValues) {
+    port.folderChooser = [](const std::string& start) -> std::optional<std::string> { return start + "/card"; };
+    EXPECT_EQ(port.chooseFolder(page->dialog, "/media"), std::optional<std::string>("/media/card"));
+    EXPECT_EQ(port.workingDirectory(), std::optional<std::string>(ui::fromQt(QDir::toNativeSeparators(QDir::currentPath()))));
+}
+
+TEST_F(RendererTest, LogoIsPaintedAtItsPlaceWithItsRightColumnsHidden) {
+    const QImage logo = ui::LogoPicture();
+    EXPECT_EQ(logo.size(), QSize(360, 52));
+    EXPECT_EQ(logo.depth(), 24);
+    auto* picture = static_cast<ui::PictureWidget*>(view->widgetFor(kLogo));
+    ASSERT_NE(picture, nullptr);
+    const QImage shot = view->grab().toImage();
+    const QPoint origin = picture->mapTo(view.get(), picture->regionOrigin());
+    EXPECT_EQ(origin, QPoint(24, 10));
+    for (const QPoint at : {QPoint(30, 20), QPoint(100, 15), QPoint(339, 40)}) {
+        EXPECT_EQ(shot.pixelColor(origin + at), logo.pixelColor(at)) << at.x() << "," << at.y();
+    }
+    // Columns 340..359 of the picture are not drawn: the dialog face shows.
+    EXPECT_EQ(shot.pixelColor(origin + QPoint(345, 20)), view->palette().color(QPalette::Window));
+}
+
+TEST_F(RendererTest, LanguageSwitchRefreshesCaptions) {
+    page->dialog.setTitle("设置");
+    page->dialog.setText(kGroup, "帐号");
+    page->dialog.setText(kPhoneLabel, "电话");
+    page->dialog.setEntries(kList, {"小", "中"});
+    page->dialog.select(kList, 0);
+    view->refresh();
+    EXPECT_EQ(view->windowTitle(), "设置");
+    EXPECT_EQ(widget<QGroupBox>(kGroup)->title(), "帐号");
+    EXPECT_EQ(view->widgetFor(kPhone)->accessibleName(), "电话");
+    expectWidgetsMatchModel();
+}
+
+TEST(QtRunnerTest, RunsADialogUntilThePageEndsIt) {
+    testing_support::ResetGlobals();
+    ui::QtPort port;
+    port.autoCloseMessageBoxes = true;
+    SamplePage page(port);
+    ui::QtDialogRunner runner;
+    int shown = 0;
+    runner.onShown = [&](ui::QtDialogView& view) {
+        ++shown;
+        EXPECT_EQ(runner.current(), &view);
+        EXPECT_TRUE(view.isVisible());
+        QTest::keyClicks(runner.widgetFor(kPhone), "+49 171");
+        clickCheck(runner.widgetFor(kCheck));
+        const QString dir = QStringLiteral(TRAILCFG_BINARY_DIR "/screenshots");
+        QDir().mkpath(dir);
+        EXPECT_TRUE(view.saveScreenshot(dir + "/renderer_sample.png"));
+        QTest::mouseClick(static_cast<QPushButton*>(runner.widgetFor(kClose)), Qt::LeftButton);
+        if (!page.dialog.ended()) {
+            ADD_FAILURE() << "Close did not end the dialog";
+            page.dialog.end(-1);
+            view.refresh();
+        }
+    };
+    runner.runModal(page.dialog);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(page.dialog.result(), 5);
+    EXPECT_EQ(page.dialog.text(kPhone), "+49171");
+    EXPECT_TRUE(page.dialog.checked(kCheck));
+    EXPECT_EQ(runner.current(), nullptr);
+    EXPECT_FALSE(page.dialog.onAfterEvent) << "the view unhooks itself";
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// The Main window: the first-start step, its texts in both languages, the
+// language and model lists.
+#include "shell/main_window.h"
+
+#include <memory>
+
+#include "camera/menu_record.h"
+#include "settings/diag.h"
+#include "settings/save_dir.h"
+#include "support/fake_port.h"
+#include "support/test_support.h"
+#include "text/language.h"
+
+namespace {
+
+using W = MainWindow;
+
+class MainWindowTest : public testing_support::GlobalsTest {
+protected:
+    ui::Dialog& d() { return window_->dialog(); }
+    void open() {
+        window_ = std::make_unique<MainWindow>(port_);
+        window_->open();
+    }
+    std::string shown(int id) {
+        const int at = d().selection(id);
+        return at < 0 ? std::string() : d().control(id).entries.at(static_cast<std::size_t>(at));
+    }
+
+    DiagCapture quiet_;
+    testing_support::FakePort port_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+struct FirstStartCase {
+    bool chinesePrc;
+    int language;
+    const char* title;
+};
+
+class FirstStart : public MainWindowTest, public testing::WithParamInterface<FirstStartCase> {};
+
+TEST_P(FirstStart, TakesLanguageWorkingDirectoryAndModel) {
+    port_.chinesePrc = GetParam().chinesePrc;
+    port_.workingDir = "/media/card";
+    DiagCapture diag;
+    open();
+    EXPECT_EQ(g_iLanguage, GetParam().language);
+    EXPECT_EQ(d().title(), GetParam().title);
+    EXPECT_EQ(g_strSaveDir, "/media/card");
+    EXPECT_EQ(diag.text(), "CurDir:/media/card\n");
+    EXPECT_EQ(g_iCameraModel, 1);
+    EXPECT_EQ(shown(W::kModelList), "FEN-3300-4G");
+    EXPECT_FALSE(g_bFirstStart);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, FirstStart,
+                         testing::Values(FirstStartCase{true, 0, "设置"}, FirstStartCase{false, 1, "Setup"}));
+
+TEST_F(MainWindowTest, UnreadableWorkingDirectoryKeepsTheSaveDirectory) {
+    g_strSaveDir = "C:\\";
+    port_.workingDir.reset();
+    DiagCapture diag;
+    open();
+    EXPECT_EQ(g_strSaveDir, "C:\\");
+    EXPECT_EQ(diag.text(), "");
+}
+
+TEST_F(MainWindowTest, LaterOpeningsKeepTheChoicesMade) {
+    open();
+    d().pick(W::kLanguageList, 0);
+    d().pick(W::kModelList, 2);
+    g_strSaveDir = "/chosen/by/browse";
+    port_.chinesePrc = false;
+    port_.workingDir = "/elsewhere";
+    open();
+    EXPECT_EQ(g_iLanguage, 0);
+    EXPECT_EQ(g_iCameraModel, 2);
+    EXPECT_EQ(g_strSaveDir, "/chosen/by/browse");
+    EXPECT_EQ(shown(W::kLanguageList), "中文");
+    EXPECT_EQ(shown(W::kModelList), "FEN-3300MC");
+    EXPECT_FALSE(d().enabled(W::kFourGButton));
+}
+
+struct TextCase {
+    int id;
+    const char* zh;
+    const char* en;
+};
+
+constexpr TextCase kTexts[] = {
+    {W::kVersionGroup, "软件版本", "Version"},
+    {W::kVersionText, "1,2,2,50", "1,2,2,50"},
+    {W::kLanguageGroup, "界面语言", "Interface Language"},
+    {W::kModelGroup, "相机型号", "Camera Model"},
+    {W::kCameraButton, "相机设置", "Camera Setup"},
+    {W::kFourGButton, "4G设置", "4G Setup"},
+};
+
+TEST_F(MainWindowTest, PickingALanguageSetsEveryTextAtOnce) {
+    open();  // English (the fake system is not Chinese)
+    for (const TextCase& t : kTexts) EXPECT_EQ(d().text(t.id), t.en);
+    d().pick(W::kModelList, 0);
+
+    d().pick(W::kLanguageList, 0);
+    EXPECT_EQ(g_iLanguage, 0);
+    EXPECT_EQ(d().title(), "设置");
+    for (const TextCase& t : kTexts) EXPECT_EQ(d().text(t.id), t.zh);
+    const std::vector<std::string> languages = {"中文", "English"};
+    const std::vector<std::string> models = {"FEN-2100-4G", "FEN-3300-4G", "FEN-3300MC"};
+    EXPECT_EQ(d().control(W::kLanguageList).entries, languages);
+    EXPECT_EQ(d().control(W::kModelList).entries, models);
+    EXPECT_EQ(shown(W::kLanguageList), "中文");
+    EXPECT_EQ(shown(W::kModelList), "FEN-2100-4G");
+
+    d().pick(W::kLanguageList, 1);
+    EXPECT_EQ(d().title(), "Setup");
+    for (const TextCase& t : kTexts) EXPECT_EQ(d().text(t.id), t.en);
+}
+
+TEST_F(MainWindowTest, TheFen3300McHasNo4GSetup) {
+    open();
+    EXPECT_TRUE(d().enabled(W::kFourGButton));
+    d().pick(W::kModelList, 2);
+    EXPECT_EQ(g_iCameraModel, 2);
+    EXPECT_FALSE(d().enabled(W::kFourGButton));
+    d().pick(W::kModelList, 0);
+    EXPECT_EQ(g_iCameraModel, 0);
+    EXPECT_TRUE(d().enabled(W::kFourGButton));
+}
+
+TEST_F(MainWindowTest, ButtonsAndCloseEndTheWindow) {
+    const std::pair<int, int> cases[] = {{W::kCameraButton, W::kCameraSetup},
+                                         {W::kFourGButton, W::kFourGSetup}};
+    for (const auto& [button, result] : cases) {
+        open();
+        d().click(button);
+        EXPECT_TRUE(d().ended());
+        EXPECT_EQ(d().result(), result);
+    }
+    open();
+    d().close();
+    EXPECT_TRUE(d().ended());
+    EXPECT_EQ(d().result(), W::kClosed);
+}
+
+TEST_F(MainWindowTest, LogoAndDefaultButton) {
+    open();
+    const ui::Control& logo = d().control(W::kLogo);
+    EXPECT_EQ(logo.kind, ui::ControlKind::Image);
+    EXPECT_EQ(logo.text, "logo");
+    EXPECT_TRUE(d().control(W::kCameraButton).isDefault);
+    EXPECT_FALSE(d().control(W::kFourGButton).isDefault);
+}
+
+}  // namespace

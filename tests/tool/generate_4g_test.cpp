@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "settings/file_fakes.h"
+#include "settings/safe_file.h"
+#include "tool/tool.h"
+#include "tool_fixture.h"
+
+namespace tool_test {
+namespace {
+
+using testing_support::ReadAll;
+
+// E-mail channel with everything the checks ask for, remote control on.
+const char* const kEmailSettings = R"({
+  "bySendBy": 2, "bySendImgSize": 1, "byRemoteInterval": 5,
+  "byOperatorCountry": 3, "byOperator": 2,
+  "sSmtpSet": {"iPort": 465, "sz3GSmtpApN": "orangeinternet", "sz3GSmtpAccount": "user",
+               "sz3GSmtpPassword": "pw", "szServer": "smtp.example.com", "szAddr": "cam@example.com",
+               "szUserName": "cam", "szPassword": "secret!"},
+  "sMmsSet": {"szUrl": "http://mms.example.com", "szPort": "8080"},
+  "szRecp": ["+4412345", "", "a@b.co", "x@y.org"],
+  "szRemotePhoneNum": "+44770090012345", "szRemoteEmail": "remote@example.com",
+  "sFenCloudSet": {"szSimCardNum": "123456789012345"},
+  "sLongitude": {"byDir": 1, "byDeg": 123, "byMin": 45, "bySec": 6},
+  "sLatitude": {"byDir": 1, "byDeg": 33, "byMin": 7, "bySec": 59},
+  "sFtpSet": {"szFtpDir": "/up", "iFtpDirType": 1}
+})";
+
+using Generate4gTest = ToolTest;
+
+TEST_F(Generate4gTest, ShowJsonOfAGeneratedFileGeneratesTheSameFile) {
+    const auto first = card("first");
+    ASSERT_EQ(RunCli({"generate-4g", first.string(), "--from", input("s.json", kEmailSettings), "--time", kTime}).code,
+              kExitOk);
+    const ToolRun shownFirst = RunCli({"show", (first / "CFG.BIN").string(), "--json"});
+    ASSERT_EQ(shownFirst.code, kExitOk) << shownFirst.err;
+
+    const auto second = card("second");
+    const ToolRun again =
+        RunCli({"generate-4g", second.string(), "--from", input("shown.json", shownFirst.out), "--time", kTime});
+    ASSERT_EQ(again.code, kExitOk) << again.err;
+    const ToolRun shownSecond = RunCli({"show", (second / "CFG.BIN").string(), "--json"});
+    EXPECT_EQ(shownSecond.out, shownFirst.out);
+    EXPECT_EQ(ReadAll(second / "CFG.BIN"), ReadAll(first / "CFG.BIN"));
+}
+
+TEST_F(Generate4gTest, WritesTheSettingsAndTheGivenTimeAtTheirOffsets) {
+    const auto dir = card();
+    const ToolRun run = RunCli({"generate-4g", dir.string(), "--from", input("s.json", kEmailSettings), "--time", kTime});
+    ASSERT_EQ(run.code, kExitOk) << run.err;
+    EXPECT_TRUE(run.err.empty());
+    EXPECT_NE(run.diag.find("Sytem time: 2026-3-4, 5:6:7\n"), std::string::npos);
+
+    const auto bytes = DecodedFile(dir / "CFG.BIN");
+    ASSERT_EQ(bytes.size(), 1320u);
+    EXPECT_EQ(bytes[0], 0x82);  // e-mail plus the app flag
+    EXPECT_EQ(bytes[2], 1);     // thumbnail
+    EXPECT_EQ(bytes[3], 1);     // remote on ...
+    EXPECT_EQ(bytes[4], 5);     // ... every 5 hours
+    EXPECT_EQ(bytes[5], 3);
+    EXPECT_EQ(bytes[6], 2);
+    const uint8_t stamp[] = {26, 3, 4, 5, 6, 7, 0};
+    EXPECT_EQ(std::memcmp(&bytes[14], stamp, sizeof stamp), 0);
+    EXPECT_EQ(bytes[24], 465 & 0xFF);
+    EXPECT_EQ(bytes[25], 465 >> 8);
+    EXPECT_STREQ(reinterpret_cast<const char*>(&bytes[314]), "secret!");
+    EXPECT_EQ(bytes[562 + 4], 6);  // uwRecpLen[2] = strlen("a@b.co")
+    EXPECT_STREQ(reinterpret_cast<const char*>(&bytes[570 + 2 * 49]), "a@b.co");
+    EXPECT_STREQ(reinterpret_cast<const char*>(&bytes[898]), "+44770090012345");
+    EXPECT_STREQ(reinterpret_cast<const char*>(&bytes[1029]), "123456789012345");
+    const uint8_t coordinates[] = {1, 123, 45, 6, 1, 33, 7, 59};
+    EXPECT_EQ(std::memcmp(&bytes[1232], coordinates, sizeof coordinates), 0);
+}
+
+TEST_F(Generate4gTest, MissingKeysTakeTheDefaultRecord) {
+    const auto dir = card();
+    ASSERT_EQ(RunCli({"generate-4g", dir.string(), "--from", input("s.json", R"({"bySendBy": 0})"), "--time", kTime}).code,
+              kExitOk);
+    const auto bytes = DecodedFile(dir / "CFG.BIN");
+    EXPECT_EQ(bytes[4], 25);  // remote off
+    EXPECT_EQ(bytes[12], 22);
+    EXPECT_STREQ(reinterpret_cast<const char*>(&bytes[1048]), "/");
+    EXPECT_EQ(bytes[1224], 21);
+}
+
+TEST_F(Generate4gTest, AnMmsChannelIsGeneratedAsEmailAsThePageShowsIt) {
+    std::string mms = kEmailSettings;
+    mms.replace(mms.find("\"bySendBy\": 2"), 13, "\"bySendBy\": 1");
+    const auto dir = card();
+    const ToolRun run = RunCli({"generate-4g", dir.string(), "--from", input("s.json", mms), "--time", kTime});
+    ASSERT_EQ(run.code, kExitOk) << run.err;
+    EXPECT_EQ(DecodedFile(dir / "CFG.BIN")[0], 0x82);
+}
+
+TEST_F(Generate4gTest, ARejectionPrintsItsTextInTheChosenLanguageAndWritesNothing) {
+    struct Case {
+        const char* settings;
+        const char* language;
+        const char* text;
+    };
+    const Case cases[] = {
+        {R"({"bySendBy": 2})", "en", "Generate failed!\r\nPlease enter at least one email address.\n"},
+        {R"({})", "en", "Generate failed!\r\nPlease enter at least one email address.\n"},  // default MMS shows as Email
+        {R"({"bySendBy": 2})", "zh", "未生成配置文件！\r\n请输入至少一个邮箱地址。\n"},
+        {R"({"bySendBy": 3, "sSmtpSet": {"sz3GSmtpApN": "a"}, "sFtpSet": {"szServer": "s", "szPassword": "p"}})",
+         "en", "Generate failed!\rFTP account error!\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings);
+        const auto dir = card();
+        const ToolRun run =
+            RunCli({"generate-4g", dir.string(), "--from", input("s.json", c.settings), "--time", kTime, "--lang", c.language});
+        EXPECT_EQ(run.code, kExitRejected);
+        EXPECT_EQ(run.err, c.text);
+        EXPECT_TRUE(filesIn(dir).empty());
+    }
+}
+
+TEST_F(Generate4gTest, TheCommandBoxSwitchesFtpFromTheMailChecksToTheFtpChecks) {
+    const std::string ftp = R"({"bySendBy": 3, "byRemoteInterval": 3, "szRemotePhoneNum": "12345",
+        "sSmtpSet": {"sz3GSmtpApN": "apn"},
+        "sFtpSet": {"szServer": "ftp.example.com", "szUserName": "u", "szPassword": "p")";
+    const auto dir = card();
+    const ToolRun unchecked = RunCli({"generate-4g", dir.string(), "--from", input("a.json", ftp + "}}"), "--time", kTime});
+    EXPECT_EQ(unchecked.code, kExitRejected);
+    EXPECT_EQ(unchecked.err, "Generate failed!\r\nPlease enter the correct remote control receiving email.\n");
+
+    const ToolRun checked = RunCli(
+        {"generate-4g", dir.string(), "--from", input("b.json", ftp + R"(}, "commandBox": true})"), "--time", kTime});
+    EXPECT_EQ(checked.code, kExitOk) << checked.err;
+}
+
+TEST_F(Generate4gTest, AFailedWriteExitsWithOneAndSaysWhy) {
+    const auto dir = card();
+    const std::string settings = input("s.json", R"({"bySendBy": 0})");
+    file_fakes::FailingLayer full(file_fakes::Step::Write, ENOSPC);
+    ToolRun run;
+    {
+        file_fakes::ScopedFileLayer layer(&full);
+        run = RunCli({"generate-4g", dir.string(), "--from", settings, "--time", kTime});
+    }
+    EXPECT_EQ(run.code, kExitFailed);
+    EXPECT_EQ(run.err, std::string("trailcfg-tool: CFG.BIN could not be written to \"") + dir.string() +
+                           "\": " + SaveErrorText(SaveError::NoSpace) + "\n");
+    EXPECT_NE(run.diag.find("Generate fail!"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tool_test
