@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::memset(&rec, 0x5A, sizeof rec);
     int zone = 12;
     DecodeMenuImage(image, rec, zone);
-    // Only the clock mode stays in ClockCtrl; the zone is a valid index.
-    if (rec.ClockCtrl > 3 || zone < 0 || zone > 24) __builtin_trap();
+    // Only the clock mode stays in ClockCtrl; the zone fits bits 2-6.
+    if (rec.ClockCtrl > 3 || zone < 0 || zone > 31) __builtin_trap();
     return 0;
 }

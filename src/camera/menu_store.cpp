@@ -10,7 +10,6 @@
 namespace {
 
 constexpr const char* kUnderscoreLine = "________________________________________________";
-constexpr int kLastZoneIndex = 24;
 
 }  // namespace
 
@@ -25,12 +24,9 @@ void DecodeMenuImage(const uint8_t (&image)[kMenuRecordSize], MenuRecord& rec, i
     Diag("Flag = 0x%04X\n", static_cast<unsigned>(rec.Flag));
 
     // Bits 2-6 carry the zone when any of bits 2-7 is set (bit 7 marks them
-    // valid). Bits 2-6 can hold up to 31; a value past the last zone is not a
-    // zone at all, so the PC's zone stays.
-    if ((rec.ClockCtrl & 0xFC) != 0) {
-        const int zone = (rec.ClockCtrl >> 2) & 0x1F;
-        if (zone <= kLastZoneIndex) timeZoneIndex = zone;
-    }
+    // valid). They can hold up to 31; the camera page shows a value past the
+    // last zone (24) as UTC+00.
+    if ((rec.ClockCtrl & 0xFC) != 0) timeZoneIndex = (rec.ClockCtrl >> 2) & 0x1F;
     rec.ClockCtrl &= 0x03;
 }
 

@@ -48,7 +48,9 @@ inline constexpr const char* kImageSizeList[3] = {"12 MP", "5 MP", "2 MP"};
 inline constexpr const char* kVideoSizeList[3] = {"1440x1080", "720P", "VGA"};
 inline constexpr TextPair kPictureNumberList[3] = {
     {"01 张", "01 Photo"}, {"02 张", "02 Photos"}, {"03 张", "03 Photos"}};
-// Time Stamp and Time Lapse list "On" first (position 0 means on).
+// Time Stamp, Side PIR, Beep Sound, SD Cycle, the timers, the serial number
+// and the time lapse use kOff / kOn (common_texts.h); Time Stamp and Time
+// Lapse list "On" first (position 0 means on there).
 inline constexpr TextPair kSenseLevelList[4] = {
     {"正常", "Normal"}, {"高", "High"}, {"低", "Low"}, {"关闭", "Off"}};
 inline constexpr TextPair kVideoLengthAuto{"自动", "Auto"};

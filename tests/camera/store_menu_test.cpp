@@ -214,8 +214,8 @@ TEST_F(MenuStoreTest, ClockCtrlCarriesZoneAndMode) {
         {0x80 | (17 << 2) | 2, 17, 2},
         {0x04, 1, 0},  // any of bits 2-7 counts
         {0x80 | (24 << 2), 24, 0},
-        {0x80 | (25 << 2), 20, 0},  // not a zone: the PC's stays
-        {0xFF, 20, 3},
+        {0x80 | (30 << 2), 30, 0},  // past the last zone: taken as is, the page shows UTC+00
+        {0xFF, 31, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int{c.clockCtrl});

@@ -15,6 +15,8 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "camera/camera_page.h"
 #include "camera/menu_record.h"
@@ -92,6 +94,9 @@ protected:
         if (const char* old = std::getenv("TZ")) oldZone_ = old;
         setenv("TZ", "UTC", 1);
         tzset();
+        // The first Main window follows the user's language: make it English.
+        if (const char* old = std::getenv("LC_ALL")) oldLcAll_ = old;
+        setenv("LC_ALL", "C", 1);
         port_.autoCloseMessageBoxes = true;
         // Measure the real size; never scroll on the small offscreen screen.
         runner_.options.scrollWhenTooLarge = false;
@@ -103,6 +108,11 @@ protected:
         };
     }
     void TearDown() override {
+        if (oldLcAll_) {
+            setenv("LC_ALL", oldLcAll_->c_str(), 1);
+        } else {
+            unsetenv("LC_ALL");
+        }
         if (oldZone_.empty()) {
             unsetenv("TZ");
         } else {
@@ -122,6 +132,7 @@ protected:
 
     DiagCapture quiet_;
     std::string oldZone_;
+    std::optional<std::string> oldLcAll_;
     ui::QtPort port_;
     ui::QtDialogRunner runner_;
     std::deque<std::function<void(ui::QtDialogView&)>> scripts_;
