@@ -12,6 +12,7 @@
 #include "camera/menu_store.h"
 #include "settings/byte_transform.h"
 #include "settings/diag.h"
+#include "settings/local_time.h"
 #include "settings/save_dir.h"
 #include "text/camera_texts.h"
 #include "text/common_texts.h"
@@ -96,13 +97,9 @@ bool LeadingNumber(const std::string& text, int maxChars, int& value) {
     return true;
 }
 
-int DaysInMonth(int year, int month) {
-    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1) month = 1;
-    if (month > 12) month = 12;
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
-}
+// The day limit of the clock fields; a month outside 1..12 counts as the
+// nearest one.
+int DaysOfClockMonth(int year, int month) { return DaysInMonth(year, std::clamp(month, 1, 12)); }
 
 // A list position as its record byte: no selection (-1) is 255.
 uint8_t Byte(int position) { return static_cast<uint8_t>(position); }
@@ -186,7 +183,7 @@ void CameraPage::RecordToPage(bool firstFill) {
         for (const auto& [id, pair] : captions) d.setText(id, Tr(*pair));
 
         d.setEntries(kMode, Texts(txt::kModeList));
-        d.setEntries(kImageSize, Texts(txt::kImageSizeList));
+        d.setEntries(kImageSize, Texts(txt::kCameraImageSizeList));
         d.setEntries(kVideoSize, Texts(txt::kVideoSizeList));
         d.setEntries(kPictureNumber, Texts(txt::kPictureNumberList));
         d.setEntries(kTimeStamp, OnOff());
@@ -406,7 +403,7 @@ void CameraPage::onClockFieldLeft(int field) {
         int month = 1;
         LeadingNumber(dialog_.text(kYear), 4, year);
         LeadingNumber(dialog_.text(kMonth), 2, month);
-        ui::ClampNumber(dialog_, port_, field, 1, static_cast<unsigned>(DaysInMonth(year, month)));
+        ui::ClampNumber(dialog_, port_, field, 1, static_cast<unsigned>(DaysOfClockMonth(year, month)));
         return;
     }
     ui::ClampNumber(dialog_, port_, field, kClockMin[index], kClockMax[index]);
@@ -419,7 +416,7 @@ void CameraPage::clampDayToMonth() {
     int day = 0;
     LeadingNumber(dialog_.text(kYear), 4, year);
     LeadingNumber(dialog_.text(kMonth), 2, month);
-    const int days = DaysInMonth(year, month);
+    const int days = DaysOfClockMonth(year, month);
     if (LeadingNumber(dialog_.text(kDay), 2, day) && day > days) dialog_.setText(kDay, std::to_string(days));
 }
 

@@ -11,3 +11,6 @@ struct LocalTime {
 };
 
 LocalTime PcLocalTime();
+
+// Days of a month of the Gregorian calendar; 0 for a month outside 1..12.
+int DaysInMonth(int year, int month);

@@ -44,7 +44,7 @@ inline constexpr unsigned kTimeZoneColor = 0x2260D9;
 // Lists.
 inline constexpr TextPair kModeList[3] = {
     {"拍照", "Camera"}, {"录像", "Video"}, {"拍照+录像", "Camera+Video"}};
-inline constexpr const char* kImageSizeList[3] = {"12 MP", "5 MP", "2 MP"};
+inline constexpr const char* kCameraImageSizeList[3] = {"12 MP", "5 MP", "2 MP"};
 inline constexpr const char* kVideoSizeList[3] = {"1440x1080", "720P", "VGA"};
 inline constexpr TextPair kPictureNumberList[3] = {
     {"01 张", "01 Photo"}, {"02 张", "02 Photos"}, {"03 张", "03 Photos"}};

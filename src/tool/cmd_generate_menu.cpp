@@ -8,6 +8,7 @@
 #include "camera/menu_record.h"
 #include "camera/menu_store.h"
 #include "settings/byte_transform.h"
+#include "settings/local_time.h"
 #include "settings/safe_file.h"
 #include "settings/save_dir.h"
 #include "tool/commands.h"

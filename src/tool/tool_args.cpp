@@ -34,13 +34,6 @@ void CheckSaveDir(const std::string& dir) {
     if (!std::filesystem::is_directory(status)) BadInput(Quoted(dir) + " is not a folder");
 }
 
-int DaysInMonth(int year, int month) {
-    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12) return 0;
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
-}
-
 LocalTime ParseTimeArg(const std::string& text) {
     LocalTime t;
     const bool shaped = text.size() == 19 && text[4] == '-' && text[7] == '-' && text[10] == 'T' &&

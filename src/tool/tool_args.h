@@ -16,7 +16,6 @@ void CheckSaveDir(const std::string& dir);
 LocalTime ParseTimeArg(const std::string& text);
 
 // Days of a month (1..12) of a year, February by the Gregorian rule.
-int DaysInMonth(int year, int month);
 
 // "en" -> 1, "zh" -> 0 (the language index).
 int LanguageIndexOf(const std::string& code);

@@ -74,7 +74,7 @@ Caption OperatorText(int64_t v, const ViewContext& c) {
 }
 
 Caption CapModeText(int64_t v, const ViewContext& c) { return pairEntry(txt::kModeList, v, c.language); }
-Caption ImgSizeText(int64_t v, const ViewContext&) { return plainEntry(txt::kImageSizeList, v); }
+Caption ImgSizeText(int64_t v, const ViewContext&) { return plainEntry(txt::kCameraImageSizeList, v); }
 Caption VideoSizeText(int64_t v, const ViewContext&) { return plainEntry(txt::kVideoSizeList, v); }
 Caption PicNumText(int64_t v, const ViewContext& c) { return pairEntry(txt::kPictureNumberList, v, c.language); }
 Caption SenseLevelText(int64_t v, const ViewContext& c) { return pairEntry(txt::kSenseLevelList, v, c.language); }

@@ -1,5 +1,6 @@
 // What the user does on the Camera setup page besides the clock: unit
 // switch, switches, Browse, Generate and Default, and a failed write.
+#include <ostream>
 #include <cerrno>
 
 #include "camera/menu_store.h"
@@ -19,6 +20,7 @@ struct UnitCase {
     const char* toUnit;
     const char* toNumber;
     const char* firstEntry;  // of the number list afterwards
+    friend void PrintTo(const UnitCase& c, std::ostream* os) { *os << c.fromUnit << " " << c.fromNumber << " -> " << c.toUnit; }
 };
 
 class IntervalUnit : public CameraPageTest, public testing::WithParamInterface<UnitCase> {};
@@ -62,6 +64,7 @@ struct SwitchCase {
     const char* entry;
     std::vector<int> lists;
     bool enabled;
+    friend void PrintTo(const SwitchCase& c, std::ostream* os) { *os << "switch " << c.switchId << " " << c.entry; }
 };
 
 class Switches : public CameraPageTest, public testing::WithParamInterface<SwitchCase> {};

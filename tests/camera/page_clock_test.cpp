@@ -1,5 +1,6 @@
 // The clock item: modes, the running clock, filtering while typing and the
 // silent range correction when a field is left.
+#include <ostream>
 #include "page_fixture.h"
 #include "settings/diag.h"
 
@@ -19,6 +20,7 @@ struct ClampCase {
     const char* typed;
     const char* expectField;  // the field afterwards
     const char* expectDay;    // the day field afterwards
+    friend void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ClockClamp : public CameraPageTest, public testing::WithParamInterface<ClampCase> {};

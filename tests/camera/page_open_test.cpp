@@ -1,5 +1,6 @@
 // Opening the Camera setup page: what it shows on the first opening of a run
 // (defaults or menu.dat) and on later openings.
+#include <ostream>
 #include <cstring>
 
 #include "camera/menu_store.h"
@@ -124,6 +125,7 @@ struct VideoLengthCase {
     uint8_t stored;
     const char* first;  // first entry of the list
     const char* shown;
+    friend void PrintTo(const VideoLengthCase& c, std::ostream* os) { *os << "model " << c.model << " stored " << int{c.stored}; }
 };
 
 class VideoLengthByModel : public CameraPageTest, public testing::WithParamInterface<VideoLengthCase> {};

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -164,6 +165,7 @@ TEST_F(MenuStoreTest, EveryFieldLandsAtItsOffset) {
 struct ZoneCase {
     const char* tz;
     int index;
+    friend void PrintTo(const ZoneCase& c, std::ostream* os) { *os << c.tz; }
 };
 
 class LocalZone : public ::testing::TestWithParam<ZoneCase> {};

@@ -1,3 +1,4 @@
+#include <ostream>
 #include "settings/cfg_bin_store.h"
 
 #include <gtest/gtest.h>
@@ -375,6 +376,7 @@ TEST_F(CfgBinTest, ChannelGroupsOfTheDump) {
 
 struct RemoteCase {
     uint8_t fileInterval, fileSwitch, interval, remoteSwitch;
+    friend void PrintTo(const RemoteCase& c, std::ostream* os) { *os << "interval " << int{c.fileInterval}; }
 };
 
 class RemoteNormalisation : public CfgBinTest, public ::testing::WithParamInterface<RemoteCase> {};

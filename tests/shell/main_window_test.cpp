@@ -1,5 +1,6 @@
 // The Main window: the first-start step, its texts in both languages, the
 // language and model lists.
+#include <ostream>
 #include "shell/main_window.h"
 
 #include <memory>
@@ -36,6 +37,7 @@ struct FirstStartCase {
     bool chinesePrc;
     int language;
     const char* title;
+    friend void PrintTo(const FirstStartCase& c, std::ostream* os) { *os << (c.chinesePrc ? "zh_CN" : "other"); }
 };
 
 class FirstStart : public MainWindowTest, public testing::WithParamInterface<FirstStartCase> {};

@@ -49,7 +49,7 @@ public:
 
     LocalTime now{2024, 5, 17, 13, 45, 30};
     bool chinesePrc = false;
-    std::optional<std::string> workingDir = std::string("/work/dir");
+    std::optional<std::string> workingDir = std::string("/home/hunter/cards");
 
     int timerStarts = 0;
     int timerStops = 0;

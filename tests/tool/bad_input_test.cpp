@@ -1,5 +1,6 @@
 // Bad input of any kind: one "trailcfg-tool: ..." line naming what is wrong,
 // exit 3, and the card exactly as it was (nothing written, nothing left).
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include "tool/tool.h"
@@ -17,6 +18,7 @@ struct BadCase {
     const char* json;      // written to the --from file
     const char* expected;  // part of the error line
     const char* time = "2026-03-04T05:06:07";
+    friend void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const BadCase kBadCases[] = {

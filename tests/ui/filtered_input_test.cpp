@@ -1,3 +1,4 @@
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,6 +30,7 @@ struct FilterCase {
     const char* input;
     const char* expected;
     int expectedCaret;
+    friend void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FilterCharsTest : public ::testing::TestWithParam<FilterCase> {};

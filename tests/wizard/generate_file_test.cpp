@@ -1,5 +1,6 @@
 // What "Generate" puts into CFG.BIN, read from the file's bytes at their
 // offsets, and the diagnostic lines it prints.
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -48,6 +49,7 @@ TEST_F(GenerateTest, WrittenFileHasFixedSendFields) {
 struct YearCase {
     int year;
     uint8_t byYear;
+    friend void PrintTo(const YearCase& c, std::ostream* os) { *os << c.year; }
 };
 
 class GenerateYearTest : public GenerateTest, public ::testing::WithParamInterface<YearCase> {};
