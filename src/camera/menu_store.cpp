@@ -6,12 +6,7 @@
 #include "settings/byte_transform.h"
 #include "settings/diag.h"
 #include "settings/save_dir.h"
-
-namespace {
-
-constexpr const char* kUnderscoreLine = "________________________________________________";
-
-}  // namespace
+#include "settings/store_file.h"
 
 void DecodeMenuImage(const uint8_t (&image)[kMenuRecordSize], MenuRecord& rec, int& timeZoneIndex) {
     uint8_t plain[kMenuRecordSize];
@@ -34,21 +29,8 @@ int ReadMenuDat() {
     LocalTimeZoneIndex();
     Diag("___sizeof menu data:%d___\n", static_cast<int>(sizeof(MenuRecord)));
 
-    const std::filesystem::path path = SaveDirFile(kMenuDatName);
-    const std::string pathText = PathText(path);
-    const int32_t size = FileSizeOf(path);
-    Diag("iGetFileSize = %d\n", size);
-    if (size != static_cast<int32_t>(kMenuRecordSize)) {
-        DiagPuts("File szie != struct size!");
-        return 0;
-    }
-
     uint8_t image[kMenuRecordSize];
-    if (!ReadExactFile(path, image)) {
-        Diag("Open file - \"%s\" err!\n", pathText.c_str());
-        return 0;
-    }
-    Diag("Open file - \"%s\" success!\n", pathText.c_str());
+    if (!ReadStoreFile(SaveDirFile(kMenuDatName), image)) return 0;
     DecodeMenuImage(image, g_sMenu, g_iTimeZoneIndex);
 
     // The file must carry the clock that the page last took.
@@ -64,24 +46,14 @@ int ReadMenuDat() {
 }
 
 SaveResult WriteMenuDat() {
-    const std::filesystem::path path = SaveDirFile(kMenuDatName);
-    const std::string pathText = PathText(path);
-
     MenuRecord out = g_sMenu;
     out.Flag = kMenuFlag;
     uint8_t image[kMenuRecordSize];
     std::memcpy(image, &out, sizeof image);
     EncodeBytes(image);
 
-    const SaveResult result = SaveFileReplacing(path, image);
-    if (!result.opened) {
-        Diag("Open file - \"%s\" err!\n", pathText.c_str());
-    } else {
+    return WriteStoreFile(SaveDirFile(kMenuDatName), image, [] {
         g_sMenu.Flag = kMenuFlag;
-        Diag("Open file - \"%s\" success!\n", pathText.c_str());
         Diag("[W]Flag = 0x%04X\n", static_cast<unsigned>(g_sMenu.Flag));
-        if (!result) Diag("Write file - \"%s\" err: %s!\n", pathText.c_str(), SaveErrorText(result.error));
-    }
-    DiagPuts(kUnderscoreLine);
-    return result;
+    });
 }

@@ -7,10 +7,9 @@
 #include "settings/byte_transform.h"
 #include "settings/diag.h"
 #include "settings/save_dir.h"
+#include "settings/store_file.h"
 
 namespace {
-
-constexpr const char* kUnderscoreLine = "________________________________________________";
 
 // A string field as text, never read past the field: a file may carry one
 // without its NUL.
@@ -163,23 +162,10 @@ int DecodeCfgImage(const uint8_t (&image)[kSendSetSize], SendSet& rec) {
 
 int ReadCfgBin(int verifyStamp) {
     Diag("sizeof = %d\n", static_cast<int>(sizeof(SendSet)));
-    const std::filesystem::path path = SaveDirFile(kCfgBinName);
-    const std::string pathText = PathText(path);
-    const int32_t size = FileSizeOf(path);
-    Diag("iGetFileSize = %d\n", size);
-    if (size != static_cast<int32_t>(kSendSetSize)) {
-        DiagPuts("File szie != struct size!");
-        return 0;
-    }
-
     // Read into a buffer first: the record changes only once the whole file
     // is in hand.
     uint8_t image[kSendSetSize];
-    if (!ReadExactFile(path, image)) {
-        Diag("Open file - \"%s\" err!\n", pathText.c_str());
-        return 0;
-    }
-    Diag("Open file - \"%s\" success!\n", pathText.c_str());
+    if (!ReadStoreFile(SaveDirFile(kCfgBinName), image)) return 0;
     Diag("_bufsiz = %d\n", BUFSIZ);
 
     if (DecodeCfgImage(image, g_sSendSet) == 0) return 0;
@@ -192,21 +178,9 @@ int ReadCfgBin(int verifyStamp) {
 }
 
 SaveResult WriteCfgBin() {
-    const std::filesystem::path path = SaveDirFile(kCfgBinName);
-    const std::string pathText = PathText(path);
-
     uint8_t image[kSendSetSize];
     std::memcpy(image, &g_sSendSet, sizeof image);
     image[0] |= IF_SEND_BY_APP_SET_FLG;
     EncodeBytes(image);
-
-    const SaveResult result = SaveFileReplacing(path, image);
-    if (!result.opened) {
-        Diag("Open file - \"%s\" err!\n", pathText.c_str());
-    } else {
-        Diag("Open file - \"%s\" success!\n", pathText.c_str());
-        if (!result) Diag("Write file - \"%s\" err: %s!\n", pathText.c_str(), SaveErrorText(result.error));
-    }
-    DiagPuts(kUnderscoreLine);
-    return result;
+    return WriteStoreFile(SaveDirFile(kCfgBinName), image);
 }
