@@ -6,8 +6,5 @@ cd "$(dirname "$0")"
 trailcfg_install_deps
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --target trailcfg trailcfg-tool
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-    echo "trailcfg needs a graphical display (DISPLAY is not set); run it from a desktop session or under xvfb-run." >&2
-    exit 1
-fi
+# Without a display trailcfg says so in one line and exits non-zero.
 exec ./build/trailcfg "$@"

@@ -14,6 +14,7 @@
 #include "settings/diag.h"
 #include "settings/local_time.h"
 #include "settings/save_dir.h"
+#include "settings/store_file.h"
 #include "text/camera_texts.h"
 #include "text/common_texts.h"
 #include "ui/filtered_input.h"
@@ -465,15 +466,9 @@ void CameraPage::saveAndVerify(const TextPair& success) {
         // The file must hold exactly the record just written; only then is
         // it read back (reading a stale or foreign file would replace the
         // page's entries).
-        MenuRecord expected = g_sMenu;
-        expected.Flag = kMenuFlag;
         uint8_t image[kMenuRecordSize];
-        std::memcpy(image, &expected, sizeof image);
-        EncodeBytes(image);
-        uint8_t onDisk[kMenuRecordSize];
-        ok =
-            ReadExactFile(SaveDirFile(kMenuDatName), onDisk) && std::memcmp(onDisk, image, sizeof image) == 0;
-        if (ok) ok = ReadMenuDat() == 1;
+        EncodeMenuImage(g_sMenu, image);
+        ok = FileHolds(SaveDirFile(kMenuDatName), image) && ReadMenuDat() == 1;
     }
     if (ok) {
         port_.messageBox(dialog_, Tr(success), Tr(txt::kNotice), ui::Icon::Information);

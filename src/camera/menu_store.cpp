@@ -45,12 +45,16 @@ int ReadMenuDat() {
     return 1;
 }
 
-SaveResult WriteMenuDat() {
-    MenuRecord out = g_sMenu;
+void EncodeMenuImage(const MenuRecord& rec, uint8_t (&image)[kMenuRecordSize]) {
+    MenuRecord out = rec;
     out.Flag = kMenuFlag;
-    uint8_t image[kMenuRecordSize];
     std::memcpy(image, &out, sizeof image);
     EncodeBytes(image);
+}
+
+SaveResult WriteMenuDat() {
+    uint8_t image[kMenuRecordSize];
+    EncodeMenuImage(g_sMenu, image);
 
     return WriteStoreFile(SaveDirFile(kMenuDatName), image, [] {
         g_sMenu.Flag = kMenuFlag;

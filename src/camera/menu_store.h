@@ -10,6 +10,9 @@ inline constexpr const char* kMenuDatName = "menu.dat";
 // encoded record. The result says whether the file was written.
 SaveResult WriteMenuDat();
 
+// The file image of a record: Flag 0x8081, every byte encoded.
+void EncodeMenuImage(const MenuRecord& rec, uint8_t (&image)[kMenuRecordSize]);
+
 // Reads menu.dat into g_sMenu: 1 when read, decoded and the saved-clock
 // check passed; 0 otherwise. Restarts the time-zone index from the PC's zone
 // and takes the file's zone when the file carries one.

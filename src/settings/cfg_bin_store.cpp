@@ -177,10 +177,14 @@ int ReadCfgBin(int verifyStamp) {
     return std::memcmp(fileStamp, g_abyGenStamp, sizeof fileStamp) == 0 ? 1 : 0;
 }
 
-SaveResult WriteCfgBin() {
-    uint8_t image[kSendSetSize];
-    std::memcpy(image, &g_sSendSet, sizeof image);
+void EncodeCfgImage(const SendSet& rec, uint8_t (&image)[kSendSetSize]) {
+    std::memcpy(image, &rec, sizeof image);
     image[0] |= IF_SEND_BY_APP_SET_FLG;
     EncodeBytes(image);
+}
+
+SaveResult WriteCfgBin() {
+    uint8_t image[kSendSetSize];
+    EncodeCfgImage(g_sSendSet, image);
     return WriteStoreFile(SaveDirFile(kCfgBinName), image);
 }

@@ -12,6 +12,9 @@ inline constexpr const char* kCfgBinName = "CFG.BIN";
 // written; the diagnostic lines say why not.
 SaveResult WriteCfgBin();
 
+// The file image of a record: bit 7 of byte 0 set, every byte encoded.
+void EncodeCfgImage(const SendSet& rec, uint8_t (&image)[kSendSetSize]);
+
 // Reads CFG.BIN into g_sSendSet, normalises it and prints the field dump.
 // Returns 1 when read and accepted (with verifyStamp, also when its six time
 // bytes equal g_abyGenStamp), else 0.

@@ -1,6 +1,8 @@
 #include "settings/store_file.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "settings/diag.h"
 #include "settings/save_dir.h"
@@ -19,6 +21,11 @@ bool ReadStoreFile(const std::filesystem::path& path, std::span<uint8_t> image) 
     }
     Diag("Open file - \"%s\" success!\n", pathText.c_str());
     return true;
+}
+
+bool FileHolds(const std::filesystem::path& path, std::span<const uint8_t> image) {
+    std::vector<uint8_t> onDisk(image.size());
+    return ReadExactFile(path, onDisk) && std::equal(onDisk.begin(), onDisk.end(), image.begin());
 }
 
 SaveResult WriteStoreFile(const std::filesystem::path& path, std::span<const uint8_t> image,

@@ -21,5 +21,9 @@ bool ReadStoreFile(const std::filesystem::path& path, std::span<uint8_t> image);
 // err!\n" when the temporary file could not be created, else "Open file -
 // \"%s\" success!\n", then whatever afterOpen prints, then for a later
 // failure one line naming the cause; last the underscore line.
+// Whether the file holds exactly these bytes (the check that a write
+// really landed).
+bool FileHolds(const std::filesystem::path& path, std::span<const uint8_t> image);
+
 SaveResult WriteStoreFile(const std::filesystem::path& path, std::span<const uint8_t> image,
                           const std::function<void()>& afterOpen = {});

@@ -11,6 +11,7 @@
 #include "settings/local_time.h"
 #include "settings/safe_file.h"
 #include "settings/save_dir.h"
+#include "settings/store_file.h"
 #include "tool/commands.h"
 #include "tool/json_input.h"
 #include "tool/record_fields.h"
@@ -83,11 +84,8 @@ int RunGenerateMenu(const GenerateOptions& options, std::ostream&) {
     record.ClockCtrl = static_cast<uint8_t>(timeZoneIndex * 4 | mode | kZoneValid);
 
     // The bytes that must end up on disk.
-    MenuRecord expected = record;
-    expected.Flag = kMenuFlag;
     uint8_t expectedImage[kMenuRecordSize];
-    std::memcpy(expectedImage, &expected, sizeof expectedImage);
-    EncodeBytes(expectedImage);
+    EncodeMenuImage(record, expectedImage);
 
     g_strSaveDir = options.dir;
     g_iTimeZoneIndex = timeZoneIndex;
@@ -95,14 +93,12 @@ int RunGenerateMenu(const GenerateOptions& options, std::ostream&) {
                                record.ClockMinute, record.ClockSecond};
     g_sMenu = record;
     const SaveResult written = WriteMenuDat();
-    const int readBack = ReadMenuDat();
+    // A failed write is not read back: an older menu.dat could pass.
     if (!written) {
         throw ToolError(kExitFailed, std::string("menu.dat could not be written to ") + Quoted(options.dir) + ": " +
                                          SaveErrorText(written.error));
     }
-    uint8_t onDisk[kMenuRecordSize];
-    const bool same = readBack == 1 && ReadExactFile(SaveDirFile(kMenuDatName), onDisk) &&
-                      std::memcmp(onDisk, expectedImage, sizeof onDisk) == 0;
+    const bool same = ReadMenuDat() == 1 && FileHolds(SaveDirFile(kMenuDatName), expectedImage);
     if (!same) throw ToolError(kExitFailed, "menu.dat in " + Quoted(options.dir) + " did not read back as it was written");
     return kExitOk;
 }
