@@ -12,6 +12,7 @@
 #include "shell/start_state.h"
 #include "text/language.h"
 #include "ui/filtered_input.h"
+#include "wizard/wizard_state.h"
 
 namespace testing_support {
 
@@ -27,6 +28,11 @@ void ResetGlobals() {
     ui::g_bClampWarn = false;
     g_bFirstStart = true;
     g_bMenuFirstOpen = true;
+    g_bParamFirstOpen = true;
+    g_bSendFirstOpen = true;
+    s_eFtpEditUse = false;
+    g_bCountryListRefill = true;
+    g_bCommandBox = false;
     g_iIntervalUnit = 0;
 }
 
