@@ -2,6 +2,8 @@
 
 #include "camera/camera_page.h"
 #include "shell/main_window.h"
+#include "wizard/param_page.h"
+#include "wizard/send_page.h"
 
 namespace {
 
@@ -37,9 +39,22 @@ Screen RunCameraSetup(ui::Port& port, ui::DialogRunner& runner) {
     return Screen::Main;
 }
 
-Screen RunFourGSetup(ui::Port& /*port*/, ui::DialogRunner& /*runner*/) {
-    // The 4G pages are not part of this build yet: back to the Main window.
-    return Screen::Main;
+Screen RunFourGSetup(ui::Port& port, ui::DialogRunner& runner) {
+    // "Next Page" leads to the Send page, "Previous Page" back to a new
+    // Parameter page; closing either returns to the Main window. The
+    // Parameter page stays alive, hidden, under the Send page: generation
+    // reads its channel list.
+    for (;;) {
+        ParamPage param(port);
+        param.open();
+        runToEnd(runner, param.dialog());
+        if (param.dialog().result() != ParamPage::kNextPage) return Screen::Main;
+
+        SendPage send(port, param);
+        send.open();
+        runToEnd(runner, send.dialog());
+        if (send.dialog().result() != SendPage::kPreviousPage) return Screen::Main;
+    }
 }
 
 void RunApplication(ui::Port& port, ui::DialogRunner& runner) {

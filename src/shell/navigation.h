@@ -9,8 +9,8 @@ enum class Screen { Main, CameraSetup, FourGSetup, Exit };
 
 // The Main window first; "Camera Setup" ends it and shows the Camera setup
 // page, whose closing shows the Main window again; "4G Setup" leads to the
-// 4G pages (the Main window again until they exist); closing the Main
-// window ends the run.
+// Parameter page and from there to the Send page and back; closing either
+// 4G page shows the Main window; closing the Main window ends the run.
 void RunApplication(ui::Port& port, ui::DialogRunner& runner);
 
 // Shows one dialog and says what follows it.

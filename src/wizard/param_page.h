@@ -7,8 +7,6 @@
 // working copy, from which every later opening restores it.
 #pragma once
 
-#include <initializer_list>
-
 #include "ui/dialog.h"
 #include "ui/port.h"
 
@@ -139,8 +137,10 @@ private:
     void showMms();
     void showAccessPoint();
     void showMailAccount();
-    void clearFields(std::initializer_list<int> ids);
 
     ui::Port& port_;
     ui::Dialog dialog_;
+    // The factory test switch is on (only possible in the cloud look; the
+    // switch is never shown, so in practice always false).
+    bool factoryOn_ = false;
 };

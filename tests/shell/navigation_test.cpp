@@ -9,6 +9,8 @@
 #include "support/fake_port.h"
 #include "support/test_support.h"
 #include "text/language.h"
+#include "wizard/param_page.h"
+#include "wizard/send_page.h"
 
 namespace {
 
@@ -47,11 +49,19 @@ TEST_F(NavigationTest, ClosingTheMainWindowEndsTheProgram) {
 }
 
 TEST_F(NavigationTest, CameraSetupReplacesTheMainWindowAndReturnsToIt) {
-    run({click(MainWindow::kCameraButton), close(), click(MainWindow::kFourGButton), close()});
-    EXPECT_EQ(runner_.titles, (std::vector<std::string>{"Setup", "Camera Setup", "Setup", "Setup"}));
+    run({click(MainWindow::kCameraButton), close(), close()});
+    EXPECT_EQ(runner_.titles, (std::vector<std::string>{"Setup", "Camera Setup", "Setup"}));
     EXPECT_FALSE(port_.timerRunning());
     EXPECT_EQ(port_.timerStarts, 1);
     EXPECT_EQ(port_.timerStops, 1);
+}
+
+TEST_F(NavigationTest, FourGSetupGoesBackAndForthBetweenItsPagesAndClosesToTheMainWindow) {
+    run({click(MainWindow::kFourGButton), click(ParamPage::kNext), click(SendPage::kPreviousPageButton),
+         click(ParamPage::kNext), close(), click(MainWindow::kFourGButton), close(), close()});
+    EXPECT_EQ(runner_.titles,
+              (std::vector<std::string>{"Setup", "4G Parameter Settings", "4G Send Settings", "4G Parameter Settings",
+                                        "4G Send Settings", "Setup", "4G Parameter Settings", "Setup"}));
 }
 
 TEST_F(NavigationTest, ChoicesSurviveACameraPageVisit) {

@@ -130,9 +130,14 @@ QWidget* QtDialogView::createWidget(const Control& control) {
     case ControlKind::Check:
         widget = new QCheckBox;
         break;
-    case ControlKind::Button:
-        widget = new QPushButton;
+    case ControlKind::Button: {
+        // Only the page's default button answers Enter: QDialog would
+        // otherwise make the first auto-default button the default on show.
+        auto* button = new QPushButton;
+        button->setAutoDefault(false);
+        widget = button;
         break;
+    }
     case ControlKind::Group: {
         auto* group = new QGroupBox;
         new QGridLayout(group);

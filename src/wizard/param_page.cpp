@@ -1,0 +1,644 @@
+#include "wizard/param_page.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "operators/operator_table.h"
+#include "settings/cfg_bin_store.h"
+#include "settings/diag.h"
+#include "settings/send_settings.h"
+#include "text/common_texts.h"
+#include "text/language.h"
+#include "text/param_texts.h"
+#include "ui/filtered_input.h"
+#include "wizard/field_text.h"
+#include "wizard/wizard_state.h"
+
+namespace {
+
+constexpr const char* kDigits = "0123456789";
+
+// Channel list position -> bySendBy; the MMS channel (1) is not offered.
+constexpr uint8_t kChannelSendBy[4] = {kSendOff, kSendEmail, kSendFtp, kSendCloud};
+
+int channelPositionOf(int sendBy) {
+    for (int position = 0; position < 4; ++position) {
+        if (kChannelSendBy[position] == sendBy) return position;
+    }
+    return -1;
+}
+
+bool isFtpOrCloud(int sendBy) { return sendBy == kSendFtp || sendBy == kSendCloud; }
+
+// A port as its field shows it: "%d", empty for 0.
+std::string portText(int port) {
+    if (port == 0) return {};
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%d", port);
+    return buffer;
+}
+
+// The value of the leading decimal digits (at most maxDigits of them,
+// capped at INT32_MAX); false when the text does not start with one.
+bool leadingNumber(const std::string& text, int maxDigits, int32_t& value) {
+    int64_t n = 0;
+    int digits = 0;
+    for (char c : text) {
+        if (digits == maxDigits || c < '0' || c > '9') break;
+        if (n < INT32_MAX) n = n * 10 + (c - '0');
+        ++digits;
+    }
+    if (digits == 0) return false;
+    value = static_cast<int32_t>(n < INT32_MAX ? n : INT32_MAX);
+    return true;
+}
+
+constexpr int kMmsFields[6] = {ParamPage::kMmsUrl,  ParamPage::kMmsApn,     ParamPage::kMmsGateway,
+                               ParamPage::kMmsPort, ParamPage::kMmsAccount, ParamPage::kMmsPassword};
+constexpr int kApnFields[3] = {ParamPage::kApn, ParamPage::kApnAccount, ParamPage::kApnPassword};
+constexpr int kMailFields[5] = {ParamPage::kMailServer, ParamPage::kMailPort, ParamPage::kMailAddress,
+                                ParamPage::kMailAccount, ParamPage::kMailPassword};
+constexpr int kFtpFields[5] = {ParamPage::kFtpServer, ParamPage::kFtpPort, ParamPage::kFtpUser,
+                               ParamPage::kFtpPassword, ParamPage::kDir};
+
+// Typing limits, with the FTP look's values for the shared group.
+constexpr std::pair<int, int> kLimits[] = {
+    {ParamPage::kMmsUrl, 60},      {ParamPage::kMmsApn, 60},       {ParamPage::kMmsGateway, 16},
+    {ParamPage::kMmsPort, 4},      {ParamPage::kMmsAccount, 32},   {ParamPage::kMmsPassword, 32},
+    {ParamPage::kApn, 60},         {ParamPage::kApnAccount, 32},   {ParamPage::kApnPassword, 32},
+    {ParamPage::kMailServer, 60},  {ParamPage::kMailPort, 8},      {ParamPage::kMailAddress, 48},
+    {ParamPage::kMailAccount, 48}, {ParamPage::kMailPassword, 32}, {ParamPage::kFtpServer, 60},
+    {ParamPage::kFtpPort, 8},      {ParamPage::kFtpUser, 48},      {ParamPage::kFtpPassword, 32},
+    {ParamPage::kDir, 32},
+};
+
+}  // namespace
+
+ParamPage::ParamPage(ui::Port& port) : port_(port) {
+    build();
+    dialog_.onEvent = [this](const ui::Event& event) { onEvent(event); };
+}
+
+int ParamPage::channelPosition() const { return dialog_.selection(kChannel); }
+
+void ParamPage::open() {
+    ui::Dialog& d = dialog_;
+    SendSet& s = g_sSendSet;
+
+    // The bearer list only shows that MMS goes over an access point.
+    d.setEntries(kMmsBearer, {txt::kBearerList[0], txt::kBearerList[1]});
+    d.select(kMmsBearer, 0);
+    d.setEnabled(kMmsBearer, false);
+
+    d.setEnabled(kMailAccountLabel, false);
+    EnableMailFields(false);
+    d.setMasked(kMailPassword, true);
+
+    for (const auto& [id, limit] : kLimits) d.setLimit(id, limit);
+    d.setMasked(kFtpPassword, true);
+
+    if (g_bParamFirstOpen) {
+        g_bParamFirstOpen = false;
+        if (ReadCfgBin(0) != 1) {
+            SetDefaultSendSet();
+            d.setEnabled(kDir, false);
+        }
+        s_eFtpEditUse = s.bySendBy == kSendCloud;
+    } else {
+        s = g_sSendSetCopy;
+    }
+
+    // Records written through this page never carry the factory test.
+    s.byDebugFlag = 0;
+    d.setChecked(kFactorySwitch, false);
+    d.setVisible(kFactorySwitch, false);
+    d.setEnabled(kFactorySwitch, false);
+
+    // The operator choice is repaired before the lists are filled from it.
+    // An operator beyond its country's count has no table row either.
+    if (s.byOperatorCountry > kManualOperator) s.byOperatorCountry = 0;
+    if (s.byOperator > 9) s.byOperator = 0;
+    if (s.byOperatorCountry < kManualOperator && s.byOperator >= OperatorCount(s.byOperatorCountry)) {
+        s.byOperator = 0;
+    }
+
+    ApplyPageTexts();
+
+    Diag("#\t bySendBy=%d, byOperatorCountry=%d \t#\n", s.bySendBy, s.byOperatorCountry);
+    // A loaded MMS channel is shown and stored as e-mail.
+    if (s.bySendBy == kSendMms) s.bySendBy = kSendEmail;
+
+    ApplyChannelState();
+
+    // "Close 4G" leaves the operator lists as the texts filled them.
+    const bool manual = s.byOperatorCountry == kManualOperator;
+    d.select(kSource, manual ? 1 : 0);
+    d.select(kCountry, manual ? 0 : s.byOperatorCountry);
+    d.select(kOperator, manual ? 0 : s.byOperator);
+    d.select(kDirType, s.sFtpSet.iFtpDirType);
+
+    if (s.bySendBy == kSendEmail || s.byRemoteSwitch == 1) {
+        showAccessPoint();
+        showMailAccount();
+    }
+}
+
+void ParamPage::ApplyPageTexts() {
+    ui::Dialog& d = dialog_;
+    const SendSet& s = g_sSendSet;
+    const int language = g_iLanguage;
+
+    d.setTitle(Tr(txt::kParamTitle));
+    d.setText(kChannelLabel, Tr(txt::kSendOptionsLabel));
+    d.setEntries(kChannel, txt::ParamChannelList(language));
+    d.select(kChannel, 1);
+
+    d.setEnabled(kFactorySwitch, false);
+    d.setVisible(kFactorySwitch, false);
+    d.setVisible(kFactoryPortLabel, false);
+
+    d.setText(kSourceLabel, Tr(txt::kParamOptionsLabel));
+    d.setEntries(kSource, {txt::ListEntry(txt::kOperatorSourceList, language, 0),
+                           txt::ListEntry(txt::kOperatorSourceList, language, 1)});
+    d.select(kSource, 0);
+
+    d.setText(kOperatorGroup, Tr(txt::kOperatorGroup));
+    d.setText(kCountryLabel, Tr(txt::kCountryLabel));
+    d.setText(kOperatorLabel, Tr(txt::kOperatorLabel));
+    if (s.byOperatorCountry == kManualOperator) {
+        d.setEntries(kCountry, {Tr(txt::kOthers)});
+    } else {
+        d.setEntries(kCountry, CountryListEntries(language));
+    }
+    d.setEntries(kOperator, OperatorListEntries(s.byOperatorCountry, language));
+
+    d.setEntries(kLanguage, {txt::kLanguageNames[0], txt::kLanguageNames[1]});
+    d.select(kLanguage, txt::LanguageBlock(language));
+    d.setVisible(kLanguage, false);
+
+    d.setText(kMmsGroup, Tr(txt::kMmsGroup));
+    d.setText(kMmsUrlLabel, Tr(txt::kMmsUrl));
+    d.setText(kMmsGatewayLabel, Tr(txt::kMmsGateway));
+    d.setText(kMmsPortLabel, Tr(txt::kMmsPort));
+    d.setText(kMmsAccountLabel, Tr(txt::kMmsAccount));
+    d.setText(kMmsPasswordLabel, Tr(txt::kMmsPassword));
+
+    Diag("## s_eFtpEditUse = %d ##\n", s_eFtpEditUse ? 1 : 0);
+    applyFtpLook();
+    applyFactoryCaptions();
+    d.setEntries(kDirType, {txt::ListEntry(txt::kFtpDirTypeList, language, 0),
+                            txt::ListEntry(txt::kFtpDirTypeList, language, 1)});
+    d.select(kDirType, s.sFtpSet.iFtpDirType);
+
+    d.setText(kNetMailGroup, Tr(txt::kNetMailGroup));
+    d.setText(kNetworkGroup, Tr(txt::kNetworkGroup));
+    d.setText(kApnLabel, Tr(txt::kNetworkApn));
+    d.setText(kApnAccountLabel, Tr(txt::kNetworkAccount));
+    d.setText(kApnPasswordLabel, Tr(txt::kNetworkPassword));
+    d.setText(kSenderGroup, Tr(txt::kSenderGroup));
+    d.setText(kMailServerLabel, Tr(txt::kSenderServer));
+    d.setText(kMailPortLabel, Tr(txt::kSenderPort));
+    d.setText(kMailAddressLabel, Tr(txt::kSenderAddress));
+    d.setText(kMailAccountLabel, Tr(txt::kSenderAccount));
+    d.setText(kMailPasswordLabel, Tr(txt::kSenderPassword));
+    d.setText(kNext, Tr(txt::kNextPage));
+}
+
+void ParamPage::applyFtpLook() {
+    ui::Dialog& d = dialog_;
+    const bool cloud = s_eFtpEditUse;
+    d.setText(kFtpGroup, Tr(cloud ? txt::kCloudGroup : txt::kFtpGroup));
+    const TextPair* labels = cloud ? txt::kCloudLookLabels : txt::kFtpLookLabels;
+    d.setText(kFtpServerLabel, Tr(labels[0]));
+    d.setText(kFtpPortLabel, Tr(labels[1]));
+    d.setText(kFtpUserLabel, Tr(labels[2]));
+    // The cloud account has no password and no directory; the factory test
+    // borrows the password field and the directory for its server address
+    // and port.
+    const bool factory = cloud && factoryTestOn();
+    const bool shown = !cloud || factory;
+    for (int id : {kFtpPasswordLabel, kFtpPassword, kDirGroup, kDir}) d.setVisible(id, shown);
+    d.setVisible(kDirType, !cloud);
+    d.setVisible(kFactoryPortLabel, factory);
+}
+
+void ParamPage::applyFactoryCaptions() {
+    const bool factory = factoryTestOn();
+    dialog_.setText(kFtpPasswordLabel, Tr(factory ? txt::kFourthLabelFactory : txt::kFourthLabel));
+    dialog_.setText(kDirGroup, Tr(factory ? txt::kDirGroupFactory : txt::kDirGroup));
+}
+
+bool ParamPage::factoryTestOn() const { return factoryOn_; }
+
+void ParamPage::factoryTestOff() {
+    g_sSendSet.byDebugFlag = 0;
+    dialog_.setChecked(kFactorySwitch, false);
+    if (!factoryOn_) return;
+    factoryOn_ = false;
+    applyFactoryCaptions();
+    applyFtpLook();
+    dialog_.setMasked(kFtpPassword, true);
+    dialog_.setLimit(kDir, 32);
+}
+
+void ParamPage::onFactorySwitch() {
+    ui::Dialog& d = dialog_;
+    SendSet& s = g_sSendSet;
+    if (!d.checked(kFactorySwitch) || s.bySendBy != kSendCloud) {
+        // Off, or not possible outside the camera cloud channel.
+        factoryTestOff();
+        return;
+    }
+    factoryOn_ = true;
+    s.byDebugFlag = 1;
+    applyFactoryCaptions();
+    applyFtpLook();
+    d.setMasked(kFtpPassword, false);
+    d.setText(kFtpPassword, FieldText(s.szDebugUrl));
+    d.setLimit(kDir, 4);
+    d.setEnabled(kDir, true);
+    d.setText(kDir, portText(s.uwDebugPort));
+}
+
+void ParamPage::FillOperatorLists(bool manual) {
+    ui::Dialog& d = dialog_;
+    const SendSet& s = g_sSendSet;
+    if (manual) {
+        d.select(kSource, 1);
+        for (int list : {kCountry, kOperator}) {
+            d.setEntries(list, {Tr(txt::kOthers)});
+            d.select(list, 0);
+            d.setEnabled(list, false);
+        }
+        return;
+    }
+    d.select(kSource, 0);
+    d.setEnabled(kCountry, true);
+    if (g_bCountryListRefill || d.count(kCountry) != kCountryCount) {
+        d.setEntries(kCountry, CountryListEntries(g_iLanguage));
+        g_bCountryListRefill = false;
+    }
+    d.select(kCountry, s.byOperatorCountry);
+    d.setEnabled(kOperator, true);
+    d.setEntries(kOperator, OperatorListEntries(s.byOperatorCountry, g_iLanguage));
+    d.select(kOperator, s.byOperator);
+}
+
+void ParamPage::EnableMailFields(bool on) {
+    for (int id : {kMailServer, kMailPort, kMailAddress, kMailPassword}) dialog_.setEnabled(id, on);
+    dialog_.setEnabled(kMailAccount, false);
+}
+
+int ParamPage::selectedCountry() const {
+    const int position = dialog_.selection(kCountry);
+    return position >= 0 ? position : g_sSendSet.byOperatorCountry;
+}
+
+int ParamPage::selectedOperator() const {
+    const int position = dialog_.selection(kOperator);
+    return position >= 0 ? position : g_sSendSet.byOperator;
+}
+
+void ParamPage::LoadAccessPoint() {
+    FillApnFromTable(selectedCountry(), selectedOperator());
+    // Every channel that shows the access point shows the new values:
+    // "Next Page" reads the fields back into the record.
+    const int channel = g_sSendSet.bySendBy;
+    if (channel == kSendEmail || isFtpOrCloud(channel)) showAccessPoint();
+}
+
+void ParamPage::LoadMmsParameters() { FillMmsFromTable(selectedCountry(), selectedOperator()); }
+
+void ParamPage::showMms() {
+    const MmsSet& m = g_sSendSet.sMmsSet;
+    dialog_.setText(kMmsUrl, FieldText(m.szUrl));
+    dialog_.setText(kMmsApn, FieldText(m.szApn));
+    dialog_.setText(kMmsGateway, FieldText(m.szGateway));
+    dialog_.setText(kMmsPort, FieldText(m.szPort));
+    dialog_.setText(kMmsAccount, FieldText(m.szAccount));
+    dialog_.setText(kMmsPassword, FieldText(m.szPassword));
+}
+
+void ParamPage::showAccessPoint() {
+    const SmtpSet& m = g_sSendSet.sSmtpSet;
+    dialog_.setText(kApn, FieldText(m.sz3GSmtpApN));
+    dialog_.setText(kApnAccount, FieldText(m.sz3GSmtpAccount));
+    dialog_.setText(kApnPassword, FieldText(m.sz3GSmtpPassword));
+}
+
+void ParamPage::showMailAccount() {
+    const SmtpSet& m = g_sSendSet.sSmtpSet;
+    dialog_.setText(kMailServer, FieldText(m.szServer));
+    dialog_.setText(kMailPort, portText(m.iPort));
+    dialog_.setText(kMailAddress, FieldText(m.szAddr));
+    dialog_.setText(kMailAccount, FieldText(m.szUserName));
+    dialog_.setText(kMailPassword, FieldText(m.szPassword));
+}
+
+void ParamPage::ApplyChannelState() {
+    ui::Dialog& d = dialog_;
+    SendSet& s = g_sSendSet;
+    const int channel = s.bySendBy;
+    const bool manual = s.byOperatorCountry == kManualOperator;
+    const bool remote = s.byRemoteSwitch == 1;
+    const bool sending = channel == kSendEmail || isFtpOrCloud(channel);
+
+    d.select(kChannel, channelPositionOf(channel));
+    d.setEnabled(kSource, sending);
+    if (sending) {
+        FillOperatorLists(manual);
+    } else {
+        d.setEnabled(kCountry, false);
+        d.setEnabled(kOperator, false);
+    }
+
+    for (int id : kMmsFields) d.setEnabled(id, false);
+    if (sending && remote) showMms();
+
+    for (int id : kApnFields) d.setEnabled(id, sending && manual);
+    if (sending) {
+        if (isFtpOrCloud(channel) && !manual) LoadAccessPoint();
+        showAccessPoint();
+    }
+
+    if (channel == kSendEmail) {
+        EnableMailFields(true);
+    } else if (isFtpOrCloud(channel)) {
+        EnableMailFields(remote && !g_bCommandBox);
+    } else {
+        EnableMailFields(false);
+    }
+
+    const bool ftpOrCloud = isFtpOrCloud(channel);
+    for (int id : {kFtpServer, kFtpPort, kFtpUser, kFtpPassword, kDirType}) d.setEnabled(id, ftpOrCloud);
+    if (!ftpOrCloud) d.setEnabled(kDir, false);
+
+    if (ftpOrCloud) {
+        FtpSet& ftp = s.sFtpSet;
+        if (ftp.iFtpDirType == 0) {
+            StoreText(ftp.szFtpDir, "/", 1);
+            d.setEnabled(kDir, false);
+        } else {
+            d.setEnabled(kDir, true);
+        }
+        Diag("~~~SendBy=%d, DebugFlag=%d~~~\r\n", s.bySendBy, s.byDebugFlag);
+        if (channel == kSendFtp) {
+            d.setText(kFtpServer, FieldText(ftp.szServer));
+            d.setText(kFtpPort, portText(ftp.iPort));
+            d.setText(kFtpUser, FieldText(ftp.szUserName));
+            d.setText(kFtpPassword, FieldText(ftp.szPassword));
+            d.setText(kDir, FieldText(ftp.szFtpDir));
+            d.setLimit(kFtpServer, 60);
+            d.setLimit(kFtpPort, 8);
+            d.setLimit(kFtpUser, 48);
+            d.setMasked(kFtpPort, false);
+        } else {
+            const FenCloudSet& cloud = s.sFenCloudSet;
+            d.setText(kFtpServer, FieldText(cloud.szAppKey));
+            d.setText(kFtpPort, FieldText(cloud.szAppSecret));
+            d.setText(kFtpUser, FieldText(cloud.szSimCardNum));
+            d.setLimit(kFtpServer, 32);
+            d.setLimit(kFtpPort, 32);
+            d.setLimit(kFtpUser, 16);
+            const bool factory = factoryTestOn();
+            d.setEnabled(kDir, factory);
+            d.setLimit(kDir, factory ? 4 : 32);
+            d.setMasked(kFtpPort, true);
+        }
+    }
+
+    // Operator table values are not for reading; typed ones are.
+    for (int id : kMmsFields) d.setMasked(id, !manual);
+    for (int id : kApnFields) d.setMasked(id, !manual);
+}
+
+void ParamPage::onEvent(const ui::Event& event) {
+    switch (event.kind) {
+        case ui::EventKind::Changed:
+            onFieldChanged(event.id);
+            break;
+        case ui::EventKind::Selected:
+            switch (event.id) {
+                case kChannel:
+                    onChannelPicked();
+                    break;
+                case kSource:
+                    onSourcePicked();
+                    break;
+                case kCountry:
+                    onCountryPicked();
+                    break;
+                case kOperator:
+                    onOperatorPicked();
+                    break;
+                case kDirType:
+                    onDirTypePicked();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case ui::EventKind::Clicked:
+            if (event.id == kNext) onNextPage();
+            if (event.id == kFactorySwitch) onFactorySwitch();
+            break;
+        case ui::EventKind::Close:
+            onClose();
+            break;
+        case ui::EventKind::FocusLost:
+            break;
+    }
+}
+
+void ParamPage::onFieldChanged(int id) {
+    ui::Dialog& d = dialog_;
+    switch (id) {
+        case kMmsPort:
+        case kMailPort:
+            ui::FilterChars(d, id, kDigits);
+            break;
+        case kFtpPort:  // the login password in the cloud look
+            if (!s_eFtpEditUse) ui::FilterChars(d, id, kDigits);
+            break;
+        case kFtpUser:  // the SIM card phone number in the cloud look
+            if (s_eFtpEditUse) ui::FilterChars(d, id, kDigits);
+            break;
+        case kDir:  // the factory test's port
+            if (factoryTestOn()) ui::FilterChars(d, id, kDigits);
+            break;
+        case kMailAddress:
+            // The login follows the address; an emptied address keeps it.
+            if (!d.text(kMailAddress).empty()) d.setText(kMailAccount, d.text(kMailAddress));
+            break;
+        default:
+            break;
+    }
+}
+
+void ParamPage::onChannelPicked() {
+    ui::Dialog& d = dialog_;
+    SendSet& s = g_sSendSet;
+    const int position = d.selection(kChannel);
+    if (position < 0 || position > 3) return;
+    s.bySendBy = kChannelSendBy[position];
+
+    if (s.bySendBy != kSendCloud) {
+        Diag("DebugFlag = %d\n", s.byDebugFlag);
+        factoryTestOff();
+        if (s.bySendBy == kSendFtp) {
+            d.setText(kDirGroup, Tr(txt::kDirGroup));
+            d.setText(kFtpPasswordLabel, Tr(txt::kFourthLabel));
+        }
+        d.setLimit(kDir, 32);
+    }
+    d.setMasked(kFtpPassword, true);
+
+    // Field texts only; the record keeps its values.
+    switch (s.bySendBy) {
+        case kSendEmail:
+            for (int id : kMmsFields) d.setText(id, "");
+            break;
+        case kSendFtp:
+        case kSendCloud:
+            for (int id : kFtpFields) d.setText(id, "");
+            s_eFtpEditUse = s.bySendBy == kSendCloud;
+            applyFtpLook();
+            break;
+        default:
+            for (int id : kMmsFields) d.setText(id, "");
+            for (int id : kApnFields) d.setText(id, "");
+            if (s.byRemoteSwitch != 1) {
+                for (int id : kMailFields) d.setText(id, "");
+            }
+            break;
+    }
+    ApplyChannelState();
+}
+
+void ParamPage::onSourcePicked() {
+    SendSet& s = g_sSendSet;
+    const int position = dialog_.selection(kSource);
+    if (position == 1 && s.byOperatorCountry < kManualOperator) {
+        s.byOperatorCountry = kManualOperator;
+        ApplyChannelState();
+        ClearMmsSet();
+        showMms();
+        ClearApnSet();
+        showAccessPoint();
+    } else if (position == 0 && s.byOperatorCountry == kManualOperator) {
+        // Both lists still hold "Others" at position 0: row (0, 0).
+        g_bCountryListRefill = true;
+        s.byOperatorCountry = 0;
+        s.byOperator = 0;
+        LoadMmsParameters();
+        LoadAccessPoint();
+        showMms();
+        ApplyChannelState();
+    }
+}
+
+void ParamPage::onCountryPicked() {
+    SendSet& s = g_sSendSet;
+    const int position = dialog_.selection(kCountry);
+    if (s.byOperatorCountry == kManualOperator || position < 0 || position == s.byOperatorCountry) return;
+    s.byOperatorCountry = static_cast<uint8_t>(position);
+    s.byOperator = 0;
+    ApplyChannelState();
+    LoadMmsParameters();
+    LoadAccessPoint();
+}
+
+void ParamPage::onOperatorPicked() {
+    SendSet& s = g_sSendSet;
+    const int position = dialog_.selection(kOperator);
+    if (s.byOperatorCountry == kManualOperator || position < 0 || position == s.byOperator) return;
+    s.byOperator = static_cast<uint8_t>(position);
+    LoadMmsParameters();
+    LoadAccessPoint();
+}
+
+void ParamPage::onDirTypePicked() {
+    FtpSet& ftp = g_sSendSet.sFtpSet;
+    const int position = dialog_.selection(kDirType);
+    if (position < 0) return;
+    ftp.iFtpDirType = position;
+    if (position == 0) {
+        StoreText(ftp.szFtpDir, "/", 1);
+        dialog_.setEnabled(kDir, false);
+    } else {
+        dialog_.setEnabled(kDir, true);
+    }
+    dialog_.setText(kDir, FieldText(ftp.szFtpDir));
+}
+
+void ParamPage::onNextPage() {
+    const ui::Dialog& d = dialog_;
+    SendSet& s = g_sSendSet;
+    SmtpSet& smtp = s.sSmtpSet;
+
+    if (s.byOperatorCountry == kManualOperator) {
+        MmsSet& mms = s.sMmsSet;
+        StoreText(mms.szUrl, d.text(kMmsUrl), 60);
+        StoreText(mms.szApn, d.text(kMmsApn), 60);
+        StoreText(mms.szGateway, d.text(kMmsGateway), 16);
+        StoreText(mms.szPort, d.text(kMmsPort), 4);
+        StoreText(mms.szAccount, d.text(kMmsAccount), 32);
+        StoreText(mms.szPassword, d.text(kMmsPassword), 32);
+    } else {
+        LoadMmsParameters();
+        LoadAccessPoint();
+    }
+
+    Diag("g_sSendSet.byRemoteSwitch=%d\n", s.byRemoteSwitch);
+
+    auto readAccessPoint = [&] {
+        StoreText(smtp.sz3GSmtpApN, d.text(kApn), 59);
+        StoreText(smtp.sz3GSmtpAccount, d.text(kApnAccount), 31);
+        StoreText(smtp.sz3GSmtpPassword, d.text(kApnPassword), 31);
+    };
+    // A port text that does not start with a number keeps the stored port.
+    int32_t number = 0;
+    if (s.bySendBy == kSendEmail || s.byRemoteSwitch == 1) {
+        readAccessPoint();
+        StoreText(smtp.szServer, d.text(kMailServer), 60);
+        Diag("** szServer:%s\n", smtp.szServer);
+        if (leadingNumber(d.text(kMailPort), 10, number)) smtp.iPort = number;
+        StoreText(smtp.szAddr, d.text(kMailAddress), 48);
+        StoreText(smtp.szUserName, d.text(kMailAccount), 48);
+        StoreText(smtp.szPassword, d.text(kMailPassword), 32);
+    }
+
+    if (s.bySendBy == kSendFtp) {
+        FtpSet& ftp = s.sFtpSet;
+        StoreText(ftp.szServer, d.text(kFtpServer), 59);
+        if (leadingNumber(d.text(kFtpPort), 10, number)) ftp.iPort = number;
+        StoreText(ftp.szUserName, d.text(kFtpUser), 43);
+        StoreText(ftp.szPassword, d.text(kFtpPassword), 31);
+        if (d.selection(kDirType) >= 0) ftp.iFtpDirType = d.selection(kDirType);
+        StoreText(ftp.szFtpDir, d.text(kDir), 31);
+    } else if (s.bySendBy == kSendCloud) {
+        FenCloudSet& cloud = s.sFenCloudSet;
+        StoreText(cloud.szAppKey, d.text(kFtpServer), 32);
+        StoreText(cloud.szAppSecret, d.text(kFtpPort), 32);
+        StoreText(cloud.szSimCardNum, d.text(kFtpUser), 15);
+        if (factoryTestOn()) {
+            if (leadingNumber(d.text(kDir), 4, number)) s.uwDebugPort = static_cast<uint16_t>(number);
+            StoreText(s.szDebugUrl, d.text(kFtpPassword), 60);
+            Diag("*DebugUrl:%s\r\n*DebugPort:%d\r\n", s.szDebugUrl, s.uwDebugPort);
+        }
+    }
+    if (isFtpOrCloud(s.bySendBy)) readAccessPoint();
+
+    g_sSendSetCopy = g_sSendSet;
+    Diag(":: NEXT_PAGE, OperatorCountry=%d, uwMaxSendImgNum=%d\n", s.byOperatorCountry, s.uwMaxSendImgNum);
+    Diag(":: NEXT_PAGE, FTP Server=%s, FTP Port=%d\n", FieldText(smtp.szServer).c_str(), s.sFtpSet.iPort);
+    dialog_.end(kNextPage);
+}
+
+void ParamPage::onClose() {
+    // Nothing is read from the fields.
+    g_sSendSetCopy = g_sSendSet;
+    dialog_.end(kClosed);
+}

@@ -1,0 +1,339 @@
+#include "wizard/send_page.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "settings/diag.h"
+#include "settings/save_dir.h"
+#include "settings/send_settings.h"
+#include "text/common_texts.h"
+#include "text/param_texts.h"
+#include "text/send_texts.h"
+#include "ui/filtered_input.h"
+#include "wizard/field_text.h"
+#include "wizard/generate.h"
+#include "wizard/param_page.h"
+#include "wizard/wizard_state.h"
+
+namespace {
+
+constexpr const char* kPhoneChars = "0123456789+";
+constexpr const char* kDigits = "0123456789";
+
+// Typing limits in characters.
+constexpr int kPhoneLimit = 15;
+constexpr int kEmailLimit = 48;
+constexpr int kMaxSentNumLimit = 4;
+constexpr int kPathLimit = 32;
+// The recipient fields, szRecp entries 0..3.
+constexpr int kRecipients[4] = {SendPage::kPhone1, SendPage::kPhone2, SendPage::kEmail1, SendPage::kEmail2};
+constexpr int kRecipientLimits[4] = {kPhoneLimit, kPhoneLimit, kEmailLimit, kEmailLimit};
+
+// Remote interval list: position 0 is "Remote Off" (record value 25),
+// position n is n hours.
+uint8_t RemoteIntervalOf(int position) {
+    return position >= 1 && position <= 24 ? static_cast<uint8_t>(position) : kRemoteOff;
+}
+
+std::vector<std::string> TwoEntries(const char* const (&block)[4]) {
+    return {txt::ListEntry(block, g_iLanguage, 0), txt::ListEntry(block, g_iLanguage, 1)};
+}
+
+// The value of the leading decimal digits among the first maxChars
+// characters (0 when there are none).
+int LeadingValue(const std::string& text, int maxChars) {
+    int value = 0;
+    for (int i = 0; i < maxChars && i < static_cast<int>(text.size()); ++i) {
+        const char c = text[static_cast<std::size_t>(i)];
+        if (c < '0' || c > '9') break;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// A list position as a record byte; no selection counts as the first entry.
+uint8_t PositionByte(int position) { return static_cast<uint8_t>(std::max(position, 0)); }
+
+}  // namespace
+
+SendPage::SendPage(ui::Port& port, const ParamPage& paramPage) : port_(port), paramPage_(paramPage) {
+    build();
+    dialog_.onEvent = [this](const ui::Event& event) { onEvent(event); };
+}
+
+void SendPage::open() {
+    ui::Dialog& d = dialog_;
+
+    // Typing limits, the daily maximum (never used), the command box and the
+    // save directory.
+    for (int i = 0; i < 4; ++i) d.setLimit(kRecipients[i], kRecipientLimits[i]);
+    d.setLimit(kLongitudeDeg, 3);
+    for (int id : {kLongitudeMin, kLongitudeSec, kLatitudeDeg, kLatitudeMin, kLatitudeSec}) d.setLimit(id, 2);
+    d.setLimit(kMaxSentNum, kMaxSentNumLimit);
+    d.setLimit(kRemotePhone, kPhoneLimit);
+    d.setLimit(kRemoteEmail, kEmailLimit);
+    d.setLimit(kPath, kPathLimit);
+    d.setText(kMaxSentNum, "");
+    d.setChecked(kCommandBox, g_bCommandBox);
+    d.setText(kPath, g_strSaveDir);
+
+    applyTexts();
+    d.setEntries(kLongitudeDir, TwoEntries(txt::kLongitudeDirList));
+    d.setEntries(kLatitudeDir, TwoEntries(txt::kLatitudeDirList));
+    d.setEntries(kImageSize, TwoEntries(txt::kImageSizeList));
+    d.setEntries(kSendMode, TwoEntries(txt::kSendModeList));
+    d.setEntries(kDailySendTime, txt::DailySendTimeList(g_iLanguage));
+    d.setEntries(kRemoteInterval, txt::RemoteIntervalList(g_iLanguage));
+    for (int id : {kImageSize, kSendMode, kDailySendTime, kRemoteInterval}) d.select(id, 0);
+
+    // Each number written runs the field's range check.
+    SendSet& s = g_sSendSet;
+    const std::pair<int, const GeoCoord*> coordinates[] = {{kLongitudeDir, &s.sLongitude},
+                                                           {kLatitudeDir, &s.sLatitude}};
+    for (const auto& [dirList, coord] : coordinates) {
+        d.select(dirList, coord->byDir);
+        d.setText(dirList + 1, std::to_string(coord->byDeg));
+        d.setText(dirList + 2, std::to_string(coord->byMin));
+        d.setText(dirList + 3, std::to_string(coord->bySec));
+    }
+
+    // The Parameter page has just filled the working copy from the record.
+    if (g_bSendFirstOpen) {
+        g_bSendFirstOpen = false;
+    } else {
+        std::memcpy(&s, &g_sSendSetCopy, sizeof s);
+    }
+
+    for (int i = 0; i < 4; ++i) {
+        if (s.uwRecpLen[i] != 0) d.setText(kRecipients[i], FieldText(s.szRecp[i]));
+    }
+
+    // Phone numbers belong to MMS, which this page never offers.
+    d.setEnabled(kPhone1, false);
+    d.setEnabled(kPhone2, false);
+    d.setEnabled(kEmail1, s.bySendBy == kSendEmail);
+    d.setEnabled(kEmail2, s.bySendBy == kSendEmail);
+    d.setEnabled(kImageSize, true);
+
+    d.select(kImageSize, s.bySendImgSize == 1 ? 1 : 0);
+    for (int id : {kMaxSentNum, kMaxSentNumLabel, kPerDayLabel}) d.setEnabled(id, false);
+    if (s.bySendBy == kSendOff) d.setEnabled(kRemoteInterval, false);
+
+    if (s.szRemotePhoneNum[0] != '\0') d.setText(kRemotePhone, FieldText(s.szRemotePhoneNum));
+    if (s.szRemoteEmail[0] != '\0') d.setText(kRemoteEmail, FieldText(s.szRemoteEmail));
+
+    // The camera always sends at once: the daily send time is kept in range
+    // but never offered.
+    Diag(":: byDailySendTime = %d, bySendMode = %d\n", s.byDailySendTime, s.bySendMode);
+    if (s.byDailySendTime > 23) s.byDailySendTime = 0;
+    d.select(kDailySendTime, s.byDailySendTime);
+    if (s.bySendMode == 1) s.bySendMode = 0;
+    d.select(kSendMode, 0);
+    d.setEnabled(kDailySendTime, false);
+
+    if (s.byRemoteInterval > 24) {
+        s.byRemoteSwitch = 0;
+        d.select(kRemoteInterval, 0);
+        enableRemoteFields(false);
+    } else {
+        s.byRemoteSwitch = 1;
+        d.select(kRemoteInterval, s.byRemoteInterval == 0 ? 1 : s.byRemoteInterval);
+        enableRemoteFields(true);
+    }
+    if (s.bySendBy == kSendOff) {
+        for (int id : {kImageSize, kMaxSentNum, kSendMode, kDailySendTime}) d.setEnabled(id, false);
+        s.byRemoteSwitch = 0;
+        d.select(kRemoteInterval, 0);
+        enableRemoteFields(false);
+    }
+
+    d.setEnabled(kDailySendTimeLabel, false);
+    d.setVisible(kDailySendTime, false);
+    d.setEnabled(kSendMode, false);
+}
+
+void SendPage::applyTexts() {
+    ui::Dialog& d = dialog_;
+    d.setTitle(Tr(txt::kSendTitle));
+    const std::pair<int, const TextPair*> captions[] = {
+        {kDestinationGroup, &txt::kToDestination},
+        {kPhone1Label, &txt::kPhoneNumber1},
+        {kPhone2Label, &txt::kPhoneNumber2},
+        {kEmail1Label, &txt::kEmailAddress1},
+        {kEmail2Label, &txt::kEmailAddress2},
+        {kCoordinateGroup, &txt::kCoordinate},
+        {kLongitudeGroup, &txt::kLongitude},
+        {kLongitudeDirLabel, &txt::kDirection},
+        {kLongitudeDegLabel, &txt::kDegree},
+        {kLongitudeMinLabel, &txt::kMinute},
+        {kLongitudeSecLabel, &txt::kSecond},
+        {kLatitudeGroup, &txt::kLatitude},
+        {kLatitudeDirLabel, &txt::kDirection},
+        {kLatitudeDegLabel, &txt::kDegree},
+        {kLatitudeMinLabel, &txt::kMinute},
+        {kLatitudeSecLabel, &txt::kSecond},
+        {kImageSizeLabel, &txt::kSendImageSize},
+        {kMaxSentNumLabel, &txt::kMaxSentNum},
+        {kPerDayLabel, &txt::kPerDay},
+        {kSendModeGroup, &txt::kSendModeGroup},
+        {kSendModeLabel, &txt::kSendModeLabel},
+        {kDailySendTimeLabel, &txt::kDailySendTime},
+        {kRemoteGroup, &txt::kRemoteControl},
+        {kRemoteIntervalLabel, &txt::kRemoteInterval},
+        {kCommandBox, &txt::kCommandBox},
+        {kRemotePhoneLabel, &txt::kRemotePhoneNumber},
+        {kRemotePhoneHint, &txt::kRemotePhoneHint},
+        {kRemoteEmailLabel, &txt::kRemoteReceiverEmail},
+        {kRemoteEmailHint, &txt::kRemoteEmailHint},
+        {kSavePathGroup, &txt::kSavePath},
+        {kBrowse, &txt::kBrowse},
+        {kPreviousPageButton, &txt::kPreviousPage},
+        {kGenerate, &txt::kGenerate},
+    };
+    for (const auto& [id, pair] : captions) d.setText(id, Tr(*pair));
+}
+
+void SendPage::enableRemoteFields(bool on) {
+    dialog_.setEnabled(kRemotePhone, on);
+    dialog_.setEnabled(kCommandBox, on);
+    dialog_.setEnabled(kRemoteEmail, on && !dialog_.checked(kCommandBox));
+}
+
+void SendPage::onEvent(const ui::Event& event) {
+    const int id = event.id;
+    switch (event.kind) {
+        case ui::EventKind::Changed:
+            if (id == kPhone1 || id == kPhone2 || id == kRemotePhone) ui::FilterChars(dialog_, id, kPhoneChars);
+            if (id == kMaxSentNum) ui::FilterChars(dialog_, id, kDigits);
+            if ((id >= kLongitudeDeg && id <= kLongitudeSec) || (id >= kLatitudeDeg && id <= kLatitudeSec))
+                onCoordinateChanged(id);
+            break;
+        case ui::EventKind::FocusLost:
+            if (id == kRemoteEmail) onRemoteEmailLeft();
+            break;
+        case ui::EventKind::Selected:
+            if (id == kRemoteInterval) enableRemoteFields(dialog_.selection(kRemoteInterval) != 0);
+            break;
+        case ui::EventKind::Clicked:
+            if (id == kCommandBox) onCommandBox();
+            if (id == kBrowse) onBrowse();
+            if (id == kPreviousPageButton) onPreviousPage();
+            if (id == kGenerate) onGenerate();
+            break;
+        case ui::EventKind::Close:
+            // Nothing is stored; only szRemoteEmail was taken on leaving it.
+            dialog_.end(kClosed);
+            break;
+    }
+}
+
+int SendPage::reads(int field) const {
+    return LeadingValue(dialog_.text(field), field == kLongitudeDeg ? 3 : 2);
+}
+
+void SendPage::onCoordinateChanged(int field) {
+    // 180 degrees east or west (90 north or south) has no minutes or
+    // seconds beyond it.
+    unsigned maximum = 59;
+    switch (field) {
+        case kLongitudeDeg:
+        case kLatitudeDeg: {
+            const int minute = reads(field + 1);
+            const int second = reads(field + 2);
+            Diag("iMin = %d, uwMaxVal = %d\n", minute, second);
+            const unsigned whole = field == kLongitudeDeg ? 180 : 90;
+            maximum = minute == 0 && second == 0 ? whole : whole - 1;
+            break;
+        }
+        case kLongitudeMin:
+        case kLongitudeSec:
+            maximum = reads(kLongitudeDeg) == 180 ? 0 : 59;
+            break;
+        default:
+            maximum = reads(kLatitudeDeg) == 90 ? 0 : 59;
+            break;
+    }
+    ui::g_bClampWarn = true;
+    ui::ClampNumber(dialog_, port_, field, 0, maximum);
+    ui::g_bClampWarn = false;
+}
+
+void SendPage::onCommandBox() {
+    g_bCommandBox = dialog_.checked(kCommandBox);
+    dialog_.setEnabled(kRemoteEmail, !g_bCommandBox);
+}
+
+void SendPage::onRemoteEmailLeft() {
+    StoreText(g_sSendSet.szRemoteEmail, text(kRemoteEmail), kEmailLimit);
+    Diag("# EN_KILLFOCUS, szRemoteEmail:%s\n", g_sSendSet.szRemoteEmail);
+}
+
+void SendPage::onPreviousPage() {
+    // Into the working copy, which the Parameter page restores the record
+    // from when it opens.
+    SendSet& c = g_sSendSetCopy;
+    for (int i = 0; i < 4; ++i)
+        c.uwRecpLen[i] = static_cast<uint16_t>(StoreText(c.szRecp[i], text(kRecipients[i]), kRecipientLimits[i]));
+
+    const std::pair<int, GeoCoord*> coordinates[] = {{kLongitudeDir, &c.sLongitude}, {kLatitudeDir, &c.sLatitude}};
+    for (const auto& [dirList, coord] : coordinates) {
+        coord->byDir = PositionByte(dialog_.selection(dirList));
+        coord->byDeg = static_cast<uint8_t>(reads(dirList + 1));
+        coord->byMin = static_cast<uint8_t>(reads(dirList + 2));
+        coord->bySec = static_cast<uint8_t>(reads(dirList + 3));
+    }
+
+    c.bySendImgSize = PositionByte(dialog_.selection(kImageSize));
+    c.uwMaxSendImgNum = 0;
+    c.bySendMode = PositionByte(dialog_.selection(kSendMode));
+    c.byDailySendTime = g_sSendSet.byDailySendTime;
+
+    const int position = dialog_.selection(kRemoteInterval);
+    c.byRemoteInterval = RemoteIntervalOf(position);
+    const uint8_t remoteSwitch = c.byRemoteInterval != kRemoteOff && g_sSendSet.bySendBy != kSendOff ? 1 : 0;
+    c.byRemoteSwitch = remoteSwitch;
+    g_sSendSet.byRemoteSwitch = remoteSwitch;
+
+    StoreText(c.szRemotePhoneNum, text(kRemotePhone), kPhoneLimit);
+    StoreText(c.szRemoteEmail, text(kRemoteEmail), kEmailLimit);
+
+    dialog_.end(kPreviousPage);
+}
+
+void SendPage::onBrowse() {
+    const std::optional<std::string> folder = port_.chooseFolder(dialog_, g_strSaveDir);
+    if (!folder) return;
+    g_strSaveDir = *folder;
+    dialog_.setText(kPath, g_strSaveDir);
+}
+
+void SendPage::onGenerate() {
+    GenerationInput input;
+    input.channelPosition = paramPage_.channelPosition();
+    for (int i = 0; i < 4; ++i) input.recipients[i] = text(kRecipients[i]);
+    input.remoteIntervalPosition = dialog_.selection(kRemoteInterval);
+    input.remotePhone = text(kRemotePhone);
+    input.remoteEmail = text(kRemoteEmail);
+    input.commandBox = dialog_.checked(kCommandBox);
+    input.longitudeDir = PositionByte(dialog_.selection(kLongitudeDir));
+    input.longitudeDeg = reads(kLongitudeDeg);
+    input.longitudeMin = reads(kLongitudeMin);
+    input.longitudeSec = reads(kLongitudeSec);
+    input.latitudeDir = PositionByte(dialog_.selection(kLatitudeDir));
+    input.latitudeDeg = reads(kLatitudeDeg);
+    input.latitudeMin = reads(kLatitudeMin);
+    input.latitudeSec = reads(kLatitudeSec);
+    input.imageSizePosition = PositionByte(dialog_.selection(kImageSize));
+    input.time = port_.localTime();
+
+    const GenerationOutcome outcome = Generate(input);
+    if (outcome.message == nullptr || outcome.caption == nullptr) return;
+    const ui::Icon icon =
+        outcome.result == GenerationResult::Success ? ui::Icon::Information : ui::Icon::Warning;
+    port_.messageBox(dialog_, Tr(*outcome.message), Tr(*outcome.caption), icon);
+}

@@ -1,0 +1,127 @@
+// The Parameter page on the real Qt renderer (offscreen): picking a channel
+// through the widget reaches the model and the widgets follow it; the page
+// fits a 1366 x 768 screen in both languages. Screenshots go to
+// <build>/screenshots/param_{en,zh}.png.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <string>
+
+#include "settings/diag.h"
+#include "settings/send_settings.h"
+#include "support/test_support.h"
+#include "text/language.h"
+#include "ui/qt/qt_dialog_runner.h"
+#include "ui/qt/qt_dialog_view.h"
+#include "ui/qt/qt_port.h"
+#include "wizard/param_page.h"
+
+namespace {
+
+using P = ParamPage;
+
+// The usable part of a 1366 x 768 screen below a title bar and above a
+// task bar.
+constexpr int kScreenWidth = 1366;
+constexpr int kScreenHeight = 768 - 40 - 32;
+
+QString screenshotPath(const char* name) {
+    const QString dir = QStringLiteral(TRAILCFG_BINARY_DIR "/screenshots");
+    QDir().mkpath(dir);
+    return dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
+}
+
+template <typename Widget>
+Widget* widget(ui::QtDialogView& view, int id) {
+    auto* w = qobject_cast<Widget*>(view.widgetFor(id));
+    EXPECT_NE(w, nullptr) << "no widget of the expected kind for control " << id;
+    return w;
+}
+
+struct LanguageCase {
+    int language;
+    const char* screenshot;
+    const char* title;
+    const char* ftp;
+    const char* ftpGroup;
+    const char* portLabel;
+};
+
+class ParamPageOnQt : public testing_support::GlobalsTest, public testing::WithParamInterface<LanguageCase> {
+protected:
+    void SetUp() override {
+        GlobalsTest::SetUp();
+        runner_.options.scrollWhenTooLarge = false;  // measure the real size
+    }
+
+    DiagCapture quiet_;
+    ui::QtPort port_;
+    ui::QtDialogRunner runner_;
+};
+
+TEST_P(ParamPageOnQt, PickingFtpThroughTheWidget) {
+    const LanguageCase& c = GetParam();
+    g_iLanguage = c.language;
+    ParamPage page(port_);
+    page.open();
+    bool ran = false;
+    runner_.onShown = [&](ui::QtDialogView& view) {
+        ran = true;
+        EXPECT_EQ(view.windowTitle(), QString::fromUtf8(c.title));
+        auto* channel = widget<QComboBox>(view, P::kChannel);
+        ASSERT_NE(channel, nullptr);
+        EXPECT_EQ(channel->count(), 4);
+        EXPECT_FALSE(widget<QLineEdit>(view, P::kFtpPort)->isEnabled());
+
+        const int index = channel->findText(QString::fromUtf8(c.ftp));
+        ASSERT_EQ(index, 2);
+        channel->setCurrentIndex(index);
+        emit channel->activated(index);
+
+        // The model took the pick; the widgets show the model.
+        EXPECT_EQ(view.model().selection(P::kChannel), 2);
+        EXPECT_EQ(page.channelPosition(), 2);
+        EXPECT_EQ(g_sSendSet.bySendBy, kSendFtp);
+        auto* port = widget<QLineEdit>(view, P::kFtpPort);
+        EXPECT_TRUE(port->isEnabled());
+        EXPECT_EQ(port->text(), "21");
+        EXPECT_EQ(port->echoMode(), QLineEdit::Normal);
+        EXPECT_EQ(port->maxLength(), 8);
+        auto* password = widget<QLineEdit>(view, P::kFtpPassword);
+        EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+        auto* dir = widget<QLineEdit>(view, P::kDir);
+        EXPECT_EQ(dir->text(), "/");
+        EXPECT_FALSE(dir->isEnabled());
+        EXPECT_EQ(widget<QComboBox>(view, P::kCountry)->currentIndex(), view.model().selection(P::kCountry));
+        EXPECT_EQ(widget<QGroupBox>(view, P::kFtpGroup)->title(), QString::fromUtf8(c.ftpGroup));
+        EXPECT_TRUE(widget<QLineEdit>(view, P::kApn)->echoMode() == QLineEdit::Password);
+        EXPECT_FALSE(view.widgetFor(P::kLanguage)->isVisible());
+        EXPECT_FALSE(view.widgetFor(P::kFactorySwitch)->isVisible());
+        // Fields are named by their labels for screen readers.
+        EXPECT_EQ(port->accessibleName(), QString::fromUtf8(c.portLabel));
+
+        EXPECT_TRUE(view.saveScreenshot(screenshotPath(c.screenshot)));
+        const QSize size = view.sizeHint().expandedTo(view.size());
+        EXPECT_LE(size.width(), kScreenWidth);
+        EXPECT_LE(size.height(), kScreenHeight);
+        view.close();
+    };
+    runner_.runModal(page.dialog());
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(page.dialog().ended());
+    EXPECT_EQ(page.dialog().result(), P::kClosed);
+    EXPECT_EQ(g_sSendSetCopy.bySendBy, kSendFtp);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ParamPageOnQt,
+    testing::Values(LanguageCase{1, "param_en", "4G Parameter Settings", "FTP", "FTP Settings", "Port"},
+                    LanguageCase{0, "param_zh", "4G参数设置", "FTP", "FTP设置", "端口"}),
+    [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.screenshot); });
+
+}  // namespace

@@ -1,0 +1,207 @@
+// The Send page on the real Qt renderer (offscreen), on top of a hidden
+// Parameter page: typing through the widgets reaches the model and the
+// record, the widgets show what the model holds, the page fits a 1366 x 768
+// screen in both languages. Screenshots go to <build>/screenshots/.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "settings/diag.h"
+#include "settings/save_dir.h"
+#include "settings/send_settings.h"
+#include "support/test_support.h"
+#include "text/language.h"
+#include "ui/qt/qt_dialog_view.h"
+#include "ui/qt/qt_port.h"
+#include "wizard/generate_support.h"
+#include "wizard/param_page.h"
+#include "wizard/send_page.h"
+#include "wizard/wizard_state.h"
+
+namespace {
+
+using P = SendPage;
+
+constexpr int kScreenWidth = 1366;
+constexpr int kScreenHeight = 768 - 40 - 32;  // below a title bar, above a task bar
+
+QString screenshotPath(const char* name) {
+    const QString dir = QStringLiteral(TRAILCFG_BINARY_DIR "/screenshots");
+    QDir().mkpath(dir);
+    return dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
+}
+
+class SendPageOnQt : public testing_support::GlobalsTest {
+protected:
+    void SetUp() override {
+        GlobalsTest::SetUp();
+        port_.autoCloseMessageBoxes = true;
+        generate_test::FillValidRecord(record_);
+        record_.bySendBy = kSendEmail;
+        record_.byRemoteInterval = 6;
+        std::strcpy(record_.szRecp[2], "ranger@example.com");
+        record_.uwRecpLen[2] = 18;
+        std::strcpy(record_.szRemotePhoneNum, "+8613812345678");
+        std::strcpy(record_.szRemoteEmail, "remote@example.com");
+        record_.sLongitude = GeoCoord{0, 116, 23, 29};
+        record_.sLatitude = GeoCoord{0, 39, 54, 26};
+    }
+    void TearDown() override {
+        view_.reset();
+        page_.reset();
+        param_.reset();
+    }
+
+    // The Parameter page shows the record and hands it over; the Send page
+    // opens on screen.
+    void open() {
+        g_bParamFirstOpen = false;
+        g_sSendSetCopy = record_;
+        param_ = std::make_unique<ParamPage>(port_);
+        param_->open();
+        g_sSendSet = record_;
+        g_sSendSetCopy = record_;
+        page_ = std::make_unique<SendPage>(port_, *param_);
+        page_->open();
+        ui::QtDialogView::Options options;
+        options.scrollWhenTooLarge = false;  // measure the real size
+        view_ = std::make_unique<ui::QtDialogView>(page_->dialog(), options);
+        view_->show();
+    }
+
+    template <typename W>
+    W* widget(int id) {
+        auto* found = qobject_cast<W*>(view_->widgetFor(id));
+        EXPECT_NE(found, nullptr) << "control " << id;
+        return found;
+    }
+
+    // Selects the field's text and types over it, key by key.
+    void typeInto(int id, const QString& text) {
+        QLineEdit* edit = widget<QLineEdit>(id);
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    void expectWidgetsMatchModel() {
+        for (const ui::Control& c : page_->dialog().controls()) {
+            QWidget* w = view_->widgetFor(c.id);
+            ASSERT_NE(w, nullptr) << c.id;
+            EXPECT_EQ(w->isEnabled(), c.enabled) << c.id;
+            EXPECT_EQ(w->isHidden(), !c.visible) << c.id;
+            if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+                EXPECT_EQ(ui::fromQt(edit->text()), c.text) << c.id;
+            } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+                EXPECT_EQ(list->count(), static_cast<int>(c.entries.size())) << c.id;
+                EXPECT_EQ(list->currentIndex(), c.selected) << c.id;
+            } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
+                EXPECT_EQ(check->isChecked(), c.checked) << c.id;
+            }
+        }
+    }
+
+    void expectFits(const char* what) {
+        const QSize size = view_->sizeHint().expandedTo(view_->size());
+        EXPECT_LE(size.width(), kScreenWidth) << what;
+        EXPECT_LE(size.height(), kScreenHeight) << what;
+    }
+
+    DiagCapture quiet_;
+    ui::QtPort port_;
+    SendSet record_{};
+    std::unique_ptr<ParamPage> param_;
+    std::unique_ptr<SendPage> page_;
+    std::unique_ptr<ui::QtDialogView> view_;
+};
+
+TEST_F(SendPageOnQt, CoordinatesTypedThroughTheWidgets) {
+    open();
+    EXPECT_EQ(view_->windowTitle(), "4G Send Settings");
+    EXPECT_EQ(widget<QLineEdit>(P::kLongitudeDeg)->text(), "116");
+    EXPECT_EQ(widget<QComboBox>(P::kRemoteInterval)->currentText(), "06 Hours");
+    expectWidgetsMatchModel();
+    EXPECT_TRUE(view_->saveScreenshot(screenshotPath("send_en")));
+    expectFits("Send page, English");
+
+    // Fields are named by their captions; the hints are greyed.
+    EXPECT_EQ(view_->widgetFor(P::kLongitudeDeg)->accessibleName(), "Degree");
+    EXPECT_EQ(view_->widgetFor(P::kRemotePhone)->accessibleName(), "Remote Phone Number");
+    EXPECT_EQ(view_->widgetFor(P::kRemoteInterval)->accessibleName(), "Remote Interval");
+    EXPECT_EQ(view_->widgetFor(P::kPath)->accessibleName(), "Save Path");
+    EXPECT_FALSE(widget<QLabel>(P::kRemoteEmailHint)->isEnabled());
+
+    // A second of 10 leaves 179 as the largest longitude degree.
+    typeInto(P::kLongitudeSec, "10");
+    typeInto(P::kLongitudeDeg, "180");
+    EXPECT_EQ(widget<QLineEdit>(P::kLongitudeDeg)->text(), "179");
+    EXPECT_EQ(page_->dialog().text(P::kLongitudeDeg), "179");
+    ASSERT_EQ(port_.shownMessages.size(), 1u);
+    EXPECT_EQ(port_.shownMessages[0].text, "The input is out of range!");
+    EXPECT_EQ(port_.shownMessages[0].caption, "Warning");
+
+    typeInto(P::kLatitudeMin, "7x");
+    EXPECT_EQ(widget<QLineEdit>(P::kLatitudeMin)->text(), "7");
+    expectWidgetsMatchModel();
+
+    QTest::mouseClick(widget<QPushButton>(P::kGenerate), Qt::LeftButton);
+    ASSERT_EQ(port_.shownMessages.size(), 2u);
+    EXPECT_EQ(port_.shownMessages[1].text, "Generate Success!");
+    EXPECT_EQ(port_.shownMessages[1].caption, "Notice");
+    EXPECT_EQ(g_sSendSet.sLongitude.byDeg, 179);
+    EXPECT_EQ(g_sSendSet.sLongitude.bySec, 10);
+    EXPECT_EQ(g_sSendSet.sLatitude.byMin, 7);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(g_strSaveDir) / "CFG.BIN"));
+
+    QTest::mouseClick(widget<QPushButton>(P::kPreviousPageButton), Qt::LeftButton);
+    EXPECT_TRUE(page_->dialog().ended());
+    EXPECT_EQ(page_->dialog().result(), SendPage::kPreviousPage);
+    EXPECT_EQ(g_sSendSetCopy.sLongitude.byDeg, 179);
+}
+
+// Regression: QDialog made the first button ("Browse") the default when
+// shown, so Enter in a field opened the folder chooser.
+TEST_F(SendPageOnQt, EnterAndEscapeDoNothing) {
+    open();
+    int chooserOpened = 0;
+    port_.folderChooser = [&](const std::string&) -> std::optional<std::string> {
+        ++chooserOpened;
+        return std::nullopt;
+    };
+    for (int id : {P::kBrowse, P::kPreviousPageButton, P::kGenerate})
+        EXPECT_FALSE(widget<QPushButton>(id)->isDefault()) << id;
+    widget<QLineEdit>(P::kEmail2)->setFocus();
+    QTest::keyClick(widget<QLineEdit>(P::kEmail2), Qt::Key_Return);
+    QTest::keyClick(widget<QLineEdit>(P::kEmail2), Qt::Key_Escape);
+    EXPECT_EQ(chooserOpened, 0);
+    EXPECT_TRUE(port_.shownMessages.empty());
+    EXPECT_FALSE(page_->dialog().ended());
+    EXPECT_TRUE(view_->isVisible());
+}
+
+TEST_F(SendPageOnQt, FitsTheScreenInChinese) {
+    g_iLanguage = 0;
+    open();
+    EXPECT_EQ(view_->windowTitle(), "4G发送设置");
+    EXPECT_EQ(widget<QPushButton>(P::kGenerate)->text(), "生成配置");
+    EXPECT_EQ(widget<QCheckBox>(P::kCommandBox)->text(), "不使用22,60,61命令");
+    expectWidgetsMatchModel();
+    EXPECT_TRUE(view_->saveScreenshot(screenshotPath("send_zh")));
+    expectFits("Send page, Chinese");
+}
+
+}  // namespace
+
