@@ -12,8 +12,7 @@ using ui::Place;
 
 // A caption label at (row, 0) and its list at (row, 1).
 void addItem(ui::Dialog& d, int group, int row, int labelId, int listId) {
-    d.add(labelId, ControlKind::Label, Place{group, row, 0}).buddy = listId;
-    d.add(listId, ControlKind::List, Place{group, row, 1, 1, 2});
+    d.addLabelled(labelId, listId, ControlKind::List, Place{group, row, 0}, 2);
 }
 
 // A list followed by its unit text; the unit names the list when nothing

@@ -48,6 +48,14 @@ Dialog::Dialog() {
     controls_.reserve(256);
 }
 
+Control& Dialog::addLabelled(int labelId, int id, ControlKind kind, Place labelPlace, int columnSpan) {
+    add(labelId, ControlKind::Label, labelPlace).buddy = id;
+    Place place = labelPlace;
+    place.column += 1;
+    place.columnSpan = columnSpan;
+    return add(id, kind, place);
+}
+
 Control& Dialog::add(int id, ControlKind kind, Place place, std::string text) {
     assert(id != 0 && !has(id) && "control ids are unique and non-zero");
     Control& added = controls_.emplace_back();

@@ -77,6 +77,9 @@ public:
     // The reference stays valid until the next add(); the first 256
     // controls never move.
     Control& add(int id, ControlKind kind, Place place, std::string text = {});
+    // A label at labelPlace naming the control placed in the next column
+    // (spanning columnSpan columns); returns the control.
+    Control& addLabelled(int labelId, int id, ControlKind kind, Place labelPlace, int columnSpan = 1);
     bool has(int id) const;
     // An unknown id is a page bug: asserts in debug builds, otherwise gives
     // a scratch control that belongs to no dialog.

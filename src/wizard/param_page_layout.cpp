@@ -14,8 +14,7 @@ using ui::Place;
 // A caption label at (row, 0) naming its field at (row, 1).
 void addField(ui::Dialog& d, int group, int row, int labelId, int fieldId,
               ControlKind kind = ControlKind::Edit) {
-    d.add(labelId, ControlKind::Label, Place{group, row, 0}).buddy = fieldId;
-    d.add(fieldId, kind, Place{group, row, 1});
+    d.addLabelled(labelId, fieldId, kind, Place{group, row, 0});
 }
 
 }  // namespace

@@ -12,8 +12,7 @@ using ui::Place;
 // A caption at (row, column) naming the control at (row, column + 1).
 void addLabelled(ui::Dialog& d, int group, int row, int column, int labelId, int id, ControlKind kind,
                  int columnSpan = 1) {
-    d.add(labelId, ControlKind::Label, Place{group, row, column}).buddy = id;
-    d.add(id, kind, Place{group, row, column + 1, 1, columnSpan});
+    d.addLabelled(labelId, id, kind, Place{group, row, column}, columnSpan);
 }
 
 // One row of a coordinate: direction, degree, minute, second, each with

@@ -15,6 +15,7 @@
 
 #include "camera/camera_page.h"
 #include "settings/diag.h"
+#include "support/dialog_probe.h"
 #include "support/fake_port.h"
 #include "support/test_support.h"
 
@@ -92,21 +93,9 @@ protected:
     }
 
     // The entry a list shows, "" for none.
-    std::string shown(int id) {
-        const int at = d().selection(id);
-        return at < 0 ? std::string() : d().control(id).entries.at(static_cast<std::size_t>(at));
-    }
+    std::string shown(int id) { return testing_support::ShownEntry(d(), id); }
     // Picks the entry with this text.
-    void pickText(int id, const std::string& entry) {
-        const auto& entries = d().control(id).entries;
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (entries[i] == entry) {
-                d().pick(id, static_cast<int>(i));
-                return;
-            }
-        }
-        ADD_FAILURE() << "no entry \"" << entry << "\" in list " << id;
-    }
+    void pickText(int id, const std::string& entry) { testing_support::PickEntry(d(), id, entry); }
     // Types into a clock field as a user replacing its text, then leaves it.
     void enter(int field, const std::string& text) {
         d().replace(field, text);

@@ -8,6 +8,7 @@
 #include "camera/menu_record.h"
 #include "settings/diag.h"
 #include "settings/save_dir.h"
+#include "support/dialog_probe.h"
 #include "support/fake_port.h"
 #include "support/test_support.h"
 #include "text/language.h"
@@ -23,10 +24,7 @@ protected:
         window_ = std::make_unique<MainWindow>(port_);
         window_->open();
     }
-    std::string shown(int id) {
-        const int at = d().selection(id);
-        return at < 0 ? std::string() : d().control(id).entries.at(static_cast<std::size_t>(at));
-    }
+    std::string shown(int id) { return testing_support::ShownEntry(d(), id); }
 
     DiagCapture quiet_;
     testing_support::FakePort port_;

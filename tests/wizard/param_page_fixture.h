@@ -16,6 +16,7 @@
 #include "operators/operator_table.h"
 #include "settings/diag.h"
 #include "settings/send_settings.h"
+#include "support/dialog_probe.h"
 #include "support/fake_port.h"
 #include "support/test_support.h"
 #include "wizard/param_page.h"
@@ -90,20 +91,8 @@ protected:
     }
 
     // The entry a list shows, "" for none.
-    std::string shown(int id) {
-        const int at = d().selection(id);
-        return at < 0 ? std::string() : d().control(id).entries.at(static_cast<std::size_t>(at));
-    }
-    void pickText(int id, const std::string& entry) {
-        const auto& entries = d().control(id).entries;
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (entries[i] == entry) {
-                d().pick(id, static_cast<int>(i));
-                return;
-            }
-        }
-        ADD_FAILURE() << "no entry \"" << entry << "\" in list " << id;
-    }
+    std::string shown(int id) { return testing_support::ShownEntry(d(), id); }
+    void pickText(int id, const std::string& entry) { testing_support::PickEntry(d(), id, entry); }
     // The user selects all of a field and types the text, key by key.
     void typeOver(int id, const std::string& text) {
         d().replace(id, "");
