@@ -27,6 +27,7 @@
 #include "support/test_support.h"
 #include "text/language.h"
 #include "ui/qt/qt_dialog_runner.h"
+#include "qt/qt_test_support.h"
 #include "ui/qt/qt_dialog_view.h"
 #include "ui/qt/qt_port.h"
 
@@ -35,23 +36,9 @@ namespace {
 using P = CameraPage;
 using W = MainWindow;
 
-// The usable part of a 1366 x 768 screen below a title bar and above a
-// task bar.
-constexpr int kScreenWidth = 1366;
-constexpr int kScreenHeight = 768 - 40 - 32;
-
-QString screenshotPath(const char* name) {
-    const QString dir = QStringLiteral(TRAILCFG_BINARY_DIR "/screenshots");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
-}
-
-template <typename Widget>
-Widget* widget(ui::QtDialogView& view, int id) {
-    auto* w = qobject_cast<Widget*>(view.widgetFor(id));
-    EXPECT_NE(w, nullptr) << "no widget of the expected kind for control " << id;
-    return w;
-}
+using qt_test::screenshotPath;
+using qt_test::widget;
+using qt_test::expectFits;
 
 // What a user does with the mouse and keyboard, as the widgets report it.
 void pick(ui::QtDialogView& view, int id, const QString& entry) {
@@ -80,12 +67,6 @@ void click(ui::QtDialogView& view, int id) { widget<QPushButton>(view, id)->clic
 
 void closeWindow(ui::QtDialogView& view) { view.close(); }
 
-// The view's natural size fits the screen.
-void expectFits(ui::QtDialogView& view, const char* what) {
-    const QSize size = view.sizeHint().expandedTo(view.size());
-    EXPECT_LE(size.width(), kScreenWidth) << what;
-    EXPECT_LE(size.height(), kScreenHeight) << what;
-}
 
 class PagesOnQt : public testing_support::GlobalsTest {
 protected:

@@ -17,6 +17,7 @@
 #include "support/test_support.h"
 #include "text/language.h"
 #include "ui/qt/qt_dialog_runner.h"
+#include "qt/qt_test_support.h"
 #include "ui/qt/qt_dialog_view.h"
 #include "ui/qt/qt_port.h"
 #include "wizard/param_page.h"
@@ -25,23 +26,10 @@ namespace {
 
 using P = ParamPage;
 
-// The usable part of a 1366 x 768 screen below a title bar and above a
-// task bar.
-constexpr int kScreenWidth = 1366;
-constexpr int kScreenHeight = 768 - 40 - 32;
-
-QString screenshotPath(const char* name) {
-    const QString dir = QStringLiteral(TRAILCFG_BINARY_DIR "/screenshots");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
-}
-
-template <typename Widget>
-Widget* widget(ui::QtDialogView& view, int id) {
-    auto* w = qobject_cast<Widget*>(view.widgetFor(id));
-    EXPECT_NE(w, nullptr) << "no widget of the expected kind for control " << id;
-    return w;
-}
+using qt_test::kScreenHeight;
+using qt_test::kScreenWidth;
+using qt_test::screenshotPath;
+using qt_test::widget;
 
 struct LanguageCase {
     int language;

@@ -27,6 +27,7 @@
 #include "ui/qt/qt_port.h"
 #include "wizard/generate_support.h"
 #include "wizard/param_page.h"
+#include "qt/qt_test_support.h"
 #include "wizard/send_page.h"
 #include "wizard/wizard_state.h"
 
@@ -34,14 +35,7 @@ namespace {
 
 using P = SendPage;
 
-constexpr int kScreenWidth = 1366;
-constexpr int kScreenHeight = 768 - 40 - 32;  // below a title bar, above a task bar
-
-QString screenshotPath(const char* name) {
-    const QString dir = QStringLiteral(TRAILCFG_BINARY_DIR "/screenshots");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
-}
+using qt_test::screenshotPath;
 
 class SendPageOnQt : public testing_support::GlobalsTest {
 protected:
@@ -83,9 +77,7 @@ protected:
 
     template <typename W>
     W* widget(int id) {
-        auto* found = qobject_cast<W*>(view_->widgetFor(id));
-        EXPECT_NE(found, nullptr) << "control " << id;
-        return found;
+        return qt_test::widget<W>(*view_, id);
     }
 
     // Selects the field's text and types over it, key by key.
@@ -114,11 +106,7 @@ protected:
         }
     }
 
-    void expectFits(const char* what) {
-        const QSize size = view_->sizeHint().expandedTo(view_->size());
-        EXPECT_LE(size.width(), kScreenWidth) << what;
-        EXPECT_LE(size.height(), kScreenHeight) << what;
-    }
+    void expectFits(const char* what) { qt_test::expectFits(*view_, what); }
 
     DiagCapture quiet_;
     ui::QtPort port_;
