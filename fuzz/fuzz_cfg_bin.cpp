@@ -5,14 +5,16 @@
 #include <cstring>
 #include <string_view>
 
+#include "fuzz_image.h"
 #include "settings/cfg_bin_store.h"
 #include "settings/diag.h"
+#include "settings/string_field.h"
 
 namespace {
 
 template <std::size_t N>
 bool terminated(const char (&field)[N]) {
-    return strnlen(field, N) < N;
+    return FieldLength(field) < N;
 }
 
 bool allStringsterminated(const SendSet& r) {
@@ -40,11 +42,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    // A short input stands for a file cut off; its missing tail reads as
-    // stored zero bytes (0xBB). A longer one is cut to the record.
     uint8_t image[kSendSetSize];
-    std::memset(image, 0xBB, sizeof image);
-    std::memcpy(image, data, size < sizeof image ? size : sizeof image);
+    ImageFromInput(data, size, image);
 
     SendSet rec;
     std::memset(&rec, 0x5A, sizeof rec);

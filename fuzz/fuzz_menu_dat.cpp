@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "camera/menu_store.h"
+#include "fuzz_image.h"
 #include "settings/diag.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -14,10 +15,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    // A short input stands for a file cut off (tail of stored zero bytes).
     uint8_t image[kMenuRecordSize];
-    std::memset(image, 0xBB, sizeof image);
-    std::memcpy(image, data, size < sizeof image ? size : sizeof image);
+    ImageFromInput(data, size, image);
 
     MenuRecord rec;
     std::memset(&rec, 0x5A, sizeof rec);

@@ -83,24 +83,20 @@ std::vector<std::string> VideoLengths() {
     return entries;
 }
 
-// The value of a field's leading decimal digits; false when it starts with
-// none. At most maxChars characters are read.
-bool LeadingNumber(const std::string& text, int maxChars, int& value) {
-    int n = 0;
-    int digits = 0;
-    for (char c : text) {
-        if (digits == maxChars || c < '0' || c > '9') break;
-        n = n * 10 + (c - '0');
-        ++digits;
-    }
-    if (digits == 0) return false;
-    value = n;
-    return true;
-}
-
-// The day limit of the clock fields; a month outside 1..12 counts as the
-// nearest one.
-int DaysOfClockMonth(int year, int month) { return DaysInMonth(year, std::clamp(month, 1, 12)); }
+// A switch list and the run of controls it turns on at one position.
+struct SwitchRule {
+    int list;
+    int first;
+    int count;
+    int onPosition;
+};
+constexpr SwitchRule kSwitchRules[] = {
+    {CameraPage::kClockMode, CameraPage::kYear, 6, kClockInput},
+    {CameraPage::kTimer1Switch, CameraPage::kTimer1StartHour, 4, 1},
+    {CameraPage::kTimer2Switch, CameraPage::kTimer2StartHour, 4, 1},
+    {CameraPage::kSerialSwitch, CameraPage::kSerialChar1, 4, 1},
+    {CameraPage::kTimeLapseSwitch, CameraPage::kTimeLapseHour, 3, 0},  // lists "On" first
+};
 
 // A list position as its record byte: no selection (-1) is 255.
 uint8_t Byte(int position) { return static_cast<uint8_t>(position); }
@@ -282,11 +278,12 @@ void CameraPage::PageToRecord() {
     r.ClockCtrl = Byte((g_iTimeZoneIndex * 4) | clockMode | 0x80);
 
     // A field without a number leaves its byte as it was.
-    int value = 0;
-    if (LeadingNumber(d.text(kYear), 4, value)) r.ClockYear = static_cast<uint16_t>(value);
+    if (const auto year = ui::LeadingNumber(d.text(kYear), 4)) r.ClockYear = static_cast<uint16_t>(*year);
     uint8_t* const clockBytes[5] = {&r.ClockMonth, &r.ClockDay, &r.ClockHour, &r.ClockMinute, &r.ClockSecond};
     for (int i = 0; i < 5; ++i) {
-        if (LeadingNumber(d.text(kMonth + i), 2, value)) *clockBytes[i] = static_cast<uint8_t>(value);
+        if (const auto value = ui::LeadingNumber(d.text(kMonth + i), 2)) {
+            *clockBytes[i] = static_cast<uint8_t>(*value);
+        }
     }
     Diag("Y:%d,M:%d,D:%d, h:%d, m:%d, s:%d\n", r.ClockYear, r.ClockMonth, r.ClockDay, r.ClockHour,
          r.ClockMinute, r.ClockSecond);
@@ -307,19 +304,15 @@ void CameraPage::PageToRecord() {
 }
 
 void CameraPage::ApplyEnablingRules() {
-    const bool input = dialog_.selection(kClockMode) == kClockInput;
-    for (int i = 0; i < 6; ++i) dialog_.setEnabled(kYear + i, input);
-    enableTimer(kTimer1StartHour, dialog_.selection(kTimer1Switch) == 1);
-    enableTimer(kTimer2StartHour, dialog_.selection(kTimer2Switch) == 1);
-    const bool serial = dialog_.selection(kSerialSwitch) == 1;
-    for (int i = 0; i < 4; ++i) dialog_.setEnabled(kSerialChar1 + i, serial);
-    // Time lapse lists "On" first.
-    const bool lapse = dialog_.selection(kTimeLapseSwitch) == 0;
-    for (int id : {kTimeLapseHour, kTimeLapseMin, kTimeLapseSec}) dialog_.setEnabled(id, lapse);
+    for (const SwitchRule& rule : kSwitchRules) followSwitch(rule.list);
 }
 
-void CameraPage::enableTimer(int firstList, bool on) {
-    for (int i = 0; i < 4; ++i) dialog_.setEnabled(firstList + i, on);
+void CameraPage::followSwitch(int list) {
+    for (const SwitchRule& rule : kSwitchRules) {
+        if (rule.list != list) continue;
+        const bool on = dialog_.selection(list) == rule.onPosition;
+        for (int i = 0; i < rule.count; ++i) dialog_.setEnabled(rule.first + i, on);
+    }
 }
 
 void CameraPage::onEvent(const ui::Event& event) {
@@ -332,30 +325,12 @@ void CameraPage::onEvent(const ui::Event& event) {
             if (id >= kYear && id <= kSecond) onClockFieldLeft(id);
             break;
         case ui::EventKind::Selected:
-            switch (id) {
-                case kClockMode:
-                    onClockModeChanged();
-                    break;
-                case kTimer1Switch:
-                    enableTimer(kTimer1StartHour, dialog_.selection(id) == 1);
-                    break;
-                case kTimer2Switch:
-                    enableTimer(kTimer2StartHour, dialog_.selection(id) == 1);
-                    break;
-                case kSerialSwitch:
-                    for (int i = 0; i < 4; ++i)
-                        dialog_.setEnabled(kSerialChar1 + i, dialog_.selection(id) == 1);
-                    break;
-                case kTimeLapseSwitch:
-                    for (int list : {kTimeLapseHour, kTimeLapseMin, kTimeLapseSec}) {
-                        dialog_.setEnabled(list, dialog_.selection(id) == 0);
-                    }
-                    break;
-                case kIntervalUnit:
-                    onIntervalUnitChanged();
-                    break;
-                default:
-                    break;
+            if (id == kClockMode) {
+                onClockModeChanged();
+            } else if (id == kIntervalUnit) {
+                onIntervalUnitChanged();
+            } else {
+                followSwitch(id);
             }
             break;
         case ui::EventKind::Clicked:
@@ -387,9 +362,8 @@ void CameraPage::onClockTimer() {
 }
 
 void CameraPage::onClockModeChanged() {
-    const int mode = dialog_.selection(kClockMode);
-    for (int i = 0; i < 6; ++i) dialog_.setEnabled(kYear + i, mode == kClockInput);
-    if (mode == kClockOff) {
+    followSwitch(kClockMode);
+    if (dialog_.selection(kClockMode) == kClockOff) {
         for (int i = 0; i < 6; ++i) dialog_.setText(kYear + i, "");
     } else {
         fillClockFields();
@@ -400,25 +374,25 @@ void CameraPage::onClockFieldLeft(int field) {
     const int index = field - kYear;
     ui::g_bClampWarn = false;  // corrected silently
     if (field == kDay) {
-        int year = kYearMin;
-        int month = 1;
-        LeadingNumber(dialog_.text(kYear), 4, year);
-        LeadingNumber(dialog_.text(kMonth), 2, month);
-        ui::ClampNumber(dialog_, port_, field, 1, static_cast<unsigned>(DaysOfClockMonth(year, month)));
+        ui::ClampNumber(dialog_, port_, field, 1, static_cast<unsigned>(daysOfShownMonth()));
         return;
     }
     ui::ClampNumber(dialog_, port_, field, kClockMin[index], kClockMax[index]);
     if (field == kYear || field == kMonth) clampDayToMonth();
 }
 
+int CameraPage::daysOfShownMonth() const {
+    // A field without a number counts as the first year or month; a month
+    // outside 1..12 as the nearest one.
+    const int year = static_cast<int>(ui::LeadingNumber(dialog_.text(kYear), 4).value_or(kYearMin));
+    const int month = static_cast<int>(ui::LeadingNumber(dialog_.text(kMonth), 2).value_or(1));
+    return DaysInMonth(year, std::clamp(month, 1, 12));
+}
+
 void CameraPage::clampDayToMonth() {
-    int year = kYearMin;
-    int month = 1;
-    int day = 0;
-    LeadingNumber(dialog_.text(kYear), 4, year);
-    LeadingNumber(dialog_.text(kMonth), 2, month);
-    const int days = DaysOfClockMonth(year, month);
-    if (LeadingNumber(dialog_.text(kDay), 2, day) && day > days) dialog_.setText(kDay, std::to_string(days));
+    const int days = daysOfShownMonth();
+    const auto day = ui::LeadingNumber(dialog_.text(kDay), 2);
+    if (day && static_cast<int>(*day) > days) dialog_.setText(kDay, std::to_string(days));
 }
 
 void CameraPage::fillIntervalNumbers(int unit) {

@@ -142,9 +142,13 @@ private:
     void saveAndVerify(const TextPair& success);
 
     void fillClockFields();
+    // The day limit for the year and month fields as they stand.
+    int daysOfShownMonth() const;
     void clampDayToMonth();
     void fillIntervalNumbers(int unit);
-    void enableTimer(int firstList, bool on);
+    // Enables the controls a switch list (the clock mode, a timer, serial
+    // number or time lapse switch) turns on; other lists change nothing.
+    void followSwitch(int list);
 
     ui::Port& port_;
     ui::Dialog dialog_;

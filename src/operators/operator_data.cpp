@@ -6,14 +6,18 @@ namespace {
 
 std::string lineText(int line) { return "line " + std::to_string(line); }
 
+bool isDecimal(const std::string& text) {
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
 // A non-negative decimal number without sign or blanks, below `limit`.
 std::optional<int> parseIndex(const std::string& text, int limit) {
-    if (text.empty() || text.size() > 4) return std::nullopt;
+    if (text.empty() || text.size() > 4 || !isDecimal(text)) return std::nullopt;
     int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
+    for (char c : text) value = value * 10 + (c - '0');
     if (value >= limit) return std::nullopt;
     return value;
 }
@@ -21,13 +25,6 @@ std::optional<int> parseIndex(const std::string& text, int limit) {
 bool isPrintableAscii(const std::string& text) {
     for (unsigned char c : text) {
         if (c < 0x20 || c > 0x7E) return false;
-    }
-    return true;
-}
-
-bool isDecimal(const std::string& text) {
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
     }
     return true;
 }

@@ -1,10 +1,9 @@
 #include "operators/operator_table.h"
 
-#include <cstring>
-
 #include "operators/operator_data.h"
 #include "settings/diag.h"
 #include "settings/send_settings.h"
+#include "settings/string_field.h"
 
 namespace {
 
@@ -42,32 +41,24 @@ const OperatorSlot* offeredSlot(int country, int op) {
     return &entry.slots[static_cast<std::size_t>(op)];
 }
 
-// Zero-fills the whole field, then copies at most N-1 bytes.
-template <std::size_t N>
-void copyField(char (&field)[N], const char* value) {
-    std::memset(field, 0, N);
-    const std::size_t length = std::strlen(value);
-    std::memcpy(field, value, length < N ? length : N - 1);
-}
-
 constexpr OperatorApn kEmptyApn = {"", "", ""};
 constexpr OperatorMms kEmptyMms = {"", "", "", "", "", ""};
 
 void storeApn(const OperatorApn& row) {
     SmtpSet& smtp = g_sSendSet.sSmtpSet;
-    copyField(smtp.sz3GSmtpApN, row.apn);
-    copyField(smtp.sz3GSmtpAccount, row.account);
-    copyField(smtp.sz3GSmtpPassword, row.password);
+    CopyToField(smtp.sz3GSmtpApN, row.apn);
+    CopyToField(smtp.sz3GSmtpAccount, row.account);
+    CopyToField(smtp.sz3GSmtpPassword, row.password);
 }
 
 void storeMms(const OperatorMms& row) {
     MmsSet& mms = g_sSendSet.sMmsSet;
-    copyField(mms.szUrl, row.url);
-    copyField(mms.szApn, row.apn);
-    copyField(mms.szGateway, row.gateway);
-    copyField(mms.szPort, row.port);
-    copyField(mms.szAccount, row.account);
-    copyField(mms.szPassword, row.password);
+    CopyToField(mms.szUrl, row.url);
+    CopyToField(mms.szApn, row.apn);
+    CopyToField(mms.szGateway, row.gateway);
+    CopyToField(mms.szPort, row.port);
+    CopyToField(mms.szAccount, row.account);
+    CopyToField(mms.szPassword, row.password);
 }
 
 }  // namespace

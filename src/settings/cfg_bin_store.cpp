@@ -8,19 +8,13 @@
 #include "settings/diag.h"
 #include "settings/save_dir.h"
 #include "settings/store_file.h"
+#include "settings/string_field.h"
 
 namespace {
 
-// A string field as text, never read past the field: a file may carry one
-// without its NUL.
-template <std::size_t N>
-std::string fieldText(const char (&field)[N]) {
-    return std::string(field, strnlen(field, N));
-}
-
 template <std::size_t N>
 void terminateField(char (&field)[N]) {
-    if (strnlen(field, N) == N) field[N - 1] = '\0';
+    if (FieldLength(field) == N) field[N - 1] = '\0';
 }
 
 // The pages treat every string field as NUL-terminated; a loaded file is
@@ -57,38 +51,38 @@ void terminateStrings(SendSet& rec) {
 
 void printMailAndMms(const SendSet& rec) {
     const MmsSet& mms = rec.sMmsSet;
-    Diag("%s:\"%s\"\n", "Url", fieldText(mms.szUrl).c_str());
-    Diag("%s:\"%s\"\n", "Apn", fieldText(mms.szApn).c_str());
-    Diag("%s:\"%s\"\n", "Gateway", fieldText(mms.szGateway).c_str());
-    Diag("%s:\"%s\"\n", "Port", fieldText(mms.szPort).c_str());
-    Diag("%s:\"%s\"\n", "Account", fieldText(mms.szAccount).c_str());
-    Diag("%s:\"%s\"\n", "Password", fieldText(mms.szPassword).c_str());
+    Diag("%s:\"%s\"\n", "Url", FieldText(mms.szUrl).c_str());
+    Diag("%s:\"%s\"\n", "Apn", FieldText(mms.szApn).c_str());
+    Diag("%s:\"%s\"\n", "Gateway", FieldText(mms.szGateway).c_str());
+    Diag("%s:\"%s\"\n", "Port", FieldText(mms.szPort).c_str());
+    Diag("%s:\"%s\"\n", "Account", FieldText(mms.szAccount).c_str());
+    Diag("%s:\"%s\"\n", "Password", FieldText(mms.szPassword).c_str());
 
     const SmtpSet& smtp = rec.sSmtpSet;
-    Diag("g_sSendSet.sSmtpSet.sz3GSmtpApN=%s\n", fieldText(smtp.sz3GSmtpApN).c_str());
-    Diag("g_sSendSet.sSmtpSet.sz3GSmtpAccount=%s\n", fieldText(smtp.sz3GSmtpAccount).c_str());
-    Diag("g_sSendSet.sSmtpSet.sz3GSmtpPassword=%s\n", fieldText(smtp.sz3GSmtpPassword).c_str());
-    Diag("g_sSendSet.sSmtpSet.szServer=%s\n", fieldText(smtp.szServer).c_str());
+    Diag("g_sSendSet.sSmtpSet.sz3GSmtpApN=%s\n", FieldText(smtp.sz3GSmtpApN).c_str());
+    Diag("g_sSendSet.sSmtpSet.sz3GSmtpAccount=%s\n", FieldText(smtp.sz3GSmtpAccount).c_str());
+    Diag("g_sSendSet.sSmtpSet.sz3GSmtpPassword=%s\n", FieldText(smtp.sz3GSmtpPassword).c_str());
+    Diag("g_sSendSet.sSmtpSet.szServer=%s\n", FieldText(smtp.szServer).c_str());
     Diag("g_sSendSet.sSmtpSet.iPort=%d\n", smtp.iPort);
-    Diag("g_sSendSet.sSmtpSet.szAddr=%s\n", fieldText(smtp.szAddr).c_str());
-    Diag("g_sSendSet.sSmtpSet.szUserName=%s\n", fieldText(smtp.szUserName).c_str());
-    Diag("g_sSendSet.sSmtpSet.szPassword=%s\n", fieldText(smtp.szPassword).c_str());
+    Diag("g_sSendSet.sSmtpSet.szAddr=%s\n", FieldText(smtp.szAddr).c_str());
+    Diag("g_sSendSet.sSmtpSet.szUserName=%s\n", FieldText(smtp.szUserName).c_str());
+    Diag("g_sSendSet.sSmtpSet.szPassword=%s\n", FieldText(smtp.szPassword).c_str());
 }
 
 void printChannelAndPlace(const SendSet& rec) {
     if (rec.bySendBy == kSendFtp) {
         const FtpSet& ftp = rec.sFtpSet;
         Diag("g_sSendSet.sFtpSet.iFtpDirType\t=%d\n", ftp.iFtpDirType);
-        Diag("g_sSendSet.sFtpSet.szFtpDir\t=%s\n", fieldText(ftp.szFtpDir).c_str());
-        Diag("g_sSendSet.sFtpSet.szServer\t=%s\n", fieldText(ftp.szServer).c_str());
+        Diag("g_sSendSet.sFtpSet.szFtpDir\t=%s\n", FieldText(ftp.szFtpDir).c_str());
+        Diag("g_sSendSet.sFtpSet.szServer\t=%s\n", FieldText(ftp.szServer).c_str());
         Diag("g_sSendSet.sFtpSet.iPort\t=%d\n", ftp.iPort);
-        Diag("g_sSendSet.sFtpSet.szUserName\t=%s\n", fieldText(ftp.szUserName).c_str());
-        Diag("g_sSendSet.sFtpSet.szPassword\t=%s\n", fieldText(ftp.szPassword).c_str());
+        Diag("g_sSendSet.sFtpSet.szUserName\t=%s\n", FieldText(ftp.szUserName).c_str());
+        Diag("g_sSendSet.sFtpSet.szPassword\t=%s\n", FieldText(ftp.szPassword).c_str());
     } else if (rec.bySendBy == kSendCloud) {
         const FenCloudSet& cloud = rec.sFenCloudSet;
-        Diag("g_sSendSet.sFenCloudSet.szAppKey\t=%s\n", fieldText(cloud.szAppKey).c_str());
-        Diag("g_sSendSet.sFenCloudSet.szAppSecret\t=%s\n", fieldText(cloud.szAppSecret).c_str());
-        Diag("g_sSendSet.sFenCloudSet.szSimCardNum\t=%s\n", fieldText(cloud.szSimCardNum).c_str());
+        Diag("g_sSendSet.sFenCloudSet.szAppKey\t=%s\n", FieldText(cloud.szAppKey).c_str());
+        Diag("g_sSendSet.sFenCloudSet.szAppSecret\t=%s\n", FieldText(cloud.szAppSecret).c_str());
+        Diag("g_sSendSet.sFenCloudSet.szSimCardNum\t=%s\n", FieldText(cloud.szSimCardNum).c_str());
     }
     // \241\243 is the GBK degree-like separator, written as it stands.
     const GeoCoord& lon = rec.sLongitude;
@@ -117,14 +111,14 @@ int DecodeCfgImage(const uint8_t (&image)[kSendSetSize], SendSet& rec) {
     Diag("g_sSendSet.bySendBy=%d\n", rec.bySendBy);
     for (int i = 0; i < 4; ++i) {
         Diag("g_sSendSet.uwRecpLen[%d]=%d\n", i, rec.uwRecpLen[i]);
-        Diag("g_sSendSet.szRecp[%d]=\"%s\"\n", i, fieldText(rec.szRecp[i]).c_str());
+        Diag("g_sSendSet.szRecp[%d]=\"%s\"\n", i, FieldText(rec.szRecp[i]).c_str());
     }
 
     rec.uwMaxSendImgNum = 0;
     if (rec.bySendFileNum > 4) rec.bySendFileNum = 0;
     Diag("g_sSendSet.bySendFileNum=%d\n", rec.bySendFileNum);
     for (int i = 0; i < rec.bySendFileNum; ++i) {
-        Diag("g_sSendSet.szFileFullName[%d]=\"%s\"\n", i, fieldText(rec.szFileFullName[i]).c_str());
+        Diag("g_sSendSet.szFileFullName[%d]=\"%s\"\n", i, FieldText(rec.szFileFullName[i]).c_str());
     }
     Diag("g_sSendSet.byOperatorCountry=%d\n", rec.byOperatorCountry);
 
@@ -138,7 +132,7 @@ int DecodeCfgImage(const uint8_t (&image)[kSendSetSize], SendSet& rec) {
     Diag("g_sSendSet.bySendMode=%d\n", rec.bySendMode);
     Diag("g_sSendSet.bySendImgSize=%d\n", rec.bySendImgSize);
     Diag("g_sSendSet.uwMaxSendImgNum=%d\n", rec.uwMaxSendImgNum);
-    Diag("g_sSendSet.szRemotePhoneNum=\"%s\"\n", fieldText(rec.szRemotePhoneNum).c_str());
+    Diag("g_sSendSet.szRemotePhoneNum=\"%s\"\n", FieldText(rec.szRemotePhoneNum).c_str());
 
     // The remote switch is derived from the interval on every read.
     if (rec.byRemoteInterval == 0) rec.byRemoteInterval = 1;

@@ -17,13 +17,13 @@ inline constexpr const char* kUnderscoreLine = "________________________________
 // image holds the file's bytes.
 bool ReadStoreFile(const std::filesystem::path& path, std::span<uint8_t> image);
 
-// Replaces the file with image (already encoded). Prints "Open file - \"%s\"
-// err!\n" when the temporary file could not be created, else "Open file -
-// \"%s\" success!\n", then whatever afterOpen prints, then for a later
-// failure one line naming the cause; last the underscore line.
 // Whether the file holds exactly these bytes (the check that a write
 // really landed).
 bool FileHolds(const std::filesystem::path& path, std::span<const uint8_t> image);
 
+// Replaces the file with image (already encoded). Prints "Open file - \"%s\"
+// err!\n" when the temporary file could not be created, else "Open file -
+// \"%s\" success!\n", then whatever afterOpen prints, then for a later
+// failure one line naming the cause; last the underscore line.
 SaveResult WriteStoreFile(const std::filesystem::path& path, std::span<const uint8_t> image,
                           const std::function<void()>& afterOpen = {});

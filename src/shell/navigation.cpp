@@ -5,23 +5,10 @@
 #include "wizard/param_page.h"
 #include "wizard/send_page.h"
 
-namespace {
-
-// A runner that returns with the dialog still open (its window went away
-// some other way) counts as the user closing it, so the page's closing
-// steps run and the loop moves on.
-void runToEnd(ui::DialogRunner& runner, ui::Dialog& dialog) {
-    runner.runModal(dialog);
-    if (!dialog.ended()) dialog.close();
-    if (!dialog.ended()) dialog.end(0);
-}
-
-}  // namespace
-
 Screen RunMainWindow(ui::Port& port, ui::DialogRunner& runner) {
     MainWindow window(port);
     window.open();
-    runToEnd(runner, window.dialog());
+    runner.runModal(window.dialog());
     switch (window.dialog().result()) {
         case MainWindow::kCameraSetup:
             return Screen::CameraSetup;
@@ -35,7 +22,7 @@ Screen RunMainWindow(ui::Port& port, ui::DialogRunner& runner) {
 Screen RunCameraSetup(ui::Port& port, ui::DialogRunner& runner) {
     CameraPage page(port);
     page.open();
-    runToEnd(runner, page.dialog());
+    runner.runModal(page.dialog());
     return Screen::Main;
 }
 
@@ -47,12 +34,12 @@ Screen RunFourGSetup(ui::Port& port, ui::DialogRunner& runner) {
     for (;;) {
         ParamPage param(port);
         param.open();
-        runToEnd(runner, param.dialog());
+        runner.runModal(param.dialog());
         if (param.dialog().result() != ParamPage::kNextPage) return Screen::Main;
 
         SendPage send(port, param);
         send.open();
-        runToEnd(runner, send.dialog());
+        runner.runModal(send.dialog());
         if (send.dialog().result() != SendPage::kPreviousPage) return Screen::Main;
     }
 }

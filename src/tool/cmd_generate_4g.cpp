@@ -6,6 +6,7 @@
 #include "operators/operator_table.h"
 #include "settings/save_dir.h"
 #include "settings/send_settings.h"
+#include "settings/string_field.h"
 #include "tool/commands.h"
 #include "tool/json_input.h"
 #include "tool/record_fields.h"
@@ -28,12 +29,6 @@ bool boolKey(const Json& document, std::string_view key, const std::string& sour
     return it->get<bool>();
 }
 
-// The text of a char[N] member.
-template <std::size_t N>
-std::string textOf(const char (&field)[N]) {
-    return BoundedString(field, N);
-}
-
 // What the pages can hold; the record's format allows more.
 void checkRecord(const SendSet& record, const std::string& source) {
     if (record.bySendBy > kSendCloud) {
@@ -53,7 +48,7 @@ void checkRecord(const SendSet& record, const std::string& source) {
     }
     if (record.sLongitude.byDir > 1) BadInput(source + ": key \"sLongitude.byDir\" must be 0 (E) or 1 (W)");
     if (record.sLatitude.byDir > 1) BadInput(source + ": key \"sLatitude.byDir\" must be 0 (N) or 1 (S)");
-    for (char c : textOf(record.szRemotePhoneNum)) {
+    for (char c : FieldText(record.szRemotePhoneNum)) {
         if ((c < '0' || c > '9') && c != '+') {
             BadInput(source + ": key \"szRemotePhoneNum\" may hold only the characters 0123456789+");
         }
@@ -77,10 +72,10 @@ int remoteIntervalPositionOf(int interval) {
 GenerationInput inputFromRecord(const SendSet& record, bool commandBox, const LocalTime& time) {
     GenerationInput input;
     input.channelPosition = channelPositionOf(record.bySendBy);
-    for (int i = 0; i < 4; ++i) input.recipients[i] = textOf(record.szRecp[i]);
+    for (int i = 0; i < 4; ++i) input.recipients[i] = FieldText(record.szRecp[i]);
     input.remoteIntervalPosition = remoteIntervalPositionOf(record.byRemoteInterval);
-    input.remotePhone = textOf(record.szRemotePhoneNum);
-    input.remoteEmail = textOf(record.szRemoteEmail);
+    input.remotePhone = FieldText(record.szRemotePhoneNum);
+    input.remoteEmail = FieldText(record.szRemoteEmail);
     input.commandBox = commandBox;
     input.longitudeDir = record.sLongitude.byDir;
     input.longitudeDeg = record.sLongitude.byDeg;

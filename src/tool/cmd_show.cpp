@@ -8,6 +8,7 @@
 #include "settings/diag.h"
 #include "tool/commands.h"
 #include "tool/record_fields.h"
+#include "tool/tool_args.h"
 #include "tool/tool_captions.h"
 #include "tool/tool_error.h"
 
@@ -94,10 +95,8 @@ int showMenu(const ShowOptions& options, std::ostream& out) {
 }  // namespace
 
 int RunShow(const ShowOptions& options, std::ostream& out) {
+    CheckRegularFile(options.file);
     std::error_code ec;
-    const auto status = std::filesystem::status(options.file, ec);
-    if (!std::filesystem::exists(status)) BadInput(Quoted(options.file) + " does not exist");
-    if (!std::filesystem::is_regular_file(status)) BadInput(Quoted(options.file) + " is not a regular file");
     const auto size = std::filesystem::file_size(options.file, ec);
     if (ec) throw ToolError(kExitFailed, Quoted(options.file) + " cannot be read: " + ec.message());
     if (size == kSendSetSize) return showCfg(options, out);

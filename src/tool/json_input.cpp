@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "tool/tool_args.h"
 #include "tool/tool_error.h"
 
 namespace tool {
@@ -18,10 +19,8 @@ constexpr std::uintmax_t kMaxJsonBytes = 1 << 20;
 }  // namespace
 
 Json ReadJsonFile(const std::string& path) {
+    CheckRegularFile(path);
     std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (!std::filesystem::exists(status)) BadInput(Quoted(path) + " does not exist");
-    if (!std::filesystem::is_regular_file(status)) BadInput(Quoted(path) + " is not a regular file");
     const auto size = std::filesystem::file_size(path, ec);
     if (ec) BadInput(Quoted(path) + " cannot be read: " + ec.message());
     if (size > kMaxJsonBytes) BadInput(Quoted(path) + " is too large for a settings file (over 1 MiB)");

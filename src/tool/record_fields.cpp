@@ -6,6 +6,7 @@
 
 #include "camera/menu_record.h"
 #include "settings/send_settings.h"
+#include "settings/string_field.h"
 #include "tool/tool_captions.h"
 #include "tool/tool_error.h"
 
@@ -299,15 +300,9 @@ int64_t ReadNumber(const FieldDesc& field, const uint8_t* record, int index) {
     return 0;
 }
 
-std::string BoundedString(const char* field, std::size_t size) {
-    std::size_t length = 0;
-    while (length < size && field[length] != '\0') ++length;
-    return std::string(field, length);
-}
-
 std::string ReadString(const FieldDesc& field, const uint8_t* record, int index) {
     const auto* at = reinterpret_cast<const char*>(record + field.offset + field.size * static_cast<std::size_t>(index));
-    return BoundedString(at, field.size);
+    return BoundedText(at, field.size);
 }
 
 Json RecordToJson(const RecordLayout& layout, const uint8_t* record) {

@@ -59,10 +59,6 @@ const RecordLayout& MenuLayout();
 // The field of that key ("bySendBy", "sSmtpSet.iPort"), nullptr if none.
 const FieldDesc* FindField(const RecordLayout& layout, std::string_view group, std::string_view name);
 
-// The text of a char[size] field up to its NUL, bounded by the field (a file
-// may lack the NUL).
-std::string BoundedString(const char* field, std::size_t size);
-
 int64_t ReadNumber(const FieldDesc& field, const uint8_t* record, int index = 0);
 std::string ReadString(const FieldDesc& field, const uint8_t* record, int index = 0);
 

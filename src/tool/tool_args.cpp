@@ -34,6 +34,13 @@ void CheckSaveDir(const std::string& dir) {
     if (!std::filesystem::is_directory(status)) BadInput(Quoted(dir) + " is not a folder");
 }
 
+void CheckRegularFile(const std::string& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) BadInput(Quoted(path) + " does not exist");
+    if (!std::filesystem::is_regular_file(status)) BadInput(Quoted(path) + " is not a regular file");
+}
+
 LocalTime ParseTimeArg(const std::string& text) {
     LocalTime t;
     const bool shaped = text.size() == 19 && text[4] == '-' && text[7] == '-' && text[10] == 'T' &&

@@ -11,11 +11,13 @@ namespace tool {
 // characters (the program's limit); throws a bad-input error otherwise.
 void CheckSaveDir(const std::string& dir);
 
+// The path must name an existing regular file (symbolic links followed);
+// throws a bad-input error otherwise.
+void CheckRegularFile(const std::string& path);
+
 // "YYYY-MM-DDTHH:MM:SS", a real date of the years 1900..2099; throws a
 // bad-input error otherwise.
 LocalTime ParseTimeArg(const std::string& text);
-
-// Days of a month (1..12) of a year, February by the Gregorian rule.
 
 // "en" -> 1, "zh" -> 0 (the language index).
 int LanguageIndexOf(const std::string& code);

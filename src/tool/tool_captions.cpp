@@ -91,8 +91,8 @@ Caption OnOffText(int64_t v, const ViewContext& c) {
 
 Caption VideoLengthText(int64_t v, const ViewContext& c) {
     if (v < 0 || v > 59) return std::nullopt;
-    if (c.cameraModel == 2) return withUnit(v + 1, txt::kUnitSec, c.language);
-    if (v == 0) return std::string(Tr(txt::kVideoLengthAuto, c.language));
+    // Position 0 is "Auto" except on the FEN-3300MC, whose list starts at 1 s.
+    if (v == 0 && c.cameraModel != 2) return std::string(Tr(txt::kVideoLengthAuto, c.language));
     return withUnit(v + 1, txt::kUnitSec, c.language);
 }
 

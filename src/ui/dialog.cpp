@@ -10,13 +10,6 @@ namespace {
 
 bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-// Length in bytes of the character starting at text[at].
-std::size_t charLength(std::string_view text, std::size_t at) {
-    std::size_t end = at + 1;
-    while (end < text.size() && isContinuationByte(text[end])) ++end;
-    return end - at;
-}
-
 // The scratch control handed out for unknown ids.
 Control& scratchControl() {
     static Control scratch;
@@ -25,6 +18,12 @@ Control& scratchControl() {
 }
 
 }  // namespace
+
+std::size_t CharLength(std::string_view text, std::size_t at) {
+    std::size_t end = at + 1;
+    while (end < text.size() && isContinuationByte(text[end])) ++end;
+    return end - at;
+}
 
 int CharCount(std::string_view text) {
     int count = 0;
@@ -37,7 +36,7 @@ int CharCount(std::string_view text) {
 std::size_t ByteOffset(std::string_view text, int pos) {
     if (pos <= 0) return 0;
     std::size_t at = 0;
-    for (int i = 0; i < pos && at < text.size(); ++i) at += charLength(text, at);
+    for (int i = 0; i < pos && at < text.size(); ++i) at += CharLength(text, at);
     return at;
 }
 
@@ -184,7 +183,7 @@ void Dialog::type(int id, std::string_view chars) {
     userAction(id, [&](Control& c) {
         if (c.kind != ControlKind::Edit) return;
         for (std::size_t at = 0; at < chars.size();) {
-            const std::size_t length = charLength(chars, at);
+            const std::size_t length = CharLength(chars, at);
             // The handler of the previous character may have disabled or
             // hidden the field, or grown its text to the limit.
             Control* edit = userTarget(id);
@@ -241,7 +240,7 @@ void Dialog::backspace(int id) {
         const int count = CharCount(c.text);
         if (c.caret > count) c.caret = count;
         const std::size_t from = ByteOffset(c.text, c.caret - 1);
-        c.text.erase(from, charLength(c.text, from));
+        c.text.erase(from, CharLength(c.text, from));
         --c.caret;
         notify({EventKind::Changed, id});
     });

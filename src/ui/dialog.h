@@ -185,6 +185,8 @@ private:
     int userDepth_ = 0;
 };
 
+// Length in bytes of the character (UTF-8 sequence) starting at text[at].
+std::size_t CharLength(std::string_view text, std::size_t at);
 // Number of characters (UTF-8 code points) in a text.
 int CharCount(std::string_view text);
 // Byte offset of character position pos (clamped to the text).

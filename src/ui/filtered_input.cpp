@@ -14,16 +14,10 @@ bool g_bClampWarn = false;
 
 namespace {
 
-std::size_t charLength(std::string_view text, std::size_t at) {
-    std::size_t end = at + 1;
-    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-    return end - at;
-}
-
 // Whether the character (one UTF-8 sequence) is one of the allowed ones.
 bool isAllowed(std::string_view character, std::string_view allowed) {
     for (std::size_t at = 0; at < allowed.size();) {
-        const std::size_t length = charLength(allowed, at);
+        const std::size_t length = CharLength(allowed, at);
         if (allowed.substr(at, length) == character) return true;
         at += length;
     }
@@ -36,7 +30,7 @@ bool isAllowed(std::string_view character, std::string_view allowed) {
 bool removeFirstNotAllowed(Dialog& page, int field, std::string_view allowed, std::string& text) {
     int position = 0;
     for (std::size_t at = 0; at < text.size(); ++position) {
-        const std::size_t length = charLength(text, at);
+        const std::size_t length = CharLength(text, at);
         if (!isAllowed(std::string_view(text).substr(at, length), allowed)) {
             text.erase(at, length);
             page.setText(field, text);
@@ -50,19 +44,20 @@ bool removeFirstNotAllowed(Dialog& page, int field, std::string_view allowed, st
 
 constexpr std::string_view kDigits = "0123456789";
 
-// The value of the leading decimal digits (0 when there are none); anything
-// above 0xFFFFFFFF counts as 0xFFFFFFFF, which is above every 16-bit bound.
-std::uint32_t leadingValue(std::string_view text) {
-    std::uint64_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') break;
-        value = value * 10 + static_cast<unsigned>(c - '0');
-        if (value > 0xFFFFFFFFu) return 0xFFFFFFFFu;
-    }
-    return static_cast<std::uint32_t>(value);
-}
-
 }  // namespace
+
+std::optional<std::uint32_t> LeadingNumber(std::string_view text, int maxDigits) {
+    std::uint64_t value = 0;
+    int digits = 0;
+    for (char c : text) {
+        if (digits == maxDigits || c < '0' || c > '9') break;
+        // Stops growing once above every 32-bit value; the digits still count.
+        if (value <= 0xFFFFFFFFu) value = value * 10 + static_cast<unsigned>(c - '0');
+        ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    return static_cast<std::uint32_t>(value > 0xFFFFFFFFu ? 0xFFFFFFFFu : value);
+}
 
 void FilterChars(Dialog& page, int field, std::string_view allowed) {
     std::string text = page.text(field);
@@ -80,7 +75,8 @@ void ClampNumber(Dialog& page, Port& port, int field, unsigned minimum, unsigned
     // notification takes care of the rest where the page filters on change.
     removeFirstNotAllowed(page, field, kDigits, text);
 
-    const std::uint32_t value = leadingValue(text);
+    // A huge entry counts as 0xFFFFFFFF, above every bound the pages use.
+    const std::uint32_t value = LeadingNumber(text).value_or(0);
     if (value < minimum) {
         page.setText(field, std::to_string(minimum));
         DiagPuts("Input value error!");

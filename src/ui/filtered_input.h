@@ -2,6 +2,9 @@
 // while the user types.
 #pragma once
 
+#include <climits>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace ui {
@@ -13,6 +16,11 @@ class Port;
 // notifies a change, so the caller's handler runs again and removes the
 // next one) and puts the caret where the character stood.
 void FilterChars(Dialog& page, int field, std::string_view allowed);
+
+// The value of a text's leading decimal digits, at most maxDigits of them;
+// anything above 0xFFFFFFFF counts as 0xFFFFFFFF. Nothing when the text does
+// not start with a digit.
+std::optional<std::uint32_t> LeadingNumber(std::string_view text, int maxDigits = INT_MAX);
 
 // The one-shot warn flag: set by the caller just before ClampNumber when an
 // out-of-range entry is to be announced; cleared before the message shows.

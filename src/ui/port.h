@@ -30,7 +30,9 @@ public:
     virtual std::optional<std::string> workingDirectory() = 0;
 };
 
-// Shows dialogs one at a time: returns when the dialog has ended.
+// Shows dialogs one at a time: returns when the dialog has ended. A runner
+// whose window goes away some other way closes the dialog as the user would
+// (so the page's closing steps run) and ends it if the page did not.
 class DialogRunner {
 public:
     virtual ~DialogRunner() = default;

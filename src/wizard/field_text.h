@@ -3,20 +3,13 @@
 // bytes and its NUL.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "settings/string_field.h"
 #include "ui/dialog.h"
-
-// A string field's text, bounded by the field (a loaded record need not
-// carry its NUL).
-template <std::size_t N>
-std::string FieldText(const char (&field)[N]) {
-    return std::string(field, static_cast<std::size_t>(std::find(field, field + N, '\0') - field));
-}
 
 // Puts at most `chars` characters of text (up to a NUL in it) into the
 // field, never more bytes than it holds before its NUL and never cutting a

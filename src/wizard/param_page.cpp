@@ -1,7 +1,8 @@
 #include "wizard/param_page.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -33,26 +34,14 @@ int channelPositionOf(int sendBy) {
 bool isFtpOrCloud(int sendBy) { return sendBy == kSendFtp || sendBy == kSendCloud; }
 
 // A port as its field shows it: "%d", empty for 0.
-std::string portText(int port) {
-    if (port == 0) return {};
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%d", port);
-    return buffer;
-}
+std::string portText(int port) { return port == 0 ? std::string() : std::to_string(port); }
 
-// The value of the leading decimal digits (at most maxDigits of them,
-// capped at INT32_MAX); false when the text does not start with one.
-bool leadingNumber(const std::string& text, int maxDigits, int32_t& value) {
-    int64_t n = 0;
-    int digits = 0;
-    for (char c : text) {
-        if (digits == maxDigits || c < '0' || c > '9') break;
-        if (n < INT32_MAX) n = n * 10 + (c - '0');
-        ++digits;
-    }
-    if (digits == 0) return false;
-    value = static_cast<int32_t>(n < INT32_MAX ? n : INT32_MAX);
-    return true;
+// A port field's number: its leading digits (at most ten), capped at
+// INT32_MAX; nothing when the text does not start with one.
+std::optional<int32_t> portNumber(const std::string& text) {
+    const std::optional<std::uint32_t> n = ui::LeadingNumber(text, 10);
+    if (!n) return std::nullopt;
+    return static_cast<int32_t>(std::min<std::uint32_t>(*n, INT32_MAX));
 }
 
 constexpr int kMmsFields[6] = {ParamPage::kMmsUrl,  ParamPage::kMmsApn,     ParamPage::kMmsGateway,
@@ -110,11 +99,10 @@ void ParamPage::open() {
         s = g_sSendSetCopy;
     }
 
-    // Records written through this page never carry the factory test.
+    // Records written through this page never carry the factory test (its
+    // switch is hidden and disabled with the texts).
     s.byDebugFlag = 0;
     d.setChecked(kFactorySwitch, false);
-    d.setVisible(kFactorySwitch, false);
-    d.setEnabled(kFactorySwitch, false);
 
     // The operator choice is repaired before the lists are filled from it.
     // An operator beyond its country's count has no table row either.
@@ -486,12 +474,8 @@ void ParamPage::onChannelPicked() {
 
     if (s.bySendBy != kSendCloud) {
         Diag("DebugFlag = %d\n", s.byDebugFlag);
+        // Also puts back the normal captions and the directory's limit.
         factoryTestOff();
-        if (s.bySendBy == kSendFtp) {
-            d.setText(kDirGroup, Tr(txt::kDirGroup));
-            d.setText(kFtpPasswordLabel, Tr(txt::kFourthLabel));
-        }
-        d.setLimit(kDir, 32);
     }
     d.setMasked(kFtpPassword, true);
 
@@ -599,12 +583,11 @@ void ParamPage::onNextPage() {
         StoreText(smtp.sz3GSmtpPassword, d.text(kApnPassword), 31);
     };
     // A port text that does not start with a number keeps the stored port.
-    int32_t number = 0;
     if (s.bySendBy == kSendEmail || s.byRemoteSwitch == 1) {
         readAccessPoint();
         StoreText(smtp.szServer, d.text(kMailServer), 60);
         Diag("** szServer:%s\n", smtp.szServer);
-        if (leadingNumber(d.text(kMailPort), 10, number)) smtp.iPort = number;
+        if (const auto port = portNumber(d.text(kMailPort))) smtp.iPort = *port;
         StoreText(smtp.szAddr, d.text(kMailAddress), 48);
         StoreText(smtp.szUserName, d.text(kMailAccount), 48);
         StoreText(smtp.szPassword, d.text(kMailPassword), 32);
@@ -613,7 +596,7 @@ void ParamPage::onNextPage() {
     if (s.bySendBy == kSendFtp) {
         FtpSet& ftp = s.sFtpSet;
         StoreText(ftp.szServer, d.text(kFtpServer), 59);
-        if (leadingNumber(d.text(kFtpPort), 10, number)) ftp.iPort = number;
+        if (const auto port = portNumber(d.text(kFtpPort))) ftp.iPort = *port;
         StoreText(ftp.szUserName, d.text(kFtpUser), 43);
         StoreText(ftp.szPassword, d.text(kFtpPassword), 31);
         if (d.selection(kDirType) >= 0) ftp.iFtpDirType = d.selection(kDirType);
@@ -624,7 +607,9 @@ void ParamPage::onNextPage() {
         StoreText(cloud.szAppSecret, d.text(kFtpPort), 32);
         StoreText(cloud.szSimCardNum, d.text(kFtpUser), 15);
         if (factoryTestOn()) {
-            if (leadingNumber(d.text(kDir), 4, number)) s.uwDebugPort = static_cast<uint16_t>(number);
+            if (const auto port = ui::LeadingNumber(d.text(kDir), 4)) {
+                s.uwDebugPort = static_cast<uint16_t>(*port);
+            }
             StoreText(s.szDebugUrl, d.text(kFtpPassword), 60);
             Diag("*DebugUrl:%s\r\n*DebugPort:%d\r\n", s.szDebugUrl, s.uwDebugPort);
         }

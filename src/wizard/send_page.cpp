@@ -44,18 +44,6 @@ std::vector<std::string> TwoEntries(const char* const (&block)[4]) {
     return {txt::ListEntry(block, g_iLanguage, 0), txt::ListEntry(block, g_iLanguage, 1)};
 }
 
-// The value of the leading decimal digits among the first maxChars
-// characters (0 when there are none).
-int LeadingValue(const std::string& text, int maxChars) {
-    int value = 0;
-    for (int i = 0; i < maxChars && i < static_cast<int>(text.size()); ++i) {
-        const char c = text[static_cast<std::size_t>(i)];
-        if (c < '0' || c > '9') break;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
 // A list position as a record byte; no selection counts as the first entry.
 uint8_t PositionByte(int position) { return static_cast<uint8_t>(std::max(position, 0)); }
 
@@ -233,7 +221,8 @@ void SendPage::onEvent(const ui::Event& event) {
 }
 
 int SendPage::reads(int field) const {
-    return LeadingValue(dialog_.text(field), field == kLongitudeDeg ? 3 : 2);
+    const int maxDigits = field == kLongitudeDeg ? 3 : 2;
+    return static_cast<int>(ui::LeadingNumber(dialog_.text(field), maxDigits).value_or(0));
 }
 
 void SendPage::onCoordinateChanged(int field) {

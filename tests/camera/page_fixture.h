@@ -6,29 +6,18 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
-#include <ctime>
+#include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "camera/camera_page.h"
-#include "settings/diag.h"
-#include "support/dialog_probe.h"
-#include "support/fake_port.h"
+#include "settings/file_fakes.h"
+#include "support/page_test.h"
 #include "support/test_support.h"
 
 namespace page_test {
-
-// menu.dat's byte transform, written out here independently of the product.
-inline uint8_t EncodeMenuByte(uint8_t plain) {
-    const uint8_t x = plain ^ 0xEE;
-    return static_cast<uint8_t>((x >> 2) | (x << 6));
-}
-inline uint8_t DecodeMenuByte(uint8_t stored) {
-    return static_cast<uint8_t>(((stored << 2) | (stored >> 6)) ^ 0xEE);
-}
 
 // Plain bytes of a 44-byte menu image, placed by offset.
 using MenuImage = std::array<uint8_t, 44>;
@@ -52,34 +41,14 @@ inline MenuImage DefaultImage() {
     return m;
 }
 
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) previous_ = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (previous_) {
-            setenv("TZ", previous_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
-
-class CameraPageTest : public testing_support::GlobalsTest {
+class CameraPageTest : public testing_support::PageTest {
 protected:
     void SetUp() override {
         GlobalsTest::SetUp();
         g_iCameraModel = 1;  // as after the Main window's first start
     }
 
-    ui::Dialog& d() { return page_->dialog(); }
+    ui::Dialog& d() override { return page_->dialog(); }
 
     // Builds and opens a page, as the Main window's "Camera Setup" does.
     void open() {
@@ -92,10 +61,6 @@ protected:
         ASSERT_TRUE(d().ended());
     }
 
-    // The entry a list shows, "" for none.
-    std::string shown(int id) { return testing_support::ShownEntry(d(), id); }
-    // Picks the entry with this text.
-    void pickText(int id, const std::string& entry) { testing_support::PickEntry(d(), id, entry); }
     // Types into a clock field as a user replacing its text, then leaves it.
     void enter(int field, const std::string& text) {
         d().replace(field, text);
@@ -104,21 +69,16 @@ protected:
 
     std::filesystem::path menuPath() const { return dir_.path() / "menu.dat"; }
     void writeMenu(const MenuImage& plain) {
-        std::vector<uint8_t> bytes;
-        for (uint8_t b : plain) bytes.push_back(EncodeMenuByte(b));
-        testing_support::WriteAll(menuPath(), bytes);
+        testing_support::WriteAll(menuPath(), file_fakes::encodedCopy({plain.begin(), plain.end()}));
     }
     // The decoded bytes of menu.dat; empty unless it is 44 bytes long.
     std::vector<uint8_t> readMenu() const {
         std::vector<uint8_t> bytes = testing_support::ReadAll(menuPath());
         if (bytes.size() != 44) return {};
-        for (uint8_t& b : bytes) b = DecodeMenuByte(b);
-        return bytes;
+        return file_fakes::decodedCopy(std::move(bytes));
     }
 
-    DiagCapture quiet_;  // keeps the diagnostic lines out of the test log
-    ScopedTimeZone zone_{"UTC"};
-    testing_support::FakePort port_;
+    file_fakes::ScopedTimeZone zone_{"UTC"};
     std::unique_ptr<CameraPage> page_;
 };
 

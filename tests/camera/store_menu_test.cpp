@@ -22,12 +22,6 @@ using testing_support::WriteAll;
 namespace {
 
 constexpr std::size_t kSize = 44;
-const std::string kUnderscores(48, '_');
-
-std::vector<uint8_t> menuBytes() {
-    const auto* p = reinterpret_cast<const uint8_t*>(&g_sMenu);
-    return {p, p + sizeof g_sMenu};
-}
 
 class MenuStoreTest : public GlobalsTest {
 protected:
@@ -71,7 +65,7 @@ TEST_F(MenuStoreTest, DefaultsPerCameraModel) {
         expected[40] = 143;                 // MenuTag
         expected[42] = 0x81;
         expected[43] = 0x80;
-        EXPECT_EQ(menuBytes(), expected);
+        EXPECT_EQ(bytesOf(g_sMenu), expected);
         EXPECT_EQ(g_iTimeZoneIndex, 5);
         EXPECT_EQ(g_sSavedClock.year, 2024);
     }
@@ -275,7 +269,7 @@ TEST_F(MenuStoreTest, SavedClockMustMatchTheFile) {
         diag.clear();
         EXPECT_EQ(ReadMenuDat(), 0);
         EXPECT_NE(diag.text().find("Flag = 0x8081\nSave clock is different!\n"), std::string::npos);
-        EXPECT_EQ(decodedCopy(ReadAll(file()))[offset], menuBytes()[offset])
+        EXPECT_EQ(decodedCopy(ReadAll(file()))[offset], bytesOf(g_sMenu)[offset])
             << "the record keeps what was read";
     }
 

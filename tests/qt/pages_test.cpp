@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstdlib>
-#include <ctime>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -21,6 +20,7 @@
 #include "camera/camera_page.h"
 #include "camera/menu_record.h"
 #include "settings/diag.h"
+#include "settings/file_fakes.h"
 #include "settings/save_dir.h"
 #include "shell/main_window.h"
 #include "shell/navigation.h"
@@ -72,9 +72,6 @@ class PagesOnQt : public testing_support::GlobalsTest {
 protected:
     void SetUp() override {
         GlobalsTest::SetUp();
-        if (const char* old = std::getenv("TZ")) oldZone_ = old;
-        setenv("TZ", "UTC", 1);
-        tzset();
         // The first Main window follows the user's language: make it English.
         if (const char* old = std::getenv("LC_ALL")) oldLcAll_ = old;
         setenv("LC_ALL", "C", 1);
@@ -94,12 +91,6 @@ protected:
         } else {
             unsetenv("LC_ALL");
         }
-        if (oldZone_.empty()) {
-            unsetenv("TZ");
-        } else {
-            setenv("TZ", oldZone_.c_str(), 1);
-        }
-        tzset();
     }
 
     void run() {
@@ -112,7 +103,7 @@ protected:
     }
 
     DiagCapture quiet_;
-    std::string oldZone_;
+    file_fakes::ScopedTimeZone zone_{"UTC"};
     std::optional<std::string> oldLcAll_;
     ui::QtPort port_;
     ui::QtDialogRunner runner_;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,8 +25,6 @@ namespace {
 
 using P = ParamPage;
 
-using qt_test::kScreenHeight;
-using qt_test::kScreenWidth;
 using qt_test::screenshotPath;
 using qt_test::widget;
 
@@ -94,9 +91,7 @@ TEST_P(ParamPageOnQt, PickingFtpThroughTheWidget) {
         EXPECT_EQ(port->accessibleName(), QString::fromUtf8(c.portLabel));
 
         EXPECT_TRUE(view.saveScreenshot(screenshotPath(c.screenshot)));
-        const QSize size = view.sizeHint().expandedTo(view.size());
-        EXPECT_LE(size.width(), kScreenWidth);
-        EXPECT_LE(size.height(), kScreenHeight);
+        qt_test::expectFits(view, c.screenshot);
         view.close();
     };
     runner_.runModal(page.dialog());

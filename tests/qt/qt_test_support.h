@@ -1,10 +1,15 @@
-// What the Qt-level page tests share: finding a control's widget, the
-// screen the windows must fit and where screenshots go.
+// What the Qt-level tests share: finding a control's widget, comparing the
+// widgets with the model, the screen the windows must fit and where
+// screenshots go.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSize>
 #include <QString>
 
@@ -29,6 +34,27 @@ Widget* widget(ui::QtDialogView& view, int id) {
     auto* w = qobject_cast<Widget*>(view.widgetFor(id));
     EXPECT_NE(w, nullptr) << "no widget of the expected kind for control " << id;
     return w;
+}
+
+// Every widget shows exactly what its control in the model holds.
+inline void expectWidgetsMatchModel(ui::QtDialogView& view) {
+    for (const ui::Control& c : view.model().controls()) {
+        QWidget* w = view.widgetFor(c.id);
+        ASSERT_NE(w, nullptr) << c.id;
+        EXPECT_EQ(w->isEnabled(), c.enabled) << c.id;
+        EXPECT_EQ(w->isHidden(), !c.visible) << c.id;
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            EXPECT_EQ(ui::fromQt(edit->text()), c.text) << c.id;
+            EXPECT_EQ(ui::charactersBefore(edit->text(), edit->cursorPosition()), c.caret) << c.id;
+        } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+            ASSERT_EQ(list->count(), static_cast<int>(c.entries.size())) << c.id;
+            EXPECT_EQ(list->currentIndex(), c.selected) << c.id;
+        } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
+            EXPECT_EQ(check->isChecked(), c.checked) << c.id;
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            EXPECT_EQ(ui::fromQt(label->text()), c.text) << c.id;
+        }
+    }
 }
 
 // The view's natural size fits the screen.

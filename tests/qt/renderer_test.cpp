@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "qt/qt_test_support.h"
 #include "support/test_support.h"
 #include "text/language.h"
 #include "ui/dialog.h"
@@ -117,30 +118,9 @@ protected:
     }
     template <typename W>
     W* widget(int id) {
-        auto* found = qobject_cast<W*>(view->widgetFor(id));
-        EXPECT_NE(found, nullptr) << "control " << id;
-        return found;
+        return qt_test::widget<W>(*view, id);
     }
-    // Every edit and list widget shows exactly what the model holds.
-    void expectWidgetsMatchModel() {
-        for (const ui::Control& c : page->dialog.controls()) {
-            QWidget* w = view->widgetFor(c.id);
-            ASSERT_NE(w, nullptr);
-            EXPECT_EQ(w->isEnabled(), c.enabled) << c.id;
-            EXPECT_EQ(w->isHidden(), !c.visible) << c.id;
-            if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-                EXPECT_EQ(ui::fromQt(edit->text()), c.text) << c.id;
-                EXPECT_EQ(ui::charactersBefore(edit->text(), edit->cursorPosition()), c.caret) << c.id;
-            } else if (auto* list = qobject_cast<QComboBox*>(w)) {
-                ASSERT_EQ(list->count(), static_cast<int>(c.entries.size())) << c.id;
-                EXPECT_EQ(list->currentIndex(), c.selected) << c.id;
-            } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
-                EXPECT_EQ(check->isChecked(), c.checked) << c.id;
-            } else if (auto* label = qobject_cast<QLabel*>(w)) {
-                EXPECT_EQ(ui::fromQt(label->text()), c.text) << c.id;
-            }
-        }
-    }
+    void expectWidgetsMatchModel() { qt_test::expectWidgetsMatchModel(*view); }
 
     ui::QtPort port;
     std::unique_ptr<SamplePage> page;
@@ -419,9 +399,7 @@ TEST(QtRunnerTest, RunsADialogUntilThePageEndsIt) {
         EXPECT_TRUE(view.isVisible());
         QTest::keyClicks(runner.widgetFor(kPhone), "+49 171");
         clickCheck(runner.widgetFor(kCheck));
-        const QString dir = QStringLiteral(TRAILCFG_BINARY_DIR "/screenshots");
-        QDir().mkpath(dir);
-        EXPECT_TRUE(view.saveScreenshot(dir + "/renderer_sample.png"));
+        EXPECT_TRUE(view.saveScreenshot(qt_test::screenshotPath("renderer_sample")));
         QTest::mouseClick(static_cast<QPushButton*>(runner.widgetFor(kClose)), Qt::LeftButton);
         if (!page.dialog.ended()) {
             ADD_FAILURE() << "Close did not end the dialog";

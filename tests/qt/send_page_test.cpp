@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,22 +88,7 @@ protected:
         QTest::keyClicks(edit, text);
     }
 
-    void expectWidgetsMatchModel() {
-        for (const ui::Control& c : page_->dialog().controls()) {
-            QWidget* w = view_->widgetFor(c.id);
-            ASSERT_NE(w, nullptr) << c.id;
-            EXPECT_EQ(w->isEnabled(), c.enabled) << c.id;
-            EXPECT_EQ(w->isHidden(), !c.visible) << c.id;
-            if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-                EXPECT_EQ(ui::fromQt(edit->text()), c.text) << c.id;
-            } else if (auto* list = qobject_cast<QComboBox*>(w)) {
-                EXPECT_EQ(list->count(), static_cast<int>(c.entries.size())) << c.id;
-                EXPECT_EQ(list->currentIndex(), c.selected) << c.id;
-            } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
-                EXPECT_EQ(check->isChecked(), c.checked) << c.id;
-            }
-        }
-    }
+    void expectWidgetsMatchModel() { qt_test::expectWidgetsMatchModel(*view_); }
 
     void expectFits(const char* what) { qt_test::expectFits(*view_, what); }
 

@@ -4,20 +4,16 @@
 
 #include <cstdint>
 
-namespace {
+#include "settings/file_fakes.h"
 
-// The transform written out once more by hand, independently of the header:
-// XOR 0xEE, then rotate right by 2.
-uint8_t StoredForm(unsigned plain) {
-    const unsigned x = (plain ^ 0xEEu) & 0xFFu;
-    return static_cast<uint8_t>(((x >> 2) | (x << 6)) & 0xFFu);
-}
+namespace {
 
 TEST(ByteTransform, AllValuesEncodeAsWrittenOutAndDecodeBack) {
     bool seen[256] = {};
     for (unsigned b = 0; b < 256; ++b) {
         const uint8_t stored = EncodeByte(static_cast<uint8_t>(b));
-        EXPECT_EQ(stored, StoredForm(b)) << "plain " << b;
+        // file_fakes writes the transform out independently of the header.
+        EXPECT_EQ(stored, file_fakes::storedByte(static_cast<uint8_t>(b))) << "plain " << b;
         EXPECT_EQ(DecodeByte(stored), b) << "plain " << b;
         EXPECT_FALSE(seen[stored]) << "two values share the stored byte " << int{stored};
         seen[stored] = true;

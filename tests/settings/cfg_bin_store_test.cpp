@@ -24,7 +24,6 @@ using testing_support::WriteAll;
 namespace {
 
 constexpr std::size_t kSize = 1320;
-const std::string kUnderscores(48, '_');
 
 // A decoded CFG.BIN built byte by byte at the documented offsets.
 class PlainImage {
@@ -49,10 +48,6 @@ protected:
     fs::path file() const { return dir_.path() / "CFG.BIN"; }
     std::string pathText() const { return PathText(file()); }
     void writeFile(const PlainImage& image) const { WriteAll(file(), encodedCopy(image.bytes())); }
-    std::vector<uint8_t> record() const {
-        const auto* p = reinterpret_cast<const uint8_t*>(&g_sSendSet);
-        return {p, p + sizeof g_sSendSet};
-    }
 };
 
 // --- Writing --------------------------------------------------------------

@@ -1,6 +1,7 @@
 // Test helpers for the file stores: a file layer that fails one step on
-// purpose, a small tmpfs that can be filled up or made read-only, and the
-// byte transform written out independently of the production header.
+// purpose, a small tmpfs that can be filled up or made read-only, the byte
+// transform written out independently of the production header, and the
+// bytes of a record.
 #pragma once
 
 #include <fcntl.h>
@@ -167,6 +168,16 @@ inline std::vector<uint8_t> decodedCopy(std::vector<uint8_t> stored) {
     for (auto& b : stored) b = plainByte(b);
     return stored;
 }
+
+// The bytes of a record in memory.
+template <typename T>
+std::vector<uint8_t> bytesOf(const T& value) {
+    const auto* p = reinterpret_cast<const uint8_t*>(&value);
+    return {p, p + sizeof value};
+}
+
+// The line that closes every save's diagnostic output.
+inline const std::string kUnderscores(48, '_');
 
 // Sets TZ for the life of the object and restores the previous value.
 class ScopedTimeZone {

@@ -26,14 +26,6 @@ using testing_support::WriteAll;
 
 namespace {
 
-const std::string kUnderscores(48, '_');
-
-template <typename T>
-std::vector<uint8_t> bytesOf(const T& value) {
-    const auto* p = reinterpret_cast<const uint8_t*>(&value);
-    return {p, p + sizeof value};
-}
-
 struct Store {
     const char* name;
     const char* fileName;

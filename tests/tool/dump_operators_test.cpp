@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include "camera/menu_record.h"
+#include "operators/operator_data.h"
 #include "tool/tool.h"
 #include "tool_fixture.h"
 
@@ -56,39 +58,19 @@ TEST_F(DumpTest, DumpMenuReadsAsTheFirstOpeningDoes) {
     EXPECT_EQ(RunCli({"dump-menu", dir.string()}).code, kExitFailed);
 }
 
-// Splits one CSV line into fields (quotes with "" inside).
-std::vector<std::string> csvFields(const std::string& line) {
-    std::vector<std::string> fields(1);
-    bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-            fields.back() += '"';
-            ++i;
-        } else if (c == '"') {
-            quoted = !quoted;
-        } else if (c == ',' && !quoted) {
-            fields.emplace_back();
-        } else {
-            fields.back() += c;
-        }
-    }
-    return fields;
-}
-
 TEST(OperatorsTest, PrintsAHeaderAndOneRowPerOperator) {
     for (const char* language : {"en", "zh"}) {
         SCOPED_TRACE(language);
         const ToolRun run = RunCli({"operators", "--lang", language});
         ASSERT_EQ(run.code, kExitOk) << run.err;
-        std::istringstream lines(run.out);
-        std::string line;
-        std::getline(lines, line);
-        EXPECT_EQ(line,
+        EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
                   "country_index,country,operator_index,operator,apn,apn_user,apn_password,"
                   "mms_url,mms_apn,mms_gateway,mms_port,mms_user,mms_password");
-        std::vector<std::vector<std::string>> rows;
-        while (std::getline(lines, line)) rows.push_back(csvFields(line));
+        std::vector<CsvRow> rows;
+        std::string error;
+        ASSERT_TRUE(ParseCsv(run.out, rows, error)) << error;
+        ASSERT_FALSE(rows.empty());
+        rows.erase(rows.begin());  // the header
         ASSERT_EQ(rows.size(), 129u);
         for (const auto& row : rows) EXPECT_EQ(row.size(), 13u) << row[0];
         EXPECT_EQ(rows.front()[1], std::string(language) == "zh" ? "中国" : "China");

@@ -1,6 +1,8 @@
 #include <ostream>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "settings/diag.h"
@@ -17,6 +19,29 @@ using ui::ControlKind;
 using ui::EventKind;
 
 constexpr int kField = 1;
+
+// --- LeadingNumber (the pages read their number fields with it) ---
+
+TEST(LeadingNumberTest, ReadsAtMostMaxDigitsAndCapsAt32Bits) {
+    struct Case {
+        const char* text;
+        int maxDigits;
+        std::optional<std::uint32_t> expected;
+    };
+    const Case cases[] = {
+        {"", 4, std::nullopt},
+        {"x12", 4, std::nullopt},
+        {"2031x", 4, 2031u},
+        {"20315", 4, 2031u},
+        {"007", 2, 0u},
+        {"4294967295", 10, 4294967295u},
+        {"4294967296", 10, 4294967295u},
+        {"99999999999999999999999", 100, 4294967295u},
+        {"12a34", 100, 12u},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ui::LeadingNumber(c.text, c.maxDigits), c.expected) << c.text;
+    EXPECT_EQ(ui::LeadingNumber("123456789012"), 4294967295u) << "no digit limit by default";
+}
 
 // --- FilterChars ---
 

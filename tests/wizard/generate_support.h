@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "settings/byte_transform.h"
 #include "settings/diag.h"
+#include "settings/file_fakes.h"
 #include "settings/send_settings.h"
 #include "support/test_support.h"
 #include "wizard/generate.h"
@@ -58,10 +58,11 @@ protected:
     std::filesystem::path cfgPath() const { return dir_.path() / "CFG.BIN"; }
     std::vector<uint8_t> fileBytes() const { return testing_support::ReadAll(cfgPath()); }
 
-    // Decoded byte of the written file at an offset.
+    // Decoded byte of the written file at an offset (the transform written
+    // out in the test helpers, not the production one).
     uint8_t fileByte(std::size_t offset) const {
         const auto bytes = fileBytes();
-        return offset < bytes.size() ? DecodeByte(bytes[offset]) : uint8_t{0xFF};
+        return offset < bytes.size() ? file_fakes::plainByte(bytes[offset]) : uint8_t{0xFF};
     }
     uint16_t fileWord(std::size_t offset) const {
         return static_cast<uint16_t>(fileByte(offset) | fileByte(offset + 1) << 8);
@@ -71,7 +72,7 @@ protected:
         const auto bytes = fileBytes();
         std::string text;
         for (std::size_t i = offset; i < offset + count && i < bytes.size(); ++i)
-            text += static_cast<char>(DecodeByte(bytes[i]));
+            text += static_cast<char>(file_fakes::plainByte(bytes[i]));
         return text;
     }
 

@@ -14,10 +14,9 @@
 #include <vector>
 
 #include "operators/operator_table.h"
-#include "settings/diag.h"
+#include "settings/file_fakes.h"
 #include "settings/send_settings.h"
-#include "support/dialog_probe.h"
-#include "support/fake_port.h"
+#include "support/page_test.h"
 #include "support/test_support.h"
 #include "wizard/param_page.h"
 #include "wizard/wizard_state.h"
@@ -42,11 +41,6 @@ inline constexpr std::size_t kDebugFlag = 1242;
 
 using Image = std::array<uint8_t, 1320>;
 
-inline uint8_t EncodeCfgByte(uint8_t plain) {
-    const uint8_t x = plain ^ 0xEE;
-    return static_cast<uint8_t>((x >> 2) | (x << 6));
-}
-
 inline void PutString(Image& image, std::size_t offset, const std::string& text) {
     std::memcpy(image.data() + offset, text.data(), text.size());
 }
@@ -64,9 +58,9 @@ inline Image PlainRecord(uint8_t sendBy) {
     return image;
 }
 
-class ParamPageTest : public testing_support::GlobalsTest {
+class ParamPageTest : public testing_support::PageTest {
 protected:
-    ui::Dialog& d() { return page_->dialog(); }
+    ui::Dialog& d() override { return page_->dialog(); }
 
     // Builds and opens a page, as "4G Setup" or "Previous Page" does.
     void open() {
@@ -85,14 +79,10 @@ protected:
     }
 
     void writeCfg(const Image& plain) {
-        std::vector<uint8_t> bytes;
-        for (uint8_t b : plain) bytes.push_back(EncodeCfgByte(b));
-        testing_support::WriteAll(dir_.path() / "CFG.BIN", bytes);
+        const std::vector<uint8_t> bytes(plain.begin(), plain.end());
+        testing_support::WriteAll(dir_.path() / "CFG.BIN", file_fakes::encodedCopy(bytes));
     }
 
-    // The entry a list shows, "" for none.
-    std::string shown(int id) { return testing_support::ShownEntry(d(), id); }
-    void pickText(int id, const std::string& entry) { testing_support::PickEntry(d(), id, entry); }
     // The user selects all of a field and types the text, key by key.
     void typeOver(int id, const std::string& text) {
         d().replace(id, "");
@@ -117,8 +107,6 @@ protected:
         return value;
     }
 
-    DiagCapture diag_;
-    testing_support::FakePort port_;
     std::unique_ptr<ParamPage> page_;
 };
 

@@ -10,14 +10,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generate_support.h"
-#include "settings/diag.h"
+#include "settings/file_fakes.h"
 #include "settings/save_dir.h"
 #include "settings/send_settings.h"
-#include "support/dialog_probe.h"
-#include "support/fake_port.h"
+#include "support/page_test.h"
 #include "support/test_support.h"
 #include "ui/filtered_input.h"
 #include "wizard/param_page.h"
@@ -28,12 +28,7 @@ namespace send_page_test {
 
 using P = SendPage;
 
-// CFG.BIN's byte transform, written out here independently of the product.
-inline uint8_t DecodeCfgByte(uint8_t stored) {
-    return static_cast<uint8_t>(((stored << 2) | (stored >> 6)) ^ 0xEE);
-}
-
-class SendPageTest : public testing_support::GlobalsTest {
+class SendPageTest : public testing_support::PageTest {
 protected:
     void SetUp() override {
         GlobalsTest::SetUp();
@@ -43,7 +38,7 @@ protected:
         record_.bySendBy = kSendEmail;
     }
 
-    ui::Dialog& d() { return page_->dialog(); }
+    ui::Dialog& d() override { return page_->dialog(); }
 
     // The Parameter page shows record_ (as on a return to it), then hands
     // the record over as its "Next Page" does and the Send page opens.
@@ -63,9 +58,6 @@ protected:
         page_->open();
     }
 
-    // The entry a list shows, "" for none.
-    std::string shown(int id) { return testing_support::ShownEntry(d(), id); }
-    void pickText(int id, const std::string& entry) { testing_support::PickEntry(d(), id, entry); }
     // Selects the whole text and types over it, a character at a time.
     void typeOver(int id, const std::string& text) {
         d().replace(id, text.substr(0, 1));
@@ -86,12 +78,9 @@ protected:
     std::vector<uint8_t> readCfg() const {
         std::vector<uint8_t> bytes = testing_support::ReadAll(cfgPath());
         if (bytes.size() != 1320) return {};
-        for (uint8_t& b : bytes) b = DecodeCfgByte(b);
-        return bytes;
+        return file_fakes::decodedCopy(std::move(bytes));
     }
 
-    DiagCapture diag_;
-    testing_support::FakePort port_;
     SendSet record_{};
     std::unique_ptr<ParamPage> param_;
     std::unique_ptr<SendPage> page_;
