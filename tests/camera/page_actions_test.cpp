@@ -142,10 +142,7 @@ TEST_F(CameraPageTest, GenerateWritesThePageIntoMenuDat) {
     pickText(P::kTimeLapseSec, "3");
     d().click(P::kGenerate);
 
-    ASSERT_EQ(port_.messages.size(), 1u);
-    EXPECT_EQ(port_.messages[0].text, "Generate Success!");
-    EXPECT_EQ(port_.messages[0].caption, "Notice");
-    EXPECT_EQ(port_.messages[0].icon, ui::Icon::Information);
+    ASSERT_NO_FATAL_FAILURE(expectOneMessage("Generate Success!", "Notice", ui::Icon::Information));
 
     const std::vector<uint8_t> f = readMenu();
     ASSERT_EQ(f.size(), 44u);
@@ -281,10 +278,8 @@ TEST_F(CameraPageTest, FailedWriteWarnsAndKeepsTheEntries) {
     pickText(P::kMode, "Video");
     pickText(P::kLanguage, "Czech");
     d().click(P::kGenerate);
-    ASSERT_EQ(port_.messages.size(), 1u);
-    EXPECT_EQ(port_.messages[0].caption, "Warning");
-    EXPECT_EQ(port_.messages[0].icon, ui::Icon::Warning);
-    EXPECT_EQ(port_.messages[0].text, "Generate failed!\r\nThe file could not be written to the save path.");
+    ASSERT_NO_FATAL_FAILURE(expectOneMessage("Generate failed!\r\nThe file could not be written to the save path.",
+                                             "Warning", ui::Icon::Warning));
     EXPECT_EQ(g_sMenu.CapMode, 1);
     EXPECT_EQ(g_sMenu.Language, 9);
     EXPECT_EQ(shown(P::kMode), "Video");

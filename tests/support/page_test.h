@@ -22,6 +22,14 @@ protected:
     std::string shown(int id) { return ShownEntry(d(), id); }
     // Picks the entry with this text (a test failure when there is none).
     void pickText(int id, const std::string& entry) { PickEntry(d(), id, entry); }
+    // Exactly one message box was shown, with this text, caption and icon
+    // (call through ASSERT_NO_FATAL_FAILURE before using the message).
+    void expectOneMessage(const std::string& text, const std::string& caption, ui::Icon icon) {
+        ASSERT_EQ(port_.messages.size(), 1u);
+        EXPECT_EQ(port_.messages[0].text, text);
+        EXPECT_EQ(port_.messages[0].caption, caption);
+        EXPECT_EQ(port_.messages[0].icon, icon);
+    }
 
     DiagCapture diag_;  // also keeps the diagnostic lines out of the test log
     FakePort port_;

@@ -40,10 +40,7 @@ TEST_F(SendPageTest, GenerateWritesTheEntriesIntoTheChosenFolder) {
     typeOver(P::kLatitudeSec, "59");
     d().click(P::kGenerate);
 
-    ASSERT_EQ(port_.messages.size(), 1u);
-    EXPECT_EQ(port_.messages[0].text, "Generate Success!");
-    EXPECT_EQ(port_.messages[0].caption, "Notice");
-    EXPECT_EQ(port_.messages[0].icon, ui::Icon::Information);
+    ASSERT_NO_FATAL_FAILURE(expectOneMessage("Generate Success!", "Notice", ui::Icon::Information));
     EXPECT_EQ(port_.messages[0].owner, &d());
     EXPECT_FALSE(d().ended());
 
@@ -101,10 +98,7 @@ TEST_P(Rejections, ShowTheirWarningAndWriteNothing) {
     open();
     GetParam().enter(*this, d());
     d().click(P::kGenerate);
-    ASSERT_EQ(port_.messages.size(), 1u);
-    EXPECT_EQ(port_.messages[0].text, GetParam().message);
-    EXPECT_EQ(port_.messages[0].caption, "Warning");
-    EXPECT_EQ(port_.messages[0].icon, ui::Icon::Warning);
+    ASSERT_NO_FATAL_FAILURE(expectOneMessage(GetParam().message, "Warning", ui::Icon::Warning));
     EXPECT_FALSE(std::filesystem::exists(cfgPath()));
     EXPECT_FALSE(d().ended());
 }
@@ -150,10 +144,8 @@ TEST_F(SendPageTest, UnwritableSaveFolderShowsTheWriteFailure) {
     open();
     d().replace(P::kEmail1, "to@example.com");
     d().click(P::kGenerate);
-    ASSERT_EQ(port_.messages.size(), 1u);
-    EXPECT_EQ(port_.messages[0].text, "Generate failed!\r\nThe file could not be written to the save path.");
-    EXPECT_EQ(port_.messages[0].caption, "Warning");
-    EXPECT_EQ(port_.messages[0].icon, ui::Icon::Warning);
+    ASSERT_NO_FATAL_FAILURE(expectOneMessage("Generate failed!\r\nThe file could not be written to the save path.",
+                                             "Warning", ui::Icon::Warning));
     EXPECT_NE(diag_.text().find("Generate fail!"), std::string::npos);
     EXPECT_FALSE(d().ended());
 }
