@@ -246,6 +246,15 @@ const KnownGap kKnownGaps[] = {
     {12, 0, "mms_apn"},
     {12, 0, "mms_gateway"},
     {12, 0, "mms_user"},
+    // Motiv and letai: no source has an MMS entry for 250-35 or 250-27.
+    {12, 7, "mms_url"},
+    {12, 7, "mms_apn"},
+    {12, 7, "mms_gateway"},
+    {12, 7, "mms_user"},
+    {12, 7, "mms_password"},
+    {12, 8, "mms_url"},
+    {12, 8, "mms_apn"},
+    {12, 8, "mms_gateway"},
     // Vodafone Ireland and Hungary publish no MMS credentials.
     {17, 1, "mms_user"},
     {17, 1, "mms_password"},
@@ -273,6 +282,9 @@ const KnownGap kKnownGaps[] = {
     // EMT and Elisa Estonia publish no APN user name.
     {38, 0, "apn_user"},
     {38, 1, "apn_user"},
+    // Cyta: no source gives a user name or password for the data APN.
+    {40, 0, "apn_user"},
+    {40, 0, "apn_password"},
 };
 
 bool isKnownGap(int country, int op, const std::string& cell) {
