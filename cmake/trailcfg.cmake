@@ -53,5 +53,12 @@ function(trailcfg_add_test name dir)
     TRAILCFG_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TRAILCFG_BINARY_DIR="${PROJECT_BINARY_DIR}")
   trailcfg_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # A cross build lists its tests when CTest runs (under the emulator), so
+  # building needs no Wine.
+  if(CMAKE_CROSSCOMPILING)
+    set(discovery PRE_TEST)
+  else()
+    set(discovery POST_BUILD)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE ${discovery} PROPERTIES TIMEOUT 300)
 endfunction()

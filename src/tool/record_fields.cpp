@@ -178,7 +178,12 @@ std::string keyText(const FieldDesc& field) {
 
 std::string elementKey(const FieldDesc& field, int index) {
     std::string key = keyText(field);
-    if (field.count > 1) key += "[" + std::to_string(index) + "]";
+    if (field.count > 1) {
+        // Appended piecewise: "[" + to_string(...) trips a false -Wrestrict of GCC 12.
+        key += '[';
+        key += std::to_string(index);
+        key += ']';
+    }
     return key;
 }
 
