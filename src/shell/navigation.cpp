@@ -1,9 +1,9 @@
 #include "shell/navigation.h"
 
-#include "camera/camera_page.h"
+#include "pages/camera_page.h"
 #include "shell/main_window.h"
-#include "wizard/param_page.h"
-#include "wizard/send_page.h"
+#include "pages/param_page.h"
+#include "pages/send_page.h"
 
 Screen RunMainWindow(ui::Port& port, ui::DialogRunner& runner) {
     MainWindow window(port);

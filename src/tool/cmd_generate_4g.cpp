@@ -12,7 +12,7 @@
 #include "tool/record_fields.h"
 #include "tool/tool_args.h"
 #include "tool/tool_error.h"
-#include "wizard/generate.h"
+#include "generation/generate.h"
 
 namespace tool {
 

@@ -17,7 +17,7 @@
 #include <optional>
 #include <string>
 
-#include "camera/camera_page.h"
+#include "pages/camera_page.h"
 #include "camera/menu_record.h"
 #include "settings/diag.h"
 #include "settings/file_fakes.h"

@@ -19,7 +19,7 @@
 #include "qt/qt_test_support.h"
 #include "ui/qt/qt_dialog_view.h"
 #include "ui/qt/qt_port.h"
-#include "wizard/param_page.h"
+#include "pages/param_page.h"
 
 namespace {
 

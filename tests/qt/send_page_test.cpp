@@ -24,11 +24,11 @@
 #include "text/language.h"
 #include "ui/qt/qt_dialog_view.h"
 #include "ui/qt/qt_port.h"
-#include "wizard/generate_support.h"
-#include "wizard/param_page.h"
+#include "generation/generate_support.h"
+#include "pages/param_page.h"
 #include "qt/qt_test_support.h"
-#include "wizard/send_page.h"
-#include "wizard/wizard_state.h"
+#include "pages/send_page.h"
+#include "pages/four_g_state.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The order of the dialogs and the values that survive their replacement.
 #include "shell/navigation.h"
 
-#include "camera/camera_page.h"
+#include "pages/camera_page.h"
 #include "camera/menu_record.h"
 #include "settings/diag.h"
 #include "settings/save_dir.h"
@@ -9,8 +9,8 @@
 #include "support/fake_port.h"
 #include "support/test_support.h"
 #include "text/language.h"
-#include "wizard/param_page.h"
-#include "wizard/send_page.h"
+#include "pages/param_page.h"
+#include "pages/send_page.h"
 
 namespace {
 

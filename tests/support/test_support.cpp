@@ -5,14 +5,14 @@
 #include <iterator>
 #include <random>
 
-#include "camera/camera_state.h"
+#include "pages/camera_state.h"
 #include "camera/menu_record.h"
 #include "settings/save_dir.h"
 #include "settings/send_settings.h"
 #include "shell/start_state.h"
 #include "text/language.h"
 #include "ui/filtered_input.h"
-#include "wizard/wizard_state.h"
+#include "pages/four_g_state.h"
 
 namespace testing_support {
 

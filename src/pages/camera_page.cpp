@@ -1,4 +1,4 @@
-#include "camera/camera_page.h"
+#include "pages/camera_page.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "wizard/send_page.h"
+#include "pages/send_page.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,10 +15,10 @@
 #include "text/param_texts.h"
 #include "text/send_texts.h"
 #include "ui/filtered_input.h"
-#include "wizard/field_text.h"
-#include "wizard/generate.h"
-#include "wizard/param_page.h"
-#include "wizard/wizard_state.h"
+#include "pages/field_text.h"
+#include "generation/generate.h"
+#include "pages/param_page.h"
+#include "pages/four_g_state.h"
 
 namespace {
 

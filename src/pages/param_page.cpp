@@ -1,4 +1,4 @@
-#include "wizard/param_page.h"
+#include "pages/param_page.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,8 +14,8 @@
 #include "text/language.h"
 #include "text/param_texts.h"
 #include "ui/filtered_input.h"
-#include "wizard/field_text.h"
-#include "wizard/wizard_state.h"
+#include "pages/field_text.h"
+#include "pages/four_g_state.h"
 
 namespace {
 

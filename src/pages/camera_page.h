@@ -6,7 +6,7 @@
 // (the record then holds what the page showed).
 #pragma once
 
-#include "camera/camera_state.h"
+#include "pages/camera_state.h"
 #include "camera/menu_record.h"
 #include "text/language.h"
 #include "ui/dialog.h"

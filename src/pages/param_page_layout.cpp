@@ -4,7 +4,7 @@
 // beside the FTP / camera cloud group; "Next Page" under the latter.
 // Captions are set by ApplyPageTexts in the interface language.
 #include "text/param_texts.h"
-#include "wizard/param_page.h"
+#include "pages/param_page.h"
 
 namespace {
 

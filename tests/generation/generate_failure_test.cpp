@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "generate_support.h"
+#include "generation/generate_support.h"
 #include "settings/safe_file.h"
 #include "settings/save_dir.h"
 #include "text/common_texts.h"

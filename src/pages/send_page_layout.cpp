@@ -2,7 +2,7 @@
 // coordinates beside the send mode, the image size beside the save path,
 // the two buttons at the bottom right. Captions are set by applyTexts in
 // the interface language.
-#include "wizard/send_page.h"
+#include "pages/send_page.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The clock item: modes, the running clock, filtering while typing and the
 // silent range correction when a field is left.
 #include <ostream>
-#include "page_fixture.h"
+#include "camera_page_fixture.h"
 #include "settings/diag.h"
 
 namespace page_test {

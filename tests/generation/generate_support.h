@@ -12,7 +12,7 @@
 #include "settings/file_fakes.h"
 #include "settings/send_settings.h"
 #include "support/test_support.h"
-#include "wizard/generate.h"
+#include "generation/generate.h"
 
 namespace generate_test {
 

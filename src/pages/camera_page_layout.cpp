@@ -2,7 +2,7 @@
 // single-list items beside the clock and the serial number; below them the
 // two timers and the time lapse; at the bottom the save path and the
 // buttons. Captions are set by RecordToPage in the interface language.
-#include "camera/camera_page.h"
+#include "pages/camera_page.h"
 #include "text/camera_texts.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "generate_support.h"
+#include "generation/generate_support.h"
 #include "text/common_texts.h"
 
 namespace generate_test {

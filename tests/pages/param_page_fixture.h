@@ -18,8 +18,8 @@
 #include "settings/send_settings.h"
 #include "support/page_test.h"
 #include "support/test_support.h"
-#include "wizard/param_page.h"
-#include "wizard/wizard_state.h"
+#include "pages/param_page.h"
+#include "pages/four_g_state.h"
 
 namespace param_test {
 

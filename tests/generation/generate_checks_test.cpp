@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "generate_support.h"
+#include "generation/generate_support.h"
 #include "text/common_texts.h"
 #include "text/generate_texts.h"
 

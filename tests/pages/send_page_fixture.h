@@ -13,16 +13,16 @@
 #include <utility>
 #include <vector>
 
-#include "generate_support.h"
+#include "generation/generate_support.h"
 #include "settings/file_fakes.h"
 #include "settings/save_dir.h"
 #include "settings/send_settings.h"
 #include "support/page_test.h"
 #include "support/test_support.h"
 #include "ui/filtered_input.h"
-#include "wizard/param_page.h"
-#include "wizard/send_page.h"
-#include "wizard/wizard_state.h"
+#include "pages/param_page.h"
+#include "pages/send_page.h"
+#include "pages/four_g_state.h"
 
 namespace send_page_test {
 

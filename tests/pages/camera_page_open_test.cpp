@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "camera/menu_store.h"
-#include "page_fixture.h"
+#include "camera_page_fixture.h"
 #include "settings/diag.h"
 #include "settings/save_dir.h"
 #include "text/language.h"

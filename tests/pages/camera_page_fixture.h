@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "camera/camera_page.h"
+#include "pages/camera_page.h"
 #include "settings/file_fakes.h"
 #include "support/page_test.h"
 #include "support/test_support.h"

@@ -4,7 +4,7 @@
 #include <cerrno>
 
 #include "camera/menu_store.h"
-#include "page_fixture.h"
+#include "camera_page_fixture.h"
 #include "settings/diag.h"
 #include "settings/safe_file.h"
 #include "settings/save_dir.h"
