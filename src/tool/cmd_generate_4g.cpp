@@ -109,6 +109,7 @@ int RunGenerate4g(const GenerateOptions& options, std::ostream& err) {
     checkRecord(record, source);
     const GenerationInput input = inputFromRecord(record, commandBox, time);
 
+    if (options.checkCard && !CardCheckPasses(options.dir, options.language, err)) return kExitBadInput;
     g_iLanguage = options.language;
     g_strSaveDir = options.dir;
     g_sSendSet = record;

@@ -52,7 +52,7 @@ void checkInputClock(const MenuRecord& record, const std::string& source) {
 
 }  // namespace
 
-int RunGenerateMenu(const GenerateOptions& options, std::ostream&) {
+int RunGenerateMenu(const GenerateOptions& options, std::ostream& err) {
     // Everything is checked before the save directory is touched.
     CheckSaveDir(options.dir);
     const bool hasTime = !options.time.empty();
@@ -87,6 +87,7 @@ int RunGenerateMenu(const GenerateOptions& options, std::ostream&) {
     uint8_t expectedImage[kMenuRecordSize];
     EncodeMenuImage(record, expectedImage);
 
+    if (options.checkCard && !CardCheckPasses(options.dir, options.language, err)) return kExitBadInput;
     g_strSaveDir = options.dir;
     g_iTimeZoneIndex = timeZoneIndex;
     g_sSavedClock = SavedClock{record.ClockYear,  record.ClockMonth,  record.ClockDay, record.ClockHour,

@@ -24,8 +24,9 @@ struct GenerateOptions {
     std::string dir;
     std::string from;
     std::string time;     // empty: the PC clock
-    int language = 1;     // of a rejection message (generate-4g)
+    int language = 1;     // of a rejection message (generate-4g) and of the card finding
     int cameraModel = 1;  // generate-menu
+    bool checkCard = false;  // stop unless dir is the root of a FAT or exFAT card
 };
 int RunGenerate4g(const GenerateOptions& options, std::ostream& err);
 int RunGenerateMenu(const GenerateOptions& options, std::ostream& err);

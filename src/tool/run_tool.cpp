@@ -17,7 +17,8 @@ constexpr const char* kFooter =
     "  0  success\n"
     "  1  a read, write or verification failed (dump-*: the store did not accept the file)\n"
     "  2  generation rejected an entry; its message is on stderr\n"
-    "  3  bad arguments, folder, file or JSON; nothing was written\n"
+    "  3  bad arguments, folder, file or JSON, or --check-card found that DIR is not the\n"
+    "     root folder of a FAT or exFAT memory card; nothing was written\n"
     "\n"
     "The JSON of generate-4g / generate-menu has the shape that show --json prints for\n"
     "a CFG.BIN / menu.dat; missing keys keep the default record's values. generate-4g\n"
@@ -36,6 +37,12 @@ std::string oneLine(std::string text) {
 
 void addLanguageOption(CLI::App& command, std::string& language, const char* what) {
     command.add_option("--lang", language, what)->check(CLI::IsMember({"en", "zh"}))->capture_default_str();
+}
+
+void addCardCheckOption(CLI::App& command, bool& checkCard) {
+    command.add_flag("--check-card", checkCard,
+                     "write only into the root folder of a FAT or exFAT memory card; otherwise print what is "
+                     "wrong and exit with 3");
 }
 
 int runTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
@@ -67,7 +74,8 @@ int runTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
     generate4g->add_option("DIR", generate.dir, "folder to write CFG.BIN into")->required();
     generate4g->add_option("--from", generate.from, "settings as JSON (shape of show --json of a CFG.BIN)")->required();
     generate4g->add_option("--time", generate.time, "generation time YYYY-MM-DDTHH:MM:SS (default: the PC clock)");
-    addLanguageOption(*generate4g, language, "language of a rejection message");
+    addLanguageOption(*generate4g, language, "language of a rejection message and of the card finding");
+    addCardCheckOption(*generate4g, generate.checkCard);
 
     auto* generateMenu = app.add_subcommand("generate-menu", "Write DIR/menu.dat from the camera menu, verified");
     generateMenu->add_option("DIR", generate.dir, "folder to write menu.dat into")->required();
@@ -77,6 +85,8 @@ int runTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
     generateMenu->add_option("--model", generate.cameraModel, "camera model index (0, 1, 2) for the defaults")
         ->check(CLI::Range(0, 2))
         ->capture_default_str();
+    addLanguageOption(*generateMenu, language, "language of the card finding");
+    addCardCheckOption(*generateMenu, generate.checkCard);
 
     auto* operators = app.add_subcommand("operators", "Print the built-in operator table as CSV");
     addLanguageOption(*operators, language, "language of country and operator names");
@@ -100,7 +110,10 @@ int runTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
         generate.language = languageIndex;
         return tool::RunGenerate4g(generate, err);
     }
-    if (*generateMenu) return tool::RunGenerateMenu(generate, err);
+    if (*generateMenu) {
+        generate.language = languageIndex;
+        return tool::RunGenerateMenu(generate, err);
+    }
     return tool::RunOperators(languageIndex, out);
 }
 

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "tool/tool_error.h"
+#include "volumes/card_check.h"
 
 namespace tool {
 
@@ -53,6 +54,15 @@ LocalTime ParseTimeArg(const std::string& text) {
                        t.day <= DaysInMonth(t.year, t.month) && t.hour <= 23 && t.minute <= 59 && t.second <= 59;
     if (!valid) BadInput("--time " + Quoted(text) + " is not a valid time of the years 1900..2099");
     return t;
+}
+
+bool CardCheckPasses(const std::string& dir, int language, std::ostream& err) {
+    const volumes::CardCheck check = volumes::CheckCard(dir);
+    if (check.finding == volumes::CardFinding::Ok) return true;
+    std::string text = volumes::CardFindingText(check, language);
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.replace(at, 2, "\n");
+    err << "trailcfg-tool: " << Quoted(dir) << ": " << text << '\n';
+    return false;
 }
 
 int LanguageIndexOf(const std::string& code) { return code == "zh" ? 0 : 1; }

@@ -1,6 +1,7 @@
 // Checks of the command-line values shared by the commands.
 #pragma once
 
+#include <ostream>
 #include <string>
 
 #include "settings/local_time.h"
@@ -18,6 +19,10 @@ void CheckRegularFile(const std::string& path);
 // "YYYY-MM-DDTHH:MM:SS", a real date of the years 1900..2099; throws a
 // bad-input error otherwise.
 LocalTime ParseTimeArg(const std::string& text);
+
+// --check-card: true when dir is the root of a FAT or exFAT card; otherwise
+// the finding goes to err (in the given language) and the caller stops.
+bool CardCheckPasses(const std::string& dir, int language, std::ostream& err);
 
 // "en" -> 1, "zh" -> 0 (the language index).
 int LanguageIndexOf(const std::string& code);

@@ -1,0 +1,30 @@
+// What a FAT or exFAT volume says about itself in its first sectors: the
+// file system (FAT12/16/32 by cluster count, as the FAT specification
+// decides it) and the volume label.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "volumes/volume.h"
+
+namespace volumes {
+
+struct BootSectorInfo {
+    FileSystem fileSystem = FileSystem::Unknown;  // Other for a sector that is neither FAT nor exFAT
+    std::string label;                            // UTF-8; empty when none was found
+};
+
+inline constexpr std::size_t kBootSectorSize = 512;
+
+// Reads the boot sector alone (no label from the root directory).
+BootSectorInfo ParseBootSector(std::span<const uint8_t> sector);
+
+// Reads a device or image file: the boot sector, then the label entry of
+// the root directory (the boot sector's copy of the label is often stale).
+// Unknown when the file cannot be read.
+BootSectorInfo ReadVolumeBootInfo(const std::filesystem::path& device);
+
+}  // namespace volumes

@@ -1,0 +1,92 @@
+#include "volumes/card_check.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+
+#include "text/card_texts.h"
+#include "volumes/volume_list.h"
+
+namespace volumes {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path pathOf(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
+
+// The path's elements with "." and ".." resolved and no empty last element.
+std::vector<std::string> elementsOf(const fs::path& path) {
+    std::vector<std::string> elements;
+    for (const fs::path& element : path.lexically_normal()) {
+        const std::u8string bytes = element.u8string();
+        std::string text(bytes.begin(), bytes.end());
+#ifdef _WIN32
+        // Drive letters and folder names compare without case on Windows;
+        // "/" and "\" name the same root.
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return c == '/' ? '\\' : static_cast<char>(std::tolower(c)); });
+#endif
+        if (!text.empty()) elements.push_back(std::move(text));
+    }
+    return elements;
+}
+
+fs::path resolved(const std::string& path) {
+    std::error_code ec;
+    const fs::path real = fs::weakly_canonical(pathOf(path), ec);
+    return ec ? pathOf(path) : real;
+}
+
+}  // namespace
+
+CardCheck CheckCardPath(const std::string& path, const std::vector<Volume>& cards) {
+    const std::vector<std::string> target = elementsOf(resolved(path));
+    // The innermost card volume that holds the path.
+    const Volume* holder = nullptr;
+    std::size_t holderDepth = 0;
+    for (const Volume& card : cards) {
+        const std::vector<std::string> root = elementsOf(pathOf(card.root));
+        const bool inside = !root.empty() && root.size() <= target.size() &&
+                            std::equal(root.begin(), root.end(), target.begin());
+        if (inside && root.size() >= holderDepth) {
+            holder = &card;
+            holderDepth = root.size();
+        }
+    }
+    CardCheck check;
+    if (holder == nullptr) return check;
+    check.volume = *holder;
+    if (holder->fileSystem != FileSystem::Unknown && !CameraReads(holder->fileSystem))
+        check.finding = CardFinding::FileSystemNotRead;
+    else if (holderDepth != target.size())
+        check.finding = CardFinding::NotCardRoot;
+    else
+        check.finding = CardFinding::Ok;
+    return check;
+}
+
+CardCheck CheckCard(const std::string& path) { return CheckCardPath(path, ListCardVolumes()); }
+
+std::string CardFindingText(const CardCheck& check, int language) {
+    const TextPair* finding = nullptr;
+    switch (check.finding) {
+        case CardFinding::Ok:
+            return {};
+        case CardFinding::NotOnCard:
+            finding = &txt::kCardNotOnCard;
+            break;
+        case CardFinding::NotCardRoot:
+            finding = &txt::kCardNotRoot;
+            break;
+        case CardFinding::FileSystemNotRead:
+            finding = &txt::kCardFileSystem;
+            break;
+    }
+    std::string text = Tr(*finding, language);
+    if (const std::size_t at = text.find("%s"); at != std::string::npos)
+        text.replace(at, 2, check.volume.fileSystemName);
+    return text + "\r\n" + Tr(txt::kCardRule, language);
+}
+
+}  // namespace volumes

@@ -1,0 +1,177 @@
+// The Linux side of the card list, written in portable C++ so that tests
+// can run it on fixture texts and folders anywhere.
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "volumes/boot_sector.h"
+#include "volumes/mount_info.h"
+#include "volumes/volume_list.h"
+
+namespace volumes {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct DeviceInfo {
+    fs::path disk;  // the whole disk's sysfs folder; empty when the device is not in sysfs
+    bool removable = false;
+    bool sdMmc = false;
+};
+
+std::string firstLine(const fs::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+    return line;
+}
+
+DeviceInfo deviceInfo(const fs::path& sysfs, unsigned major, unsigned minor) {
+    DeviceInfo info;
+    if (major == 0) return info;  // no block device (tmpfs, a FUSE file system of its own, ...)
+    std::error_code ec;
+    const fs::path link = sysfs / "dev" / "block" / (std::to_string(major) + ":" + std::to_string(minor));
+    const fs::path device = fs::canonical(link, ec);
+    if (ec) return info;
+    // A partition's disk is the folder above it.
+    info.disk = fs::exists(device / "partition", ec) ? device.parent_path() : device;
+    info.removable = firstLine(info.disk / "removable") == "1";
+    const std::string type = firstLine(info.disk / "device" / "type");
+    info.sdMmc = info.disk.filename().string().starts_with("mmcblk") || type == "SD" || type == "MMC";
+    return info;
+}
+
+bool nameSays(std::string_view name, std::string_view what) {
+    return name.find(what) != std::string_view::npos;
+}
+
+// What a FUSE program's name says about the file system it serves.
+FileSystem fromFuseName(std::string_view name) {
+    if (nameSays(name, "exfat")) return FileSystem::ExFat;
+    if (nameSays(name, "fat") || nameSays(name, "msdos")) return FileSystem::Fat;
+    return FileSystem::Unknown;
+}
+
+// udev's label links: the link's name is the label, with \x20-style escapes.
+std::string labelFromLinks(const fs::path& labels, const std::string& source) {
+    std::error_code ec;
+    if (source.empty() || source[0] != '/') return {};
+    const fs::path device = fs::canonical(source, ec);
+    if (ec) return {};
+    for (fs::directory_iterator it(labels, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code linkEc;
+        if (fs::canonical(it->path(), linkEc) != device || linkEc) continue;
+        const std::string name = it->path().filename().string();
+        std::string label;
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            if (name.compare(i, 2, "\\x") == 0 && i + 3 < name.size() &&
+                std::isxdigit(static_cast<unsigned char>(name[i + 2])) &&
+                std::isxdigit(static_cast<unsigned char>(name[i + 3]))) {
+                label += static_cast<char>(std::stoi(name.substr(i + 2, 2), nullptr, 16));
+                i += 3;
+            } else {
+                label += name[i];
+            }
+        }
+        return label;
+    }
+    return {};
+}
+
+void setFileSystem(Volume& volume, FileSystem fs, const std::string& otherName) {
+    volume.fileSystem = fs;
+    volume.fileSystemName =
+        fs == FileSystem::Other || fs == FileSystem::Unknown ? otherName : FileSystemText(fs);
+}
+
+// The file system of a mount: the boot sector where the device can be read,
+// else what the mount type (or a FUSE program's name) says.
+void describeFileSystem(const MountEntry& entry, Volume& volume) {
+    const bool fuse = entry.type == "fuseblk" || entry.type.starts_with("fuse.");
+    const bool fat = entry.type == "vfat" || entry.type == "msdos" || entry.type == "fat";
+    if (!fuse && !fat && entry.type != "exfat") {
+        setFileSystem(volume, FileSystem::Other, entry.type);
+        return;
+    }
+    BootSectorInfo boot;
+    if (!entry.source.empty() && entry.source[0] == '/') boot = ReadVolumeBootInfo(entry.source);
+    volume.label = boot.label;
+    FileSystem fs = boot.fileSystem;
+    if (fs == FileSystem::Unknown) {
+        if (fat)
+            fs = FileSystem::Fat;
+        else if (entry.type == "exfat")
+            fs = FileSystem::ExFat;
+        else
+            fs = fromFuseName(entry.type == "fuseblk" ? entry.source
+                                                      : entry.type.substr(5) + " " + entry.source);
+    }
+    setFileSystem(volume, fs, entry.type);
+}
+
+uint64_t sizeOf(const MountEntry& entry, const DeviceInfo& device, const fs::path& sysfs) {
+    std::error_code ec;
+    const fs::space_info space = fs::space(entry.mountPoint, ec);
+    if (!ec && space.capacity != static_cast<std::uintmax_t>(-1)) return space.capacity;
+    if (device.disk.empty()) return 0;
+    const fs::path link =
+        sysfs / "dev" / "block" / (std::to_string(entry.major) + ":" + std::to_string(entry.minor));
+    try {
+        return std::stoull(firstLine(link / "size")) * 512;  // the kernel counts 512-byte sectors
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+bool IsSystemMountPoint(std::string_view mountPoint) {
+    // These folders and everything below them belong to the system.
+    static constexpr std::array<std::string_view, 9> kTrees = {"/boot", "/efi", "/usr", "/var", "/proc",
+                                                               "/sys",  "/dev", "/run", "/snap"};
+    // These folders themselves (a user may mount a card below them).
+    static constexpr std::array<std::string_view, 9> kFolders = {"/",    "/home", "/opt", "/srv", "/root",
+                                                                 "/tmp", "/etc",  "/nix", "/gnu"};
+    if (mountPoint.starts_with("/run/media/")) return false;  // where some desktops mount cards
+    if (std::find(kFolders.begin(), kFolders.end(), mountPoint) != kFolders.end()) return true;
+    return std::any_of(kTrees.begin(), kTrees.end(), [&](std::string_view tree) {
+        return mountPoint.starts_with(tree) &&
+               (mountPoint.size() == tree.size() || mountPoint[tree.size()] == '/');
+    });
+}
+
+std::vector<Volume> CardVolumesFromMountInfo(std::string_view mountInfo, const LinuxDevicePaths& paths) {
+    const std::vector<MountEntry> entries = ParseMountInfo(mountInfo);
+    // Every volume of the disk that holds "/" belongs to the system.
+    fs::path systemDisk;
+    for (const MountEntry& entry : entries) {
+        if (entry.mountPoint == "/") systemDisk = deviceInfo(paths.sysfs, entry.major, entry.minor).disk;
+    }
+    std::vector<Volume> volumes;
+    std::set<std::string> seen;
+    // Backwards: of two mounts on one folder only the later one is visible.
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        const MountEntry& entry = *it;
+        // A bind mount of a folder is not a volume's root.
+        if (entry.root != "/" || IsSystemMountPoint(entry.mountPoint) ||
+            !seen.insert(entry.mountPoint).second)
+            continue;
+        const DeviceInfo device = deviceInfo(paths.sysfs, entry.major, entry.minor);
+        if (!device.disk.empty() && device.disk == systemDisk) continue;
+        Volume volume;
+        volume.root = entry.mountPoint;
+        describeFileSystem(entry, volume);
+        if (!device.removable && !device.sdMmc && !CameraReads(volume.fileSystem)) continue;
+        if (volume.label.empty()) volume.label = labelFromLinks(paths.labels, entry.source);
+        volume.sizeBytes = sizeOf(entry, device, paths.sysfs);
+        volumes.push_back(std::move(volume));
+    }
+    std::reverse(volumes.begin(), volumes.end());
+    return volumes;
+}
+
+}  // namespace volumes

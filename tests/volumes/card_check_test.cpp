@@ -1,0 +1,75 @@
+#include "volumes/card_check.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using volumes::CardFinding;
+using volumes::CheckCardPath;
+using volumes::FileSystem;
+using volumes::Volume;
+
+Volume card(const std::string& root, FileSystem fs, const std::string& fsName = "") {
+    Volume v;
+    v.root = root;
+    v.fileSystem = fs;
+    v.fileSystemName = fsName.empty() ? volumes::FileSystemText(fs) : fsName;
+    return v;
+}
+
+TEST(CardCheck, FindingsTable) {
+    const std::vector<Volume> cards = {
+        card("/media/anna/CARD", FileSystem::Fat32),
+        card("/media/anna/CARD/inner", FileSystem::ExFat),  // a card mounted inside another one
+        card("/media/anna/NTFS", FileSystem::Other, "ntfs3"),
+        card("/media/anna/FUSE", FileSystem::Unknown, "fuseblk"),
+    };
+    const struct {
+        const char* path;
+        CardFinding finding;
+        const char* root;
+    } cases[] = {
+        {"/media/anna/CARD", CardFinding::Ok, "/media/anna/CARD"},
+        {"/media/anna/CARD/", CardFinding::Ok, "/media/anna/CARD"},
+        {"/media/anna/CARD/DCIM/..", CardFinding::Ok, "/media/anna/CARD"},
+        {"/media/anna/CARD/DCIM", CardFinding::NotCardRoot, "/media/anna/CARD"},
+        {"/media/anna/CARD/inner", CardFinding::Ok, "/media/anna/CARD/inner"},
+        {"/media/anna/CARD/inner/x", CardFinding::NotCardRoot, "/media/anna/CARD/inner"},
+        {"/media/anna/CARD2", CardFinding::NotOnCard, ""},  // a name that only starts like the card's
+        {"/media/anna", CardFinding::NotOnCard, ""},
+        {"/home/anna", CardFinding::NotOnCard, ""},
+        {"/media/anna/NTFS", CardFinding::FileSystemNotRead, "/media/anna/NTFS"},
+        {"/media/anna/NTFS/sub", CardFinding::FileSystemNotRead, "/media/anna/NTFS"},
+        {"/media/anna/FUSE", CardFinding::Ok,
+         "/media/anna/FUSE"},  // unknown file system: no warning about it
+        {"", CardFinding::NotOnCard, ""},
+    };
+    for (const auto& c : cases) {
+        const auto check = CheckCardPath(c.path, cards);
+        EXPECT_EQ(check.finding, c.finding) << c.path;
+        EXPECT_EQ(check.volume.root, c.root) << c.path;
+    }
+    EXPECT_EQ(CheckCardPath("/media/anna/CARD", {}).finding, CardFinding::NotOnCard);
+}
+
+TEST(CardCheck, MessagesNameTheFaultAndTheRuleInBothLanguages) {
+    const std::vector<Volume> cards = {card("/c", FileSystem::Fat16), card("/n", FileSystem::Other, "ntfs3")};
+    EXPECT_EQ(CardFindingText(CheckCardPath("/c", cards), 1), "");
+    EXPECT_EQ(
+        CardFindingText(CheckCardPath("/c/sub", cards), 1),
+        "The save path is a folder on the memory card, not the card's root folder.\r\n"
+        "The camera reads CFG.BIN and menu.dat only from the root folder of a FAT or exFAT memory card.");
+    EXPECT_EQ(CardFindingText(CheckCardPath("/elsewhere", cards), 1)
+                  .rfind("The save path is not on a memory card.\r\n", 0),
+              0u);
+    EXPECT_EQ(
+        CardFindingText(CheckCardPath("/n", cards), 1)
+            .rfind("The memory card's file system (ntfs3) is not FAT or exFAT, which the camera reads.\r\n",
+                   0),
+        0u);
+    EXPECT_EQ(CardFindingText(CheckCardPath("/c/sub", cards), 0),
+              "保存路径是存储卡上的一个文件夹，不是存储卡的根目录。\r\n"
+              "相机只从FAT或exFAT存储卡的根目录读取CFG.BIN和menu.dat。");
+}
+
+}  // namespace
