@@ -50,6 +50,8 @@ int runTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
                  "trailcfg-tool"};
     app.require_subcommand(1);
     app.footer(kFooter);
+    app.set_version_flag("--version", "trailcfg-tool " TRAILCFG_VERSION, "Print the program version");
+    app.set_help_all_flag("--help-all", "Print the help of every command");
 
     std::string dir;
     std::string language = "en";

@@ -125,5 +125,19 @@ TEST_F(ToolTest, HelpListsTheExitCodes) {
     EXPECT_NE(run.out.find("3  bad arguments"), std::string::npos);
 }
 
+// The package version follows the "1,2,2,50" that the Main window shows.
+TEST_F(ToolTest, VersionAndFullHelp) {
+    const ToolRun version = RunCli({"--version"});
+    EXPECT_EQ(version.code, kExitOk);
+    EXPECT_EQ(version.out, "trailcfg-tool 1.2.2.50\n");
+    // The manual page is made from --help-all: it must hold every command.
+    const ToolRun help = RunCli({"--help-all"});
+    EXPECT_EQ(help.code, kExitOk);
+    for (const char* command : {"dump-cfg", "dump-menu", "show", "generate-4g", "generate-menu", "operators"}) {
+        EXPECT_NE(help.out.find(command), std::string::npos) << command;
+    }
+    EXPECT_NE(help.out.find("--from"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tool_test
