@@ -26,6 +26,7 @@ void DecodeMenuImage(const uint8_t (&image)[kMenuRecordSize], MenuRecord& rec, i
 }
 
 int ReadMenuDat() {
+    const DiagBatch batch;
     LocalTimeZoneIndex();
     Diag("___sizeof menu data:%d___\n", static_cast<int>(sizeof(MenuRecord)));
 

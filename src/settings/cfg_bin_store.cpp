@@ -155,6 +155,7 @@ int DecodeCfgImage(const uint8_t (&image)[kSendSetSize], SendSet& rec) {
 }
 
 int ReadCfgBin(int verifyStamp) {
+    const DiagBatch batch;
     Diag("sizeof = %d\n", static_cast<int>(sizeof(SendSet)));
     // Read into a buffer first: the record changes only once the whole file
     // is in hand.

@@ -2,23 +2,101 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <utility>
-#include <vector>
 
 namespace {
 
-DiagSink& sink() {
-    static DiagSink current;
-    return current;
+void writeToStdout(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
 }
 
-void emit(std::string_view text) {
-    if (sink()) {
-        sink()(text);
-    } else {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        std::fflush(stdout);
+// The sink and the lines of the open batches. The lock keeps a line printed
+// off the user-interface thread from tearing the buffer; the sink itself is
+// called without it.
+class DiagState {
+public:
+    // A normal exit inside an open batch (std::exit) still writes its lines.
+    void flushHeld() {
+        std::string held;
+        DiagSink current;
+        {
+            const std::lock_guard lock(mutex_);
+            held = std::exchange(held_, {});
+            current = sink_;
+        }
+        deliver(current, held);
     }
+
+    void print(std::string_view text) {
+        DiagSink current;
+        {
+            const std::lock_guard lock(mutex_);
+            if (depth_ > 0) {
+                held_.append(text);
+                return;
+            }
+            current = sink_;
+        }
+        deliver(current, text);
+    }
+
+    void open() {
+        const std::lock_guard lock(mutex_);
+        ++depth_;
+    }
+
+    void close() {
+        std::string held;
+        DiagSink current;
+        {
+            const std::lock_guard lock(mutex_);
+            if (depth_ == 0 || --depth_ > 0) return;
+            held = std::exchange(held_, {});
+            current = sink_;
+        }
+        deliver(current, held);
+    }
+
+    DiagSink replaceSink(DiagSink sink) {
+        std::string held;
+        DiagSink previous;
+        {
+            const std::lock_guard lock(mutex_);
+            held = std::exchange(held_, {});
+            previous = std::exchange(sink_, std::move(sink));
+        }
+        deliver(previous, held);
+        return previous;
+    }
+
+private:
+    static void deliver(const DiagSink& sink, std::string_view text) {
+        if (text.empty()) return;
+        if (sink) {
+            sink(text);
+        } else {
+            writeToStdout(text);
+        }
+    }
+
+    std::mutex mutex_;
+    DiagSink sink_;
+    std::string held_;
+    int depth_ = 0;
+};
+
+// Never destroyed, so that a line printed late in the exit still has a home;
+// what a batch holds then is written by the exit handler.
+DiagState& state() {
+    static DiagState* const instance = [] {
+        auto* created = new DiagState;
+        std::atexit([] { state().flushHeld(); });
+        return created;
+    }();
+    return *instance;
 }
 
 }  // namespace
@@ -28,12 +106,15 @@ void Diag(const char* fmt, ...) {
     va_start(args, fmt);
     va_list copy;
     va_copy(copy, args);
-    const int needed = std::vsnprintf(nullptr, 0, fmt, copy);
+    char line[256];
+    const int needed = std::vsnprintf(line, sizeof line, fmt, copy);
     va_end(copy);
-    if (needed > 0) {
-        std::vector<char> buffer(static_cast<std::size_t>(needed) + 1);
-        std::vsnprintf(buffer.data(), buffer.size(), fmt, args);
-        emit(std::string_view(buffer.data(), static_cast<std::size_t>(needed)));
+    if (needed > 0 && static_cast<std::size_t>(needed) < sizeof line) {
+        state().print(std::string_view(line, static_cast<std::size_t>(needed)));
+    } else if (needed > 0) {
+        std::string longLine(static_cast<std::size_t>(needed), '\0');
+        std::vsnprintf(longLine.data(), longLine.size() + 1, fmt, args);
+        state().print(longLine);
     }
     va_end(args);
 }
@@ -41,12 +122,14 @@ void Diag(const char* fmt, ...) {
 void DiagPuts(const char* line) {
     std::string text(line);
     text += '\n';
-    emit(text);
+    state().print(text);
 }
 
-DiagSink SetDiagSink(DiagSink newSink) {
-    return std::exchange(sink(), std::move(newSink));
-}
+DiagSink SetDiagSink(DiagSink newSink) { return state().replaceSink(std::move(newSink)); }
+
+DiagBatch::DiagBatch() { state().open(); }
+
+DiagBatch::~DiagBatch() { state().close(); }
 
 DiagCapture::DiagCapture() {
     previous_ = SetDiagSink([this](std::string_view text) { text_.append(text); });

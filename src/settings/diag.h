@@ -1,5 +1,8 @@
 // Diagnostic lines on standard output. The texts are fixed; nothing reads
 // them back. Tests redirect the sink to capture them.
+//
+// A store read or write prints dozens of lines; each operation opens a
+// DiagBatch so that they leave in one write instead of one per line.
 #pragma once
 
 #include <functional>
@@ -19,8 +22,21 @@ void DiagPuts(const char* line);
 
 using DiagSink = std::function<void(std::string_view)>;
 // Replaces the sink (standard output by default); an empty sink restores it.
-// Returns the previous sink.
+// Lines held by an open batch go to the previous sink first. Returns the
+// previous sink.
 DiagSink SetDiagSink(DiagSink sink);
+
+// Holds the lines printed while it lives and passes them to the sink in one
+// piece when the outermost batch ends, on every way out of the scope
+// (return, exception). Lines held when the process exits normally are
+// written then. Outside any batch every line goes out at once.
+class DiagBatch {
+public:
+    DiagBatch();
+    ~DiagBatch();
+    DiagBatch(const DiagBatch&) = delete;
+    DiagBatch& operator=(const DiagBatch&) = delete;
+};
 
 // Captures every diagnostic line while it lives.
 class DiagCapture {

@@ -30,6 +30,7 @@ bool FileHolds(const std::filesystem::path& path, std::span<const uint8_t> image
 
 SaveResult WriteStoreFile(const std::filesystem::path& path, std::span<const uint8_t> image,
                           const std::function<void()>& afterOpen) {
+    const DiagBatch batch;
     const std::string pathText = PathText(path);
     const SaveResult result = SaveFileReplacing(path, image);
     if (!result.opened) {

@@ -199,6 +199,20 @@ TEST_F(MenuStoreTest, FullDiagnosticOutputOfARead) {
     EXPECT_EQ(g_sMenu.CapMode, 2);
 }
 
+TEST_F(MenuStoreTest, EachOperationHandsItsLinesOverInOnePiece) {
+    std::vector<std::string> pieces;
+    const DiagSink previous = SetDiagSink([&pieces](std::string_view text) { pieces.emplace_back(text); });
+    const bool written = static_cast<bool>(WriteMenuDat());
+    const int read = ReadMenuDat();
+    SetDiagSink(previous);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(read, 1);
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(pieces[0], "Open file - \"" + pathText() + "\" success!\n[W]Flag = 0x8081\n" +
+                             std::string(48, '_') + "\n");
+    EXPECT_EQ(pieces[1].rfind("___sizeof menu data:44___\niGetFileSize = 44\n", 0), 0u) << pieces[1];
+}
+
 TEST_F(MenuStoreTest, ClockCtrlCarriesZoneAndMode) {
     const struct {
         uint8_t clockCtrl;
