@@ -1,42 +1,27 @@
 #include "operators/operator_table.h"
 
-#include "operators/operator_data.h"
+#include "operators/operator_rows.h"
 #include "settings/diag.h"
 #include "settings/send_settings.h"
 #include "settings/string_field.h"
 
 namespace {
 
-struct LoadedTable {
-    OperatorTableData data;
-    bool ok = false;
-    std::string error;
-};
-
-// Parsed once, on first use. A fault in the built-in data leaves the table
-// empty rather than half-filled; the tests refuse such data.
-const LoadedTable& table() {
-    static const LoadedTable loaded = [] {
-        LoadedTable t;
-        t.ok = LoadOperatorTable(EmbeddedOperatorsCsv(), EmbeddedCountriesCsv(), EmbeddedOperatorNamesCsv(),
-                                 t.data, t.error);
-        if (!t.ok) {
-            Diag("Operator table data is invalid: %s\n", t.error.c_str());
-            t.data = OperatorTableData{};
-        }
-        return t;
-    }();
-    return loaded;
-}
+using operator_rows::kCountries;
+using operator_rows::Text;
 
 int languageSlot(int language) { return language == 0 ? 0 : 1; }
 
 bool inTable(int country) { return country >= 0 && country < kCountryCount; }
 
+const operator_rows::Country& countryRow(int country) {
+    return kCountries[static_cast<std::size_t>(country)];
+}
+
 // The slot of an offered operator, or null.
-const OperatorSlot* offeredSlot(int country, int op) {
+const operator_rows::Slot* offeredSlot(int country, int op) {
     if (!inTable(country)) return nullptr;
-    const CountryEntry& entry = table().data.countries[static_cast<std::size_t>(country)];
+    const operator_rows::Country& entry = countryRow(country);
     if (op < 0 || op >= entry.count) return nullptr;
     return &entry.slots[static_cast<std::size_t>(op)];
 }
@@ -63,42 +48,36 @@ void storeMms(const OperatorMms& row) {
 
 }  // namespace
 
-int OperatorCount(int country) {
-    return inTable(country) ? table().data.countries[static_cast<std::size_t>(country)].count : 0;
-}
+int OperatorCount(int country) { return inTable(country) ? countryRow(country).count : 0; }
 
 const char* CountryName(int country, int language) {
     if (country == kOthersCountry) return Tr(kOthersText, language);
     if (!inTable(country)) return "";
-    return table().data.countries[static_cast<std::size_t>(country)].name[languageSlot(language)].c_str();
+    return Text(countryRow(country).name[languageSlot(language)]);
 }
 
 const char* OperatorName(int country, int op, int language) {
     if (country == kOthersCountry) return op == 0 ? Tr(kOthersText, language) : "";
     if (!inTable(country) || op < 0 || op >= kMaxOperatorCount) return "";
-    return table()
-        .data.countries[static_cast<std::size_t>(country)]
-        .slots[static_cast<std::size_t>(op)]
-        .name[languageSlot(language)]
-        .c_str();
+    return Text(countryRow(country).slots[static_cast<std::size_t>(op)].name[languageSlot(language)]);
 }
 
 OperatorApn OperatorApnOf(int country, int op) {
-    const OperatorSlot* slot = offeredSlot(country, op);
+    const operator_rows::Slot* slot = offeredSlot(country, op);
     if (slot == nullptr) return kEmptyApn;
-    return {slot->apn[0].c_str(), slot->apn[1].c_str(), slot->apn[2].c_str()};
+    return {Text(slot->apn[0]), Text(slot->apn[1]), Text(slot->apn[2])};
 }
 
 OperatorMms OperatorMmsOf(int country, int op) {
-    const OperatorSlot* slot = offeredSlot(country, op);
+    const operator_rows::Slot* slot = offeredSlot(country, op);
     if (slot == nullptr) return kEmptyMms;
-    return {slot->mms[0].c_str(), slot->mms[1].c_str(), slot->mms[2].c_str(),
-            slot->mms[3].c_str(), slot->mms[4].c_str(), slot->mms[5].c_str()};
+    return {Text(slot->mms[0]), Text(slot->mms[1]), Text(slot->mms[2]),
+            Text(slot->mms[3]), Text(slot->mms[4]), Text(slot->mms[5])};
 }
 
 const char* OperatorSource(int country, int op) {
-    const OperatorSlot* slot = offeredSlot(country, op);
-    return slot == nullptr ? "" : slot->source.c_str();
+    const operator_rows::Slot* slot = offeredSlot(country, op);
+    return slot == nullptr ? "" : Text(slot->source);
 }
 
 void FillApnFromTable(int country, int op) { storeApn(OperatorApnOf(country, op)); }
@@ -127,9 +106,4 @@ std::vector<std::string> OperatorListEntries(int country, int language) {
     const int count = OperatorCount(country);
     for (int op = 0; op < count; ++op) entries.emplace_back(OperatorName(country, op, language));
     return entries;
-}
-
-bool OperatorTableLoaded(std::string* error) {
-    if (error != nullptr) *error = table().error;
-    return table().ok;
 }

@@ -6,8 +6,9 @@
 // are typed in by hand.
 //
 // The values live in src/operators/data/*.csv (with the source of every row)
-// and are built into the program; an update of the operators' settings is a
-// data change there. Texts are UTF-8; language 0 = Chinese, else English.
+// and become constant data at build time; an update of the operators'
+// settings is a data change there. Texts are UTF-8; language 0 = Chinese,
+// else English.
 #pragma once
 
 #include <string>
@@ -72,8 +73,3 @@ std::vector<std::string> CountryListEntries(int language);
 // The operator list: the first OperatorCount(country) names; for
 // kOthersCountry the single entry "Others"; empty for any other index.
 std::vector<std::string> OperatorListEntries(int country, int language);
-
-// Whether the built-in data was read without fault; when not, every country
-// has no operators and all texts are "", and `error` (if given) says why.
-// The reason is also printed once on the diagnostic output.
-bool OperatorTableLoaded(std::string* error = nullptr);

@@ -5,7 +5,6 @@
 #include "operators/operator_table.h"
 #include "tool/commands.h"
 #include "tool/tool.h"
-#include "tool/tool_error.h"
 
 namespace tool {
 
@@ -28,8 +27,6 @@ std::string csvField(const std::string& value) {
 }  // namespace
 
 int RunOperators(int language, std::ostream& out) {
-    std::string error;
-    if (!OperatorTableLoaded(&error)) throw ToolError(kExitFailed, "the built-in operator table is damaged: " + error);
     out << "country_index,country,operator_index,operator,apn,apn_user,apn_password,"
            "mms_url,mms_apn,mms_gateway,mms_port,mms_user,mms_password\n";
     for (int country = 0; country < kCountryCount; ++country) {

@@ -317,12 +317,6 @@ std::vector<Cell> cellsOf(const ExpectedOperator& e) {
     };
 }
 
-TEST(OperatorTableData, BuiltInDataLoadsWithoutFault) {
-    std::string error;
-    EXPECT_TRUE(OperatorTableLoaded(&error)) << error;
-    EXPECT_EQ(error, "");
-}
-
 // Guards the transcription above: 129 operators, each country's slots
 // 0..count-1 listed once, every gap on a cell the pattern wants filled.
 TEST(OperatorTableData, TranscriptionIsComplete) {

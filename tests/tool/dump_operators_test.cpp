@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "camera/menu_record.h"
-#include "operators/operator_data.h"
+#include "support/csv_rows.h"
 #include "tool/tool.h"
 #include "tool_fixture.h"
 
@@ -66,9 +66,9 @@ TEST(OperatorsTest, PrintsAHeaderAndOneRowPerOperator) {
         EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
                   "country_index,country,operator_index,operator,apn,apn_user,apn_password,"
                   "mms_url,mms_apn,mms_gateway,mms_port,mms_user,mms_password");
-        std::vector<CsvRow> rows;
+        std::vector<testing_support::CsvRow> rows;
         std::string error;
-        ASSERT_TRUE(ParseCsv(run.out, rows, error)) << error;
+        ASSERT_TRUE(testing_support::ParseCsv(run.out, rows, error)) << error;
         ASSERT_FALSE(rows.empty());
         rows.erase(rows.begin());  // the header
         ASSERT_EQ(rows.size(), 129u);
