@@ -1,0 +1,22 @@
+// The Windows headers as the Win32 front end includes them: Unicode (W)
+// functions, no min/max macros, the Windows 10 declarations (functions newer
+// than Windows 7 are looked up at run time, see win32_fonts.cpp).
+#pragma once
+
+#ifndef UNICODE
+#define UNICODE
+#endif
+#ifndef _UNICODE
+#define _UNICODE
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#if !defined(_WIN32_WINNT) || _WIN32_WINNT < 0x0A00
+#undef _WIN32_WINNT
+#define _WIN32_WINNT 0x0A00
+#endif
+#include <windows.h>

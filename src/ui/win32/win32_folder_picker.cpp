@@ -1,0 +1,76 @@
+// The folder chooser: the system's file dialog picking folders (Vista and
+// later), else the older folder browser.
+#include "ui/win32/win32_port.h"
+
+#include <shlobj.h>  // after windows.h
+#include <shobjidl.h>
+
+namespace ui {
+
+namespace {
+
+// Releases a COM interface at the end of a scope.
+template <typename Interface>
+struct Released {
+    Interface* p = nullptr;
+    ~Released() {
+        if (p != nullptr) p->Release();
+    }
+};
+
+std::optional<std::wstring> pickWithFileDialog(HWND owner, const std::wstring& start, bool& available) {
+    Released<IFileOpenDialog> dialog;
+    available = SUCCEEDED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER, IID_IFileOpenDialog,
+                                           reinterpret_cast<void**>(&dialog.p)));
+    if (!available) return std::nullopt;
+    FILEOPENDIALOGOPTIONS options = 0;
+    dialog.p->GetOptions(&options);
+    dialog.p->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM | FOS_PATHMUSTEXIST | FOS_NOCHANGEDIR);
+    if (!start.empty()) {
+        Released<IShellItem> folder;
+        if (SUCCEEDED(SHCreateItemFromParsingName(start.c_str(), nullptr, IID_IShellItem,
+                                                  reinterpret_cast<void**>(&folder.p)))) {
+            dialog.p->SetFolder(folder.p);
+        }
+    }
+    if (FAILED(dialog.p->Show(owner))) return std::nullopt;  // cancelled
+    Released<IShellItem> result;
+    if (FAILED(dialog.p->GetResult(&result.p))) return std::nullopt;
+    wchar_t* path = nullptr;
+    if (FAILED(result.p->GetDisplayName(SIGDN_FILESYSPATH, &path)) || path == nullptr) return std::nullopt;
+    std::wstring chosen(path);
+    CoTaskMemFree(path);
+    return chosen;
+}
+
+int CALLBACK selectStart(HWND window, UINT message, LPARAM, LPARAM start) {
+    if (message == BFFM_INITIALIZED && start != 0) SendMessageW(window, BFFM_SETSELECTIONW, TRUE, start);
+    return 0;
+}
+
+std::optional<std::wstring> pickWithFolderBrowser(HWND owner, const std::wstring& start) {
+    BROWSEINFOW info{};
+    info.hwndOwner = owner;
+    info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
+    info.lpfn = &selectStart;
+    info.lParam = start.empty() ? 0 : reinterpret_cast<LPARAM>(start.c_str());
+    PIDLIST_ABSOLUTE chosen = SHBrowseForFolderW(&info);
+    if (chosen == nullptr) return std::nullopt;
+    std::wstring path(MAX_PATH * 4, L'\0');
+    const BOOL ok = SHGetPathFromIDListEx(chosen, path.data(), static_cast<DWORD>(path.size()), GPFIDL_DEFAULT);
+    CoTaskMemFree(chosen);
+    if (!ok) return std::nullopt;
+    path.resize(lstrlenW(path.c_str()));
+    return path;
+}
+
+}  // namespace
+
+std::optional<std::wstring> PickFolder(HWND owner, const std::wstring& start) {
+    bool available = false;
+    std::optional<std::wstring> chosen = pickWithFileDialog(owner, start, available);
+    if (!available) chosen = pickWithFolderBrowser(owner, start);
+    return chosen;
+}
+
+}  // namespace ui

@@ -1,0 +1,135 @@
+#include "ui/win32/win32_port.h"
+
+#include <algorithm>
+
+#include "ui/win32/win32_dialog_view.h"
+#include "ui/win32/win32_text.h"
+
+namespace ui {
+
+namespace {
+
+std::vector<Win32Port*>& livePorts() {
+    static std::vector<Win32Port*> ports;
+    return ports;
+}
+
+// The port whose message box is on screen (one at a time: they are modal).
+Win32Port* g_messageBoxPort = nullptr;
+UINT_PTR g_messageBoxTimer = 0;
+
+HWND ownerWindow(const Dialog& owner) {
+    if (Win32DialogView* view = Win32DialogView::viewOf(&owner)) {
+        if (!view->finished()) return view->window();
+    }
+    return GetActiveWindow();
+}
+
+}  // namespace
+
+Win32Port::Win32Port() { livePorts().push_back(this); }
+
+Win32Port::~Win32Port() {
+    stopClockTimer();
+    auto& ports = livePorts();
+    ports.erase(std::remove(ports.begin(), ports.end(), this), ports.end());
+}
+
+void Win32Port::messageBox(Dialog& owner, const std::string& text, const std::string& caption, Icon icon) {
+    HWND window = ownerWindow(owner);
+    shownMessages.push_back({text, caption, icon, window});
+    Win32Port* const previousPort = g_messageBoxPort;
+    if (autoCloseMessageBoxes || onMessageBoxShown) {
+        g_messageBoxPort = this;
+        g_messageBoxTimer = SetTimer(nullptr, 0, 10, &Win32Port::onMessageBoxTimer);
+    }
+    const UINT type = MB_OK | (icon == Icon::Warning ? MB_ICONWARNING : MB_ICONINFORMATION) | MB_SETFOREGROUND;
+    MessageBoxW(window, Widen(text).c_str(), Widen(caption).c_str(), type);
+    if (g_messageBoxTimer != 0) KillTimer(nullptr, g_messageBoxTimer);
+    g_messageBoxTimer = 0;
+    g_messageBoxPort = previousPort;
+}
+
+void CALLBACK Win32Port::onMessageBoxTimer(HWND, UINT, UINT_PTR id, DWORD) {
+    // Runs inside the message box's own loop: the box is the active window
+    // of this thread once it is on screen.
+    HWND box = GetActiveWindow();
+    wchar_t windowClass[16] = {};
+    if (box == nullptr || GetClassNameW(box, windowClass, 16) == 0 || lstrcmpW(windowClass, L"#32770") != 0) return;
+    if (Win32DialogView::viewOfWindow(box) != nullptr) return;  // a page, not the box yet
+    KillTimer(nullptr, id);
+    if (id == g_messageBoxTimer) g_messageBoxTimer = 0;
+    Win32Port* port = g_messageBoxPort;
+    if (port == nullptr) return;
+    if (port->onMessageBoxShown) port->onMessageBoxShown(box);
+    if (port->autoCloseMessageBoxes) PostMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
+std::optional<std::string> Win32Port::chooseFolder(Dialog& owner, const std::string& start) {
+    if (folderChooser) return folderChooser(start);
+    const std::optional<std::wstring> folder = PickFolder(ownerWindow(owner), Widen(start));
+    if (!folder) return std::nullopt;
+    return Narrow(*folder);
+}
+
+void Win32Port::startClockTimer(Dialog& owner, std::function<void()> tick) {
+    stopClockTimer();
+    tick_ = std::move(tick);
+    timerOwner_ = &owner;
+    timerId_ = SetTimer(nullptr, 0, 1000, &Win32Port::onTimer);
+}
+
+void Win32Port::stopClockTimer() {
+    if (timerId_ != 0) KillTimer(nullptr, timerId_);
+    timerId_ = 0;
+    tick_ = nullptr;
+    timerOwner_ = nullptr;
+}
+
+void CALLBACK Win32Port::onTimer(HWND, UINT, UINT_PTR id, DWORD) {
+    for (Win32Port* port : livePorts()) {
+        if (port->timerId_ == id) {
+            port->tickClockTimer();
+            return;
+        }
+    }
+}
+
+void Win32Port::tickClockTimer() {
+    if (!tick_) return;
+    // Not yet on screen: the page is still being set up.
+    Win32DialogView* view = Win32DialogView::viewOf(timerOwner_);
+    if (view == nullptr) return;
+    const auto tick = tick_;  // the callback may stop the timer
+    tick();
+    if ((view = Win32DialogView::viewOf(timerOwner_)) != nullptr) view->refresh();
+}
+
+void NotifyViewClosed(const Dialog* dialog) {
+    for (Win32Port* port : livePorts()) {
+        if (port->timerOwner_ == dialog && port->tick_) port->stopClockTimer();
+    }
+}
+
+LocalTime Win32Port::localTime() { return PcLocalTime(); }
+
+bool Win32Port::systemLanguageIsChinesePrc() { return GetSystemDefaultLangID() == 0x0804; }
+
+std::optional<std::string> Win32Port::workingDirectory() {
+    // The length first, then a buffer of that size; the directory may
+    // change in between, so ask until it fits.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const DWORD needed = GetCurrentDirectoryW(0, nullptr);
+        if (needed == 0) return std::nullopt;
+        std::wstring directory(needed, L'\0');
+        const DWORD length = GetCurrentDirectoryW(needed, directory.data());
+        if (length == 0) return std::nullopt;
+        if (length < needed) {
+            directory.resize(length);
+            return Narrow(directory);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace ui

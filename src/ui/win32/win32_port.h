@@ -1,0 +1,71 @@
+// The platform port on Windows: message boxes (MessageBoxW), the folder
+// chooser (IFileOpenDialog picking folders), the one-second clock timer
+// (SetTimer), the PC clock, the system language (GetSystemDefaultLangID)
+// and the working directory (GetCurrentDirectoryW).
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/port.h"
+#include "ui/win32/win32_api.h"
+
+namespace ui {
+
+class Win32Port : public Port {
+public:
+    Win32Port();
+    ~Win32Port() override;
+    Win32Port(const Win32Port&) = delete;
+    Win32Port& operator=(const Win32Port&) = delete;
+
+    void messageBox(Dialog& owner, const std::string& text, const std::string& caption, Icon icon) override;
+    std::optional<std::string> chooseFolder(Dialog& owner, const std::string& start) override;
+    void startClockTimer(Dialog& owner, std::function<void()> tick) override;
+    void stopClockTimer() override;
+    LocalTime localTime() override;
+    bool systemLanguageIsChinesePrc() override;
+    std::optional<std::string> workingDirectory() override;
+
+    // --- for automated runs (no one to press OK) ---
+    struct ShownMessage {
+        std::string text;
+        std::string caption;
+        Icon icon = Icon::Information;
+        HWND owner = nullptr;
+    };
+    // Every message box shown, in order.
+    std::vector<ShownMessage> shownMessages;
+    // When set, a message box presses its OK button as soon as it is on
+    // screen, after onMessageBoxShown has seen it.
+    bool autoCloseMessageBoxes = false;
+    std::function<void(HWND box)> onMessageBoxShown;
+    // When set, answers in place of the folder dialog.
+    std::function<std::optional<std::string>(const std::string& start)> folderChooser;
+
+    bool clockTimerRunning() const { return timerId_ != 0; }
+    // One tick as the timer gives it: the callback, then the owner's
+    // controls refreshed.
+    void tickClockTimer();
+
+private:
+    static void CALLBACK onTimer(HWND, UINT, UINT_PTR id, DWORD);
+    static void CALLBACK onMessageBoxTimer(HWND, UINT, UINT_PTR id, DWORD);
+    friend void NotifyViewClosed(const Dialog* dialog);
+
+    UINT_PTR timerId_ = 0;
+    std::function<void()> tick_;
+    const Dialog* timerOwner_ = nullptr;
+};
+
+// Called by a dialog view that goes away: a timer the dialog left running
+// stops, so its callback never outlives the page.
+void NotifyViewClosed(const Dialog* dialog);
+
+// The folder chooser of the system, starting in `start`; nothing when the
+// user cancels.
+std::optional<std::wstring> PickFolder(HWND owner, const std::wstring& start);
+
+}  // namespace ui

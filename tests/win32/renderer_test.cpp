@@ -1,0 +1,443 @@
+// The Win32 renderer on a small page with one control of every kind: real
+// user32 controls, driven the way input arrives (characters into edits,
+// list selections with their notification, clicks, focus changes, keys
+// through the dialog manager).
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+
+#include <memory>
+#include <string>
+
+#include "support/test_support.h"
+#include "ui/dialog.h"
+#include "ui/filtered_input.h"
+#include "ui/win32/win32_dialog_runner.h"
+#include "ui/win32/win32_dialog_view.h"
+#include "ui/win32/win32_pictures.h"
+#include "ui/win32/win32_port.h"
+#include "ui/win32/win32_text.h"
+#include "win32/win32_test_support.h"
+
+namespace {
+
+using ui::ControlKind;
+using ui::EventKind;
+using namespace win32_test;
+
+enum Id {
+    kOk = 1,  // the dialog manager's IDOK and IDCANCEL must not collide
+    kCancel = 2,
+    kGroup = 10,
+    kPhoneLabel,
+    kPhone,
+    kSecretLabel,
+    kSecret,
+    kList = 20,
+    kListLabel,
+    kCheck = 30,
+    kApply = 40,
+    kClose,
+    kZone = 50,
+    kLogo = 60,
+};
+
+// A small page with one control of every kind, wired as the real pages are.
+struct SamplePage {
+    explicit SamplePage(ui::Port& port) : port(port) {
+        dialog.setTitle("Sample");
+        dialog.add(kLogo, ControlKind::Image, {0, 0, 0, 1, 2}, "logo");
+        dialog.add(kGroup, ControlKind::Group, {0, 1, 0, 1, 2}, "Account");
+        dialog.add(kPhoneLabel, ControlKind::Label, {kGroup, 0, 0}, "&Phone").buddy = kPhone;
+        dialog.add(kPhone, ControlKind::Edit, {kGroup, 0, 1}).limit = 8;
+        dialog.add(kSecretLabel, ControlKind::Label, {kGroup, 1, 0}, "Password").buddy = kSecret;
+        ui::Control& secret = dialog.add(kSecret, ControlKind::Edit, {kGroup, 1, 1});
+        secret.masked = true;
+        secret.limit = 16;
+        // The label stands after its list in the grid, as the unit labels
+        // of the camera page do.
+        dialog.add(kList, ControlKind::List, {0, 2, 0});
+        dialog.add(kListLabel, ControlKind::Label, {0, 2, 1}, "Size").buddy = kList;
+        dialog.setEntries(kList, {"Small", "Medium", "Large"});
+        dialog.select(kList, 1);
+        dialog.add(kCheck, ControlKind::Check, {0, 3, 0, 1, 2}, "Lock phone");
+        dialog.add(kZone, ControlKind::Label, {0, 4, 0, 1, 2}, "Time Zone").color = 0x2260D9;
+        dialog.add(kOk, ControlKind::Button, {0, 5, 0}, "Apply");
+        dialog.add(kCancel, ControlKind::Button, {0, 5, 1}, "Close");
+        dialog.onEvent = [this](const ui::Event& e) { handle(e); };
+    }
+
+    void handle(const ui::Event& e) {
+        ++events;
+        switch (e.kind) {
+            case EventKind::Changed:
+                if (e.id == kPhone) ui::FilterChars(dialog, kPhone, "0123456789+");
+                break;
+            case EventKind::Selected:
+                dialog.setText(kZone, "Picked " + dialog.control(kList).entries[dialog.selection(kList)]);
+                break;
+            case EventKind::Clicked:
+                if (e.id == kCheck) dialog.setEnabled(kPhone, !dialog.checked(kCheck));
+                if (e.id == kOk) port.messageBox(dialog, "Applied\r\nfine", "Notice", ui::Icon::Information);
+                if (e.id == kCancel) dialog.end(5);
+                break;
+            case EventKind::FocusLost:
+                ++leaves;
+                break;
+            case EventKind::Close:
+                if (++closes >= 2) dialog.end(7);
+                break;
+        }
+    }
+
+    ui::Port& port;
+    ui::Dialog dialog;
+    int events = 0;
+    int leaves = 0;
+    int closes = 0;
+};
+
+class Win32RendererTest : public testing_support::GlobalsTest {
+protected:
+    void SetUp() override {
+        GlobalsTest::SetUp();
+        port.autoCloseMessageBoxes = true;
+        page = std::make_unique<SamplePage>(port);
+        page->dialog.control(kOk).isDefault = true;
+        view = std::make_unique<ui::Win32DialogView>(page->dialog);
+        view->show();
+        Pump();
+    }
+    void TearDown() override {
+        view.reset();
+        page.reset();
+    }
+    HWND w(int id) { return view->windowFor(id); }
+
+    ui::Win32Port port;
+    std::unique_ptr<SamplePage> page;
+    std::unique_ptr<ui::Win32DialogView> view;
+};
+
+TEST(Win32TextTest, Utf8AndUtf16AndCaretPositions) {
+    EXPECT_EQ(ui::Widen("中文"), L"\x4E2D\x6587");
+    EXPECT_EQ(ui::Narrow(L"\x4E2D\x6587"), "中文");
+    const std::string camera = "a\xF0\x9F\x93\xB7" "b";  // a, camera emoji (a surrogate pair), b
+    const std::wstring wide = ui::Widen(camera);
+    ASSERT_EQ(wide.size(), 4u);
+    EXPECT_EQ(ui::Narrow(wide), camera);
+    EXPECT_EQ(ui::Utf16PositionOf(wide, 2), 3);
+    EXPECT_EQ(ui::CharactersBefore(wide, 3), 2);
+    EXPECT_EQ(ui::Utf16PositionOf(wide, 9), 4);
+    EXPECT_EQ(ui::Widen("\xFF" "a"), L"\xFFFD" L"a") << "a stray byte becomes a replacement character";
+    EXPECT_EQ(ui::SpokenCaption("&Phone && fax \r\n number"), L"Phone & fax number");
+}
+
+TEST_F(Win32RendererTest, BuildsOneControlPerControlFromTheModel) {
+    EXPECT_EQ(Text(view->window()), "Sample");
+    EXPECT_NE(SendMessageW(view->window(), WM_GETICON, ICON_SMALL, 0), 0);
+    EXPECT_EQ(ClassOf(w(kPhone)), L"Edit");
+    EXPECT_EQ(ClassOf(w(kList)), L"ComboBox");
+    EXPECT_EQ(ClassOf(w(kPhoneLabel)), L"Static");
+    EXPECT_EQ(GetWindowLongW(w(kList), GWL_STYLE) & 3, CBS_DROPDOWNLIST);
+    EXPECT_EQ(GetWindowLongW(w(kGroup), GWL_STYLE) & BS_TYPEMASK, BS_GROUPBOX);
+    EXPECT_EQ(GetWindowLongW(w(kCheck), GWL_STYLE) & BS_TYPEMASK, BS_CHECKBOX);
+    EXPECT_EQ(SendMessageW(w(kPhone), EM_GETLIMITTEXT, 0, 0), 8);
+    EXPECT_EQ(SendMessageW(w(kPhone), EM_GETPASSWORDCHAR, 0, 0), 0);
+    EXPECT_NE(SendMessageW(w(kSecret), EM_GETPASSWORDCHAR, 0, 0), 0);
+    EXPECT_EQ(Text(w(kGroup)), "Account");
+    EXPECT_EQ(SendMessageW(w(kList), CB_GETCOUNT, 0, 0), 3);
+    // Apply is the default button; the page's ids 1 and 2 are not the
+    // dialog manager's OK and Cancel.
+    const LRESULT defaultId = SendMessageW(view->window(), DM_GETDEFID, 0, 0);
+    EXPECT_EQ(HIWORD(defaultId), DC_HASDEFID);
+    EXPECT_EQ(LOWORD(defaultId), view->commandIdOf(kOk));
+    EXPECT_NE(view->commandIdOf(kOk), IDOK);
+    EXPECT_NE(view->commandIdOf(kCancel), IDCANCEL);
+    ExpectControlsMatchModel(*view);
+    ExpectLaidOutWithoutClipping(*view, "sample page");
+}
+
+TEST_F(Win32RendererTest, LabelsComeJustBeforeTheirFieldsAndTabFollowsReadingOrder) {
+    // Screen readers and mnemonics take a field's label from the window
+    // created just before it.
+    for (const auto& [label, field] : {std::pair{kPhoneLabel, kPhone}, {kSecretLabel, kSecret}, {kListLabel, kList}}) {
+        EXPECT_EQ(GetWindow(w(field), GW_HWNDPREV), w(label)) << field;
+    }
+    EXPECT_EQ(GetWindowLongW(w(kPhoneLabel), GWL_STYLE) & SS_NOPREFIX, 0) << "the label's mnemonic works";
+    EXPECT_NE(GetWindowLongW(w(kZone), GWL_STYLE) & SS_NOPREFIX, 0) << "a plain label shows & as it is";
+
+    const int order[] = {kPhone, kSecret, kList, kCheck, kOk, kCancel};
+    HWND at = w(order[0]);
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        at = GetNextDlgTabItem(view->window(), at, FALSE);
+        EXPECT_EQ(at, w(order[i])) << "after control " << order[i - 1];
+    }
+    EXPECT_EQ(GetNextDlgTabItem(view->window(), at, FALSE), w(order[0])) << "Tab wraps round";
+}
+
+TEST_F(Win32RendererTest, TypingIsFilteredThroughTheModel) {
+    HWND phone = w(kPhone);
+    TypeChars(phone, L"12a3");
+    EXPECT_EQ(page->dialog.text(kPhone), "123");
+    ExpectControlsMatchModel(*view);
+
+    // A letter typed in the middle goes; the caret stays where it stood.
+    SendMessageW(phone, EM_SETSEL, 1, 1);
+    TypeChars(phone, L"x");
+    EXPECT_EQ(page->dialog.text(kPhone), "123");
+    EXPECT_EQ(page->dialog.caret(kPhone), 1);
+    ExpectControlsMatchModel(*view);
+
+    // The typing limit holds in the control and the model.
+    SendMessageW(phone, EM_SETSEL, 3, 3);
+    TypeChars(phone, L"+4567890");
+    EXPECT_EQ(page->dialog.text(kPhone), "123+4567");
+    EXPECT_EQ(Text(phone), "123+4567");
+
+    TypeChars(phone, L"\b");
+    EXPECT_EQ(page->dialog.text(kPhone), "123+456");
+    ExpectControlsMatchModel(*view);
+}
+
+TEST_F(Win32RendererTest, MaskedTextStaysClearInTheModel) {
+    TypeChars(w(kSecret), L"s3cr\x00E9t");
+    EXPECT_EQ(page->dialog.text(kSecret), "s3cr\xC3\xA9t");
+    EXPECT_EQ(SendMessageW(w(kSecret), EM_GETPASSWORDCHAR, 0, 0), 0x25CF);
+    page->dialog.setMasked(kSecret, false);
+    page->dialog.setMasked(kPhone, true);
+    view->refresh();
+    EXPECT_EQ(SendMessageW(w(kSecret), EM_GETPASSWORDCHAR, 0, 0), 0);
+    EXPECT_NE(SendMessageW(w(kPhone), EM_GETPASSWORDCHAR, 0, 0), 0);
+    EXPECT_EQ(Text(w(kSecret)), "s3cr\xC3\xA9t");
+}
+
+TEST_F(Win32RendererTest, ProgramTextLongerThanTheLimitIsShownWhole) {
+    page->dialog.setText(kPhone, "1234567890");
+    view->refresh();
+    EXPECT_EQ(Text(w(kPhone)), "1234567890");
+    TypeChars(w(kPhone), L"1");
+    EXPECT_EQ(page->dialog.text(kPhone), "1234567890");
+}
+
+TEST_F(Win32RendererTest, PickClickAndLeaveReachTheModel) {
+    Pick(*view, kList, 2);
+    EXPECT_EQ(page->dialog.selection(kList), 2);
+    EXPECT_EQ(Text(w(kZone)), "Picked Large");
+
+    Click(*view, kCheck);
+    EXPECT_TRUE(page->dialog.checked(kCheck));
+    EXPECT_FALSE(IsWindowEnabled(w(kPhone)));
+    ExpectControlsMatchModel(*view);
+    Click(*view, kCheck);
+    EXPECT_TRUE(IsWindowEnabled(w(kPhone)));
+
+    Focus(*view, kPhone);
+    const int before = page->leaves;
+    Focus(*view, kSecret);
+    EXPECT_EQ(page->leaves, before + 1) << "leaving the phone field";
+}
+
+TEST_F(Win32RendererTest, ProgramChangesDoNotNotify) {
+    const int before = page->events;
+    page->dialog.select(kList, 0);
+    page->dialog.setChecked(kCheck, true);
+    page->dialog.setEnabled(kSecret, false);
+    page->dialog.setEntries(kList, {"One", "Two"});
+    page->dialog.select(kList, 1);
+    view->refresh();
+    EXPECT_EQ(page->events, before) << "refreshing the controls sends nothing to the page";
+    ExpectControlsMatchModel(*view);
+    // Setting an edit's text notifies once, from the model, not again from
+    // the control's own change notification.
+    page->dialog.setText(kPhone, "42");
+    view->refresh();
+    EXPECT_EQ(page->events, before + 1);
+    EXPECT_EQ(Text(w(kPhone)), "42");
+}
+
+TEST_F(Win32RendererTest, EnterPressesTheDefaultButtonEscapeDoesNothing) {
+    Focus(*view, kPhone);
+    PressKey(*view, w(kPhone), VK_RETURN);
+    ASSERT_EQ(port.shownMessages.size(), 1u) << "Apply shows a message";
+    EXPECT_EQ(port.shownMessages[0].text, "Applied\r\nfine");
+    EXPECT_EQ(port.shownMessages[0].caption, "Notice");
+    EXPECT_EQ(port.shownMessages[0].owner, view->window());
+
+    Focus(*view, kPhone);
+    PressKey(*view, w(kPhone), VK_ESCAPE);
+    EXPECT_FALSE(page->dialog.ended());
+    EXPECT_EQ(page->closes, 0);
+    EXPECT_TRUE(IsWindowVisible(view->window()));
+}
+
+TEST_F(Win32RendererTest, EnterWithoutADefaultButtonDoesNothing) {
+    page->dialog.control(kOk).isDefault = false;
+    view->refresh();
+    EXPECT_NE(LOWORD(SendMessageW(view->window(), DM_GETDEFID, 0, 0)), view->commandIdOf(kOk));
+    Focus(*view, kPhone);
+    PressKey(*view, w(kPhone), VK_RETURN);
+    EXPECT_TRUE(port.shownMessages.empty());
+    EXPECT_FALSE(page->dialog.ended());
+}
+
+TEST_F(Win32RendererTest, MessageBoxesShowTheirCaptionAndText) {
+    std::string caption;
+    std::string text;
+    port.onMessageBoxShown = [&](HWND box) {
+        caption = Text(box);
+        text = Text(GetDlgItem(box, 0xFFFF));
+        EXPECT_EQ(GetWindow(box, GW_OWNER), view->window());
+    };
+    Click(*view, kOk);
+    EXPECT_EQ(caption, "Notice");
+    EXPECT_EQ(text, "Applied\r\nfine");
+}
+
+TEST_F(Win32RendererTest, ClampWarningShowsAWarningBox) {
+    page->dialog.onEvent = [this](const ui::Event& e) {
+        if (e.kind != EventKind::Changed || e.id != kPhone) return;
+        ui::g_bClampWarn = true;
+        ui::ClampNumber(page->dialog, port, kPhone, 0, 180);
+        ui::g_bClampWarn = false;
+    };
+    TypeChars(w(kPhone), L"200");
+    EXPECT_EQ(page->dialog.text(kPhone), "180");
+    EXPECT_EQ(Text(w(kPhone)), "180");
+    ASSERT_EQ(port.shownMessages.size(), 1u);
+    EXPECT_EQ(port.shownMessages[0].icon, ui::Icon::Warning);
+    EXPECT_EQ(port.shownMessages[0].text, "The input is out of range!");
+}
+
+TEST_F(Win32RendererTest, WindowCloseAsksThePageFirst) {
+    SendMessageW(view->window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(page->closes, 1);
+    EXPECT_TRUE(IsWindowVisible(view->window())) << "the page did not end the dialog";
+    SendMessageW(view->window(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(page->dialog.ended());
+    EXPECT_EQ(page->dialog.result(), 7);
+    EXPECT_TRUE(view->finished());
+    EXPECT_FALSE(IsWindowVisible(view->window()));
+}
+
+TEST_F(Win32RendererTest, ClockTicksRefreshTheControlsAndStopWithTheDialog) {
+    int ticks = 0;
+    port.startClockTimer(page->dialog, [&] { page->dialog.setText(kPhone, std::to_string(++ticks)); });
+    EXPECT_TRUE(port.clockTimerRunning());
+    port.tickClockTimer();
+    port.tickClockTimer();
+    EXPECT_EQ(Text(w(kPhone)), "2");
+    view.reset();
+    EXPECT_FALSE(port.clockTimerRunning()) << "the callback must not outlive the page";
+    port.tickClockTimer();
+    EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(Win32RendererTest, FolderChooserAndSystemValues) {
+    port.folderChooser = [](const std::string& start) -> std::optional<std::string> { return start + "\\卡"; };
+    EXPECT_EQ(port.chooseFolder(page->dialog, "E:"), std::optional<std::string>("E:\\卡"));
+    wchar_t directory[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, directory);
+    EXPECT_EQ(port.workingDirectory(), std::optional<std::string>(ui::Narrow(directory)));
+    EXPECT_EQ(port.systemLanguageIsChinesePrc(), GetSystemDefaultLangID() == 0x0804);
+    const LocalTime now = port.localTime();
+    EXPECT_GE(now.year, 2024);
+    EXPECT_TRUE(now.month >= 1 && now.month <= 12);
+}
+
+TEST_F(Win32RendererTest, TheColouredCaptionIsDrawnInItsColour) {
+    HDC dc = GetDC(w(kZone));
+    SendMessageW(view->window(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(w(kZone)));
+    EXPECT_EQ(GetTextColor(dc), RGB(0x22, 0x60, 0xD9));
+    SetTextColor(dc, RGB(0, 0, 0));
+    SendMessageW(view->window(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                 reinterpret_cast<LPARAM>(w(kSecretLabel)));
+    EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 0)) << "other labels keep the normal colour";
+    ReleaseDC(w(kZone), dc);
+}
+
+TEST_F(Win32RendererTest, LogoIsPaintedAtItsPlaceWithItsRightColumnsHidden) {
+    HBITMAP logo = ui::CreateLogoBitmap(96);
+    BITMAP info{};
+    GetObjectW(logo, sizeof(info), &info);
+    EXPECT_EQ(info.bmWidth, 360);
+    EXPECT_EQ(info.bmHeight, 52);
+    EXPECT_EQ(info.bmBitsPixel, 24);
+    DeleteObject(logo);
+
+    // What the window shows: the picture's region from (24, 10) in the
+    // client area at 96 DPI.
+    const int dpi = view->fonts().dpi();
+    HBITMAP picture = ui::CreateLogoBitmap(dpi);
+    HDC pictureDc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(pictureDc, picture);
+    RedrawWindow(view->window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    HDC windowDc = GetDC(view->window());
+    const int x0 = ui::ScaleForDpi(24, dpi);
+    const int y0 = ui::ScaleForDpi(10, dpi);
+    for (const POINT at : {POINT{30, 20}, POINT{100, 15}, POINT{339, 40}}) {
+        const int x = ui::ScaleForDpi(at.x, dpi);
+        const int y = ui::ScaleForDpi(at.y, dpi);
+        EXPECT_EQ(GetPixel(windowDc, x0 + x, y0 + y), GetPixel(pictureDc, x, y)) << at.x << "," << at.y;
+    }
+    EXPECT_EQ(GetPixel(windowDc, x0 + ui::ScaleForDpi(345, dpi), y0 + ui::ScaleForDpi(20, dpi)),
+              GetSysColor(COLOR_BTNFACE))
+        << "columns 340..359 of the picture are not drawn";
+    ReleaseDC(view->window(), windowDc);
+    SelectObject(pictureDc, old);
+    DeleteDC(pictureDc);
+    DeleteObject(picture);
+}
+
+TEST_F(Win32RendererTest, LanguageSwitchChangesFontAndLayout) {
+    RECT before{};
+    GetWindowRect(view->window(), &before);
+    page->dialog.setTitle("设置");
+    page->dialog.setText(kGroup, "帐号信息与安全设置的很长的标题");
+    page->dialog.setText(kPhoneLabel, "电话");
+    page->dialog.setText(kCheck, "锁定电话号码并且不再允许修改");
+    page->dialog.setEntries(kList, {"小", "中", "非常非常非常非常大的尺寸"});
+    page->dialog.select(kList, 0);
+    view->refresh();
+    EXPECT_EQ(Text(view->window()), "设置");
+    EXPECT_EQ(view->fontOf(kPhoneLabel), view->fonts().chinese());
+    EXPECT_EQ(view->fontOf(kPhone), view->fonts().chinese()) << "a Chinese page is drawn in one font";
+    RECT after{};
+    GetWindowRect(view->window(), &after);
+    EXPECT_GT(after.right - after.left, before.right - before.left) << "the longer captions widen the dialog";
+    ExpectControlsMatchModel(*view);
+    ExpectLaidOutWithoutClipping(*view, "sample page in Chinese");
+}
+
+TEST(Win32RunnerTest, RunsADialogUntilThePageEndsIt) {
+    testing_support::ResetGlobals();
+    ui::Win32Port port;
+    port.autoCloseMessageBoxes = true;
+    SamplePage page(port);
+    ui::Win32DialogRunner runner;
+    int shown = 0;
+    runner.onShown = [&](ui::Win32DialogView& view) {
+        ++shown;
+        EXPECT_EQ(runner.current(), &view);
+        EXPECT_TRUE(IsWindowVisible(view.window()));
+        EXPECT_EQ(GetFocus(), view.windowFor(kPhone)) << "the first field has the focus";
+        TypeChars(runner.windowFor(kPhone), L"+49 171");
+        Click(view, kCheck);
+        EXPECT_TRUE(SaveScreenshot(view, "win32_renderer_sample"));
+        Click(view, kCancel);
+        if (!page.dialog.ended()) {
+            ADD_FAILURE() << "Close did not end the dialog";
+            page.dialog.end(-1);
+            view.refresh();
+        }
+    };
+    runner.runModal(page.dialog);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(page.dialog.result(), 5);
+    EXPECT_EQ(page.dialog.text(kPhone), "+49171");
+    EXPECT_TRUE(page.dialog.checked(kCheck));
+    EXPECT_EQ(runner.current(), nullptr);
+    EXPECT_FALSE(page.dialog.onAfterEvent) << "the view unhooks itself";
+}
+
+}  // namespace
