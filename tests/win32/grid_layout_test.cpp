@@ -67,7 +67,7 @@ TEST(GridLayoutTest, EmptyColumnsTakeNoRoomAndCirclesGoToTheDialog) {
     d.add(4, ControlKind::Group, {3, 1, 3}, "B");
     const std::vector<LayoutSize> natural{{20, 13}, {20, 13}, {10, 0}, {10, 0}};
     const ui::DialogLayout layout = ui::ComputeLayout(d.controls(), natural, metrics());
-    EXPECT_EQ(layout.rects[1].x, 10 + 20 + 5);
+    EXPECT_EQ(layout.rects[1].x, 10 + 22 + 5) << "column 0 is as wide as group A (its caption and padding)";
     EXPECT_EQ(ui::HolderOf(d.controls(), d.controls()[2]), 0);
     EXPECT_EQ(ui::HolderOf(d.controls(), d.controls()[3]), 0);
     EXPECT_GT(layout.rects[2].y, layout.rects[0].y) << "groups in a circle are placed in the dialog's grid";

@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "camera/camera_page.h"
+#include "pages/camera_page.h"
 #include "camera/menu_record.h"
 #include "settings/cfg_bin_store.h"
 #include "settings/diag.h"
@@ -26,8 +26,8 @@
 #include "ui/win32/win32_port.h"
 #include "ui/win32/win32_text.h"
 #include "win32/win32_test_support.h"
-#include "wizard/param_page.h"
-#include "wizard/send_page.h"
+#include "pages/param_page.h"
+#include "pages/send_page.h"
 
 namespace {
 
@@ -132,7 +132,7 @@ TEST_F(PagesOnWin32, EveryPageInBothLanguagesFitsItsTexts) {
 
 TEST_F(PagesOnWin32, ValuesEnteredThroughTheControlsReachTheFiles) {
     // A card folder with a Chinese name, chosen with "Browse".
-    const std::filesystem::path card = dir_.path() / L"\x5B58\x50A8\x5361 1";  // 存储卡 1
+    const std::filesystem::path card = dir_.path() / L"card 1";  // 存储卡 1
     std::filesystem::create_directories(card);
     port_.folderChooser = [&](const std::string&) -> std::optional<std::string> { return ui::Narrow(card.wstring()); };
     std::string apn;

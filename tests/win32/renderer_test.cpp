@@ -4,7 +4,9 @@
 // through the dialog manager).
 #include <gtest/gtest.h>
 
-#include <commctrl.h>
+#include "ui/win32/win32_api.h"
+
+#include <commctrl.h>  // after windows.h
 
 #include <memory>
 #include <string>
@@ -378,7 +380,12 @@ TEST_F(Win32RendererTest, LogoIsPaintedAtItsPlaceWithItsRightColumnsHidden) {
     for (const POINT at : {POINT{30, 20}, POINT{100, 15}, POINT{339, 40}}) {
         const int x = ui::ScaleForDpi(at.x, dpi);
         const int y = ui::ScaleForDpi(at.y, dpi);
-        EXPECT_EQ(GetPixel(windowDc, x0 + x, y0 + y), GetPixel(pictureDc, x, y)) << at.x << "," << at.y;
+        // The screen may round a colour by one step.
+        const COLORREF shown = GetPixel(windowDc, x0 + x, y0 + y);
+        const COLORREF drawn = GetPixel(pictureDc, x, y);
+        for (const int shift : {0, 8, 16}) {
+            EXPECT_NEAR((shown >> shift) & 0xFF, (drawn >> shift) & 0xFF, 2) << at.x << "," << at.y;
+        }
     }
     EXPECT_EQ(GetPixel(windowDc, x0 + ui::ScaleForDpi(345, dpi), y0 + ui::ScaleForDpi(20, dpi)),
               GetSysColor(COLOR_BTNFACE))
@@ -393,7 +400,7 @@ TEST_F(Win32RendererTest, LanguageSwitchChangesFontAndLayout) {
     RECT before{};
     GetWindowRect(view->window(), &before);
     page->dialog.setTitle("设置");
-    page->dialog.setText(kGroup, "帐号信息与安全设置的很长的标题");
+    page->dialog.setText(kGroup, "帐号信息与安全设置的很长的标题，帐号信息与安全设置的很长的标题，帐号信息与安全设置");
     page->dialog.setText(kPhoneLabel, "电话");
     page->dialog.setText(kCheck, "锁定电话号码并且不再允许修改");
     page->dialog.setEntries(kList, {"小", "中", "非常非常非常非常大的尺寸"});

@@ -14,6 +14,8 @@
 
 namespace win32_test {
 
+using ui::Win32DialogView;
+
 std::string Text(HWND window);
 std::wstring ClassOf(HWND window);
 

@@ -13,12 +13,17 @@ constexpr IID kIAccPropServices = {0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33
 // PROPID_ACC_NAME {608d3df8-8128-4aa7-a428-f55e49267291}
 constexpr GUID kNameProperty = {0x608d3df8, 0x8128, 0x4aa7, {0xa4, 0x28, 0xf5, 0x5e, 0x49, 0x26, 0x72, 0x91}};
 
+// The annotation service of the UI thread, created on first use and kept
+// for the thread's life (COM stays started as long as the program runs).
 IAccPropServices* services() {
-    void* found = nullptr;
-    if (FAILED(CoCreateInstance(kAccPropServices, nullptr, CLSCTX_INPROC_SERVER, kIAccPropServices, &found))) {
-        return nullptr;
-    }
-    return static_cast<IAccPropServices*>(found);
+    static thread_local IAccPropServices* service = [] {
+        void* found = nullptr;
+        if (FAILED(CoCreateInstance(kAccPropServices, nullptr, CLSCTX_INPROC_SERVER, kIAccPropServices, &found))) {
+            return static_cast<IAccPropServices*>(nullptr);
+        }
+        return static_cast<IAccPropServices*>(found);
+    }();
+    return service;
 }
 
 }  // namespace
@@ -33,7 +38,6 @@ void SetAccessibleName(HWND window, const std::wstring& name) {
     } else {
         accessibility->SetHwndPropStr(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property, name.c_str());
     }
-    accessibility->Release();
 }
 
 void ClearAccessibleNames(HWND window) { SetAccessibleName(window, std::wstring()); }

@@ -225,7 +225,8 @@ LayoutSize Win32DialogView::naturalSize(const Binding& binding, const Control& c
             size.width += 1;  // a static wraps a text that fills it exactly
             break;
         case ControlKind::Edit: {
-            const int characters = control.limit > 0 ? std::clamp(control.limit + 1, 4, 24) : 24;
+            // Room for what the field may hold, up to a path's worth.
+            const int characters = control.limit > 0 ? std::clamp(control.limit + 1, 4, 40) : 24;
             const LayoutSize digit = textSize(dc, L"0", false);
             size = {digit.width * characters + 2 * systemMetric(SM_CXEDGE, dpi) + s(6), fieldHeight};
             break;

@@ -100,21 +100,38 @@ int DpiOfWindow(HWND window) {
 
 int ScaleForDpi(int pixels, int dpi) { return MulDiv(pixels, dpi, 96); }
 
+namespace {
+
+// The first installed face of kChineseFaces that has the glyphs, empty
+// when none has (then the font mapper chooses by character set). Looked up
+// once: fonts are not installed while the program runs.
+const std::wstring& chineseFace() {
+    static const std::wstring face = [] {
+        for (const wchar_t* candidate : kChineseFaces) {
+            if (!installed(candidate)) continue;
+            LOGFONTW font{};
+            font.lfHeight = -12;
+            font.lfCharSet = GB2312_CHARSET;
+            lstrcpynW(font.lfFaceName, candidate, LF_FACESIZE);
+            HFONT probe = CreateFontIndirectW(&font);
+            const bool good = hasGlyphs(probe, kChineseSample);
+            DeleteObject(probe);
+            if (good) return std::wstring(candidate);
+        }
+        return std::wstring();
+    }();
+    return face;
+}
+
+}  // namespace
+
 DialogFonts::DialogFonts(int dpi) : dpi_(dpi) {
     LOGFONTW font = messageFont(dpi);
     message_ = CreateFontIndirectW(&font);
-    if (hasGlyphs(message_, kChineseSample)) return;
+    static const bool messageFontHasChinese = hasGlyphs(message_, kChineseSample);
+    if (messageFontHasChinese) return;
     font.lfCharSet = GB2312_CHARSET;
-    for (const wchar_t* face : kChineseFaces) {
-        if (!installed(face)) continue;
-        lstrcpynW(font.lfFaceName, face, LF_FACESIZE);
-        chinese_ = CreateFontIndirectW(&font);
-        if (hasGlyphs(chinese_, kChineseSample)) return;
-        DeleteObject(chinese_);
-        chinese_ = nullptr;
-    }
-    // None of them: let the font mapper find one for the character set.
-    font.lfFaceName[0] = L'\0';
+    lstrcpynW(font.lfFaceName, chineseFace().c_str(), LF_FACESIZE);
     chinese_ = CreateFontIndirectW(&font);
 }
 
