@@ -93,26 +93,30 @@ GenerationInput inputFromRecord(const SendSet& record, bool commandBox, const Lo
 
 }  // namespace
 
+SendSetInput ReadSendSetInput(const std::string& path) {
+    const std::string source = Quoted(path);
+    const Json document = ReadJsonFile(path);
+    SendSetInput input;
+    SetDefaultSendSet(input.record);
+    static constexpr std::string_view kExtraKeys[] = {kAppFlagKey, kCommandBoxKey};
+    ApplyJson(SendSetLayout(), document, reinterpret_cast<uint8_t*>(&input.record), source, kExtraKeys);
+    boolKey(document, kAppFlagKey, source);  // every write sets the flag; the key is only checked
+    input.commandBox = boolKey(document, kCommandBoxKey, source);
+    checkRecord(input.record, source);
+    return input;
+}
+
 int RunGenerate4g(const GenerateOptions& options, std::ostream& err) {
     // Everything is checked before the save directory is touched.
     CheckSaveDir(options.dir);
     const LocalTime time = options.time.empty() ? PcLocalTime() : ParseTimeArg(options.time);
-    const std::string source = Quoted(options.from);
-    const Json document = ReadJsonFile(options.from);
-
-    SendSet record;
-    SetDefaultSendSet(record);
-    static constexpr std::string_view kExtraKeys[] = {kAppFlagKey, kCommandBoxKey};
-    ApplyJson(SendSetLayout(), document, reinterpret_cast<uint8_t*>(&record), source, kExtraKeys);
-    boolKey(document, kAppFlagKey, source);  // every write sets the flag; the key is only checked
-    const bool commandBox = boolKey(document, kCommandBoxKey, source);
-    checkRecord(record, source);
-    const GenerationInput input = inputFromRecord(record, commandBox, time);
+    const SendSetInput settings = ReadSendSetInput(options.from);
+    const GenerationInput input = inputFromRecord(settings.record, settings.commandBox, time);
 
     if (options.checkCard && !CardCheckPasses(options.dir, options.language, err)) return kExitBadInput;
     g_iLanguage = options.language;
     g_strSaveDir = options.dir;
-    g_sSendSet = record;
+    g_sSendSet = settings.record;
     const GenerationOutcome outcome = Generate(input);
     switch (outcome.result) {
     case GenerationResult::Success: return kExitOk;

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "settings/send_settings.h"
+
 namespace tool {
 
 // ReadCfgBin(0) / ReadMenuDat() on DIR, as the pages' first openings call
@@ -32,5 +34,23 @@ int RunGenerate4g(const GenerateOptions& options, std::ostream& err);
 int RunGenerateMenu(const GenerateOptions& options, std::ostream& err);
 
 int RunOperators(int language, std::ostream& out);
+
+// The JSON of generate-4g (the shape show --json prints for a CFG.BIN),
+// checked as the pages could hold it.
+struct SendSetInput {
+    SendSet record{};
+    bool commandBox = false;  // "Do not use 22,60,61 command"
+};
+SendSetInput ReadSendSetInput(const std::string& path);
+
+struct NetTestOptions {
+    std::string from;
+    int language = 1;
+    bool sendTestMail = false;  // test-mail: also send one e-mail to Email Address1
+    std::string caFile;         // tests only: trusted in place of the system store
+};
+// Log in to the mail or FTP server of the JSON's settings from this PC.
+int RunTestMail(const NetTestOptions& options, std::ostream& out, std::ostream& err);
+int RunTestFtp(const NetTestOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace tool

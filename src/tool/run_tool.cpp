@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "net/connection_check.h"
 #include "tool/commands.h"
 #include "tool/tool.h"
 #include "tool/tool_args.h"
@@ -19,6 +20,8 @@ constexpr const char* kFooter =
     "  2  generation rejected an entry; its message is on stderr\n"
     "  3  bad arguments, folder, file or JSON, or --check-card found that DIR is not the\n"
     "     root folder of a FAT or exFAT memory card; nothing was written\n"
+    "test-mail / test-ftp: 0 the server accepted the login, 1 it did not (the cause\n"
+    "and what to fix on stderr), 2 and 3 as above.\n"
     "\n"
     "The JSON of generate-4g / generate-menu has the shape that show --json prints for\n"
     "a CFG.BIN / menu.dat; missing keys keep the default record's values. generate-4g\n"
@@ -90,6 +93,23 @@ int runTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
     addLanguageOption(*generateMenu, language, "language of the card finding");
     addCardCheckOption(*generateMenu, generate.checkCard);
 
+    tool::NetTestOptions netTest;
+    CLI::App* testMail = nullptr;
+    CLI::App* testFtp = nullptr;
+    if (net::ChecksAvailable()) {
+        testMail = app.add_subcommand("test-mail", "Log in to the outgoing mail server of the settings; send nothing");
+        testFtp = app.add_subcommand("test-ftp", "Log in to the FTP server of the settings, check the upload folder");
+        for (CLI::App* command : {testMail, testFtp}) {
+            command->add_option("--from", netTest.from, "settings as JSON (shape of show --json of a CFG.BIN)")
+                ->required();
+            addLanguageOption(*command, language, "language of the result");
+            // Tests only: a self-made certificate of a local server.
+            command->add_option("--ca-file", netTest.caFile)->group("");
+        }
+        testMail->add_flag("--send-test-mail", netTest.sendTestMail,
+                           "after the login, send one short e-mail to Email Address1");
+    }
+
     auto* operators = app.add_subcommand("operators", "Print the built-in operator table as CSV");
     addLanguageOption(*operators, language, "language of country and operator names");
 
@@ -116,6 +136,9 @@ int runTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
         generate.language = languageIndex;
         return tool::RunGenerateMenu(generate, err);
     }
+    netTest.language = languageIndex;
+    if (testMail != nullptr && *testMail) return tool::RunTestMail(netTest, out, err);
+    if (testFtp != nullptr && *testFtp) return tool::RunTestFtp(netTest, out, err);
     return tool::RunOperators(languageIndex, out);
 }
 

@@ -1,0 +1,64 @@
+// Texts of the mail and FTP connection test: the "Test" buttons, and one
+// result text per outcome that says what to fix.
+#pragma once
+
+#include "text/language.h"
+
+namespace txt {
+
+inline constexpr TextPair kNetTest{"测试", "Test"};
+// The button while a test runs: pressing it again cancels; %d counts seconds.
+inline constexpr TextPair kNetCancelProgress{"取消 (%d秒)", "Cancel (%d s)"};
+inline constexpr TextPair kNetSendTestMail{
+    "登录成功。\r\n是否向邮件地址1（%s）发送一封简短的测试邮件？",
+    "The login works.\r\nSend one short test e-mail to Email Address1 (%s)?"};
+
+inline constexpr TextPair kNetMailSuccess{
+    "测试通过：发件服务器接受了此帐号和密码。\r\n没有发送任何邮件。",
+    "Test passed: the mail server accepted the account and password.\r\nNo e-mail was sent."};
+inline constexpr TextPair kNetMailSent{
+    "测试通过：发件服务器接受了此帐号，测试邮件已发出。\r\n请查看收件箱（也请查看垃圾邮件）。",
+    "Test passed: the mail server accepted the account and the test e-mail was sent.\r\n"
+    "Check the inbox (and the spam folder)."};
+inline constexpr TextPair kNetFtpSuccess{
+    "测试通过：FTP服务器接受了此帐号，上传目录存在。\r\n没有上传任何文件。",
+    "Test passed: the FTP server accepted the account and the upload folder exists.\r\nNothing was uploaded."};
+inline constexpr TextPair kNetHostNotFound{
+    "找不到服务器。\r\n请检查服务器名称的拼写，以及电脑是否已连接互联网。",
+    "Server not found.\r\nCheck the spelling of the server name and that this PC is online."};
+inline constexpr TextPair kNetNoConnection{
+    "无法连接服务器（连接被拒绝或无应答）。\r\n请检查服务器名称和端口；防火墙也可能阻止了此端口。",
+    "No connection to the server (refused or no answer).\r\n"
+    "Check the server name and the port; a firewall may also block the port."};
+inline constexpr TextPair kNetTlsFailed{
+    "无法建立安全（加密）连接。\r\n请检查服务器名称和端口；服务器的证书可能无效。",
+    "The secure (encrypted) connection failed.\r\n"
+    "Check the server name and the port; the server's certificate may not be valid."};
+inline constexpr TextPair kNetMailLoginRefused{
+    "发件服务器拒绝登录。\r\n请检查邮件地址和密码；许多邮箱要求使用授权码（应用专用密码），而不是网页登录密码。",
+    "The mail server refused the login.\r\nCheck the email address and the password; many providers "
+    "require an app password (authorisation code) in place of the web mail password."};
+inline constexpr TextPair kNetFtpLoginRefused{
+    "FTP服务器拒绝登录。\r\n请检查用户名和密码。",
+    "The FTP server refused the login.\r\nCheck the user name and the password."};
+inline constexpr TextPair kNetFolderMissing{
+    "FTP服务器上不存在上传目录。\r\n请先在服务器上建立此目录，或更正目录名称。",
+    "The upload folder does not exist on the FTP server.\r\n"
+    "Create it on the server first, or correct the folder name."};
+inline constexpr TextPair kNetMailUnexpected{
+    "服务器的应答不符合发件（SMTP）服务器。\r\n请检查服务器名称和端口是否属于发件服务器。",
+    "The server did not answer as an outgoing mail (SMTP) server.\r\n"
+    "Check that the server name and port are those of the outgoing mail server."};
+inline constexpr TextPair kNetFtpUnexpected{
+    "服务器的应答不符合FTP服务器。\r\n请检查服务器名称和端口是否属于FTP服务器。",
+    "The server did not answer as an FTP server.\r\n"
+    "Check that the server name and port are those of the FTP server."};
+inline constexpr TextPair kNetSendRefused{
+    "登录成功，但服务器拒绝发送测试邮件。\r\n请检查邮件地址1和发件箱的邮件地址。",
+    "The login works, but the server refused the test e-mail.\r\n"
+    "Check Email Address1 and the sender's email address."};
+inline constexpr TextPair kNetCancelled{"测试已取消。", "Test cancelled."};
+inline constexpr TextPair kNetServerReply{"服务器应答：", "Server reply: "};
+inline constexpr TextPair kNetDetails{"详情：", "Details: "};
+
+}  // namespace txt

@@ -1,0 +1,138 @@
+#include "net/local_servers.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "support/test_support.h"
+
+extern char** environ;
+
+namespace net_test {
+
+namespace {
+
+constexpr int kStartTimeoutMs = 15000;
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Reads the first line the server prints (its port), waiting at most
+// kStartTimeoutMs.
+int ReadPort(int fd) {
+    std::string line;
+    char c = 0;
+    while (line.size() < 16) {
+        pollfd wait{fd, POLLIN, 0};
+        if (poll(&wait, 1, kStartTimeoutMs) <= 0) break;
+        if (read(fd, &c, 1) != 1 || c == '\n') break;
+        line += c;
+    }
+    return std::atoi(line.c_str());
+}
+
+// A socket bound to 127.0.0.1 on a free port.
+int BoundSocket(int& port) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        throw std::runtime_error("no free port on 127.0.0.1");
+    port = ntohs(address.sin_port);
+    return fd;
+}
+
+}  // namespace
+
+const TestCertificate& Certificate() {
+    static testing_support::TempDir dir;
+    static const TestCertificate certificate = [] {
+        TestCertificate made{dir.path() / "cert.pem", dir.path() / "key.pem"};
+        const std::string command =
+            "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=localhost"
+            " -addext subjectAltName=IP:127.0.0.1,DNS:localhost -keyout '" +
+            made.key.string() + "' -out '" + made.cert.string() + "' 2>/dev/null";
+        if (std::system(command.c_str()) != 0) throw std::runtime_error("openssl could not make a certificate");
+        return made;
+    }();
+    return certificate;
+}
+
+LocalServer::LocalServer(const std::vector<std::string>& args) {
+    std::vector<std::string> words = {TRAILCFG_SERVER_PYTHON, TRAILCFG_SOURCE_DIR "/tests/net/local_servers.py"};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    int out[2];
+    if (pipe(out) != 0) throw std::runtime_error("pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const int spawned = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned == 0) port_ = ReadPort(out[0]);
+    close(out[0]);
+    if (spawned != 0 || port_ <= 0) {
+        stop();
+        throw std::runtime_error("the local server did not start: " + words[2]);
+    }
+}
+
+LocalServer::~LocalServer() { stop(); }
+
+void LocalServer::stop() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+}
+
+SmtpServer::SmtpServer(const std::string& mode, const std::filesystem::path& dir)
+    : LocalServer({"smtp", mode, "--cert", Certificate().cert.string(), "--key", Certificate().key.string(), "--user",
+                   kUser, "--password", kPassword, "--mailbox", (dir / "mailbox").string(), "--auth-log",
+                   (dir / "auth.log").string()}),
+      dir_(dir) {}
+
+std::string SmtpServer::authLog() const { return ReadText(dir_ / "auth.log"); }
+std::string SmtpServer::mailbox() const { return ReadText(dir_ / "mailbox"); }
+
+FtpServer::FtpServer(const std::filesystem::path& root)
+    : LocalServer({"ftp", "--root", root.string(), "--user", kUser, "--password", kPassword}) {}
+
+SilentServer::SilentServer() {
+    fd_ = BoundSocket(port_);
+    listen(fd_, 8);
+}
+
+SilentServer::~SilentServer() { close(fd_); }
+
+int ClosedPort() {
+    int port = 0;
+    close(BoundSocket(port));
+    return port;
+}
+
+}  // namespace net_test

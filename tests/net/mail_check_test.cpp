@@ -1,0 +1,135 @@
+// The mail check against real SMTP servers on 127.0.0.1.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "net/accounts.h"
+#include "net/check_support.h"
+#include "net/local_servers.h"
+#include "settings/string_field.h"
+#include "support/test_support.h"
+#include "text/net_texts.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using net::CheckKind;
+using net::Service;
+using net_test::ExpectResult;
+
+class MailCheckTest : public ::testing::Test {
+protected:
+    net::MailAccount account(int port, net::MailSecurity security = net::MailSecurity::StartTls) const {
+        net::MailAccount mail;
+        mail.server = net_test::kHost;
+        mail.port = port;
+        mail.security = security;
+        mail.address = net_test::kUser;
+        mail.password = net_test::kPassword;
+        return mail;
+    }
+    net::CheckOptions trusting() const {
+        net::CheckOptions options;
+        options.caFile = net_test::Certificate().cert.string();
+        options.timeout = 5s;
+        return options;
+    }
+    testing_support::TempDir dir_;
+};
+
+TEST_F(MailCheckTest, LogsInOverStartTlsAndImplicitTlsWithoutSending) {
+    for (const auto& [mode, security] : {std::pair{"starttls", net::MailSecurity::StartTls},
+                                         std::pair{"tls", net::MailSecurity::ImplicitTls}}) {
+        SCOPED_TRACE(mode);
+        net_test::SmtpServer server(mode, dir_.path());
+        // No account: the sender address logs in.
+        const net::CheckResult result = net::CheckMail(account(server.port(), security), trusting());
+        ExpectResult(Service::Mail, result, CheckKind::Success);
+        EXPECT_FALSE(result.mailSent);
+        EXPECT_EQ(server.mailbox(), "");
+    }
+}
+
+TEST_F(MailCheckTest, TheAccountLogsInWhenSet) {
+    net_test::SmtpServer server("starttls", dir_.path());
+    net::MailAccount mail = account(server.port());
+    mail.address = "other@example.com";
+    mail.user = net_test::kUser;
+    ExpectResult(Service::Mail, net::CheckMail(mail, trusting()), CheckKind::Success);
+}
+
+TEST_F(MailCheckTest, WrongPasswordGivesTheServersReply) {
+    net_test::SmtpServer server("starttls", dir_.path());
+    net::MailAccount mail = account(server.port());
+    mail.password = "wrong";
+    const net::CheckResult result = net::CheckMail(mail, trusting());
+    ExpectResult(Service::Mail, result, CheckKind::LoginRefused);
+    EXPECT_EQ(result.detail, "535 5.7.8 Authentication credentials invalid");
+    const std::string message = net::ResultMessage(Service::Mail, result, 1);
+    EXPECT_NE(message.find("app password"), std::string::npos);
+    EXPECT_NE(message.find("Server reply: 535 5.7.8"), std::string::npos);
+    EXPECT_EQ(message.find("wrong"), std::string::npos);
+}
+
+TEST_F(MailCheckTest, UntrustedCertificateFailsWithTheCertificateProblem) {
+    net_test::SmtpServer server("starttls", dir_.path());
+    net::CheckOptions systemStore;  // the self-made certificate is in no system store
+    systemStore.timeout = 5s;
+    const net::CheckResult result = net::CheckMail(account(server.port()), systemStore);
+    ExpectResult(Service::Mail, result, CheckKind::TlsFailed);
+    EXPECT_NE(result.detail.find("certificate"), std::string::npos) << result.detail;
+    EXPECT_EQ(server.authLog(), "");
+}
+
+// The password never travels unencrypted: a server that offers no STARTTLS,
+// or offers it and then refuses it, fails the check before any login.
+TEST_F(MailCheckTest, NoLoginWithoutEncryption) {
+    for (const char* mode : {"plain", "starttls-denied"}) {
+        SCOPED_TRACE(mode);
+        net_test::SmtpServer server(mode, dir_.path());
+        const net::CheckResult result = net::CheckMail(account(server.port()), trusting());
+        ExpectResult(Service::Mail, result, CheckKind::TlsFailed);
+        EXPECT_NE(result.detail.find("STARTTLS"), std::string::npos) << result.detail;
+        EXPECT_EQ(server.authLog(), "");
+    }
+}
+
+TEST_F(MailCheckTest, SendsOneTestMailToRecipientOneWhenAsked) {
+    net_test::SmtpServer server("starttls", dir_.path());
+    net::CheckOptions options = trusting();
+    options.testRecipient = "owner@example.org";
+    const net::CheckResult result = net::CheckMail(account(server.port()), options);
+    ExpectResult(Service::Mail, result, CheckKind::Success);
+    EXPECT_TRUE(result.mailSent);
+    EXPECT_EQ(net::ResultText(Service::Mail, result).en, txt::kNetMailSent.en);
+    const std::string mailbox = server.mailbox();
+    EXPECT_EQ(mailbox.rfind("RCPT owner@example.org\n", 0), 0u) << mailbox;
+    EXPECT_NE(mailbox.find("Subject: trailcfg test e-mail"), std::string::npos);
+}
+
+TEST_F(MailCheckTest, ImplicitTlsOnPort465OnlyAndFromTheRecord) {
+    EXPECT_EQ(net::MailSecurityOfPort(465), net::MailSecurity::ImplicitTls);
+    EXPECT_EQ(net::MailSecurityOfPort(587), net::MailSecurity::StartTls);
+    EXPECT_EQ(net::MailSecurityOfPort(25), net::MailSecurity::StartTls);
+    SmtpSet smtp{};
+    CopyToField(smtp.szServer, "smtp.example.com");
+    smtp.iPort = 465;
+    CopyToField(smtp.szAddr, "cam@example.com");
+    CopyToField(smtp.szPassword, "pw");
+    const net::MailAccount mail = net::MailAccountOf(smtp);
+    EXPECT_EQ(mail.server, "smtp.example.com");
+    EXPECT_EQ(mail.security, net::MailSecurity::ImplicitTls);
+    EXPECT_EQ(mail.user, "");
+}
+
+TEST_F(MailCheckTest, ServerNameThatIsNoHostNameIsNotLookedUp) {
+    net::MailAccount mail = account(25);
+    for (const char* server : {"smtp.example.com:25", "smtp://smtp.example.com", "", "mail example.com"}) {
+        mail.server = server;
+        ExpectResult(Service::Mail, net::CheckMail(mail, trusting()), CheckKind::HostNotFound);
+    }
+}
+
+}  // namespace
