@@ -1,11 +1,12 @@
 // The grid placement of the Win32 renderer, Windows-free: cells, spans,
 // group boxes holding grids, where extra room goes.
+#include "ui/win32/grid_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "ui/dialog.h"
-#include "ui/win32/grid_layout.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ TEST(GridLayoutTest, ColumnsAndRowsTakeTheirLargestControl) {
     d.add(4, ControlKind::Edit, {0, 1, 1});
     const std::vector<LayoutSize> natural{{40, 13}, {100, 21}, {70, 13}, {60, 21}};
     const ui::DialogLayout layout = ui::ComputeLayout(d.controls(), natural, metrics());
-    EXPECT_EQ(layout.rects[0], (LayoutRect{10, 14, 70, 13})) << "label centred in its row, as wide as its column";
+    EXPECT_EQ(layout.rects[0], (LayoutRect{10, 14, 70, 13}))
+        << "label centred in its row, as wide as its column";
     EXPECT_EQ(layout.rects[1], (LayoutRect{85, 10, 100, 21}));
     EXPECT_EQ(layout.rects[3], (LayoutRect{85, 35, 100, 21})) << "edits fill their column";
     EXPECT_EQ(layout.client.width, 10 + 70 + 5 + 100 + 10);

@@ -12,8 +12,10 @@
 #include <functional>
 #include <string>
 
-#include "pages/camera_page.h"
 #include "camera/menu_record.h"
+#include "pages/camera_page.h"
+#include "pages/param_page.h"
+#include "pages/send_page.h"
 #include "settings/cfg_bin_store.h"
 #include "settings/diag.h"
 #include "settings/save_dir.h"
@@ -26,8 +28,6 @@
 #include "ui/win32/win32_port.h"
 #include "ui/win32/win32_text.h"
 #include "win32/win32_test_support.h"
-#include "pages/param_page.h"
-#include "pages/send_page.h"
 
 namespace {
 
@@ -134,7 +134,9 @@ TEST_F(PagesOnWin32, ValuesEnteredThroughTheControlsReachTheFiles) {
     // A card folder with a Chinese name, chosen with "Browse".
     const std::filesystem::path card = dir_.path() / L"card 1";  // 存储卡 1
     std::filesystem::create_directories(card);
-    port_.folderChooser = [&](const std::string&) -> std::optional<std::string> { return ui::Narrow(card.wstring()); };
+    port_.folderChooser = [&](const std::string&) -> std::optional<std::string> {
+        return ui::Narrow(card.wstring());
+    };
     std::string apn;
     scripts_ = {
         mainWindow("English", W::kFourGButton),
@@ -174,7 +176,8 @@ TEST_F(PagesOnWin32, ValuesEnteredThroughTheControlsReachTheFiles) {
             EXPECT_EQ(Text(view.windowFor(C::kMonth)), "12") << "leaving the field clamps it";
             TypeOver(view.windowFor(C::kYear), L"2030");
             Focus(view, C::kMonth);
-            EXPECT_EQ(Text(view.windowFor(C::kPath)), ui::Narrow(card.wstring())) << "the save directory is shared";
+            EXPECT_EQ(Text(view.windowFor(C::kPath)), ui::Narrow(card.wstring()))
+                << "the save directory is shared";
             Click(view, C::kGenerate);
             ASSERT_FALSE(port_.shownMessages.empty());
             EXPECT_EQ(port_.shownMessages.back().text, "Generate Success!");
@@ -210,13 +213,18 @@ TEST_F(PagesOnWin32, ValuesEnteredThroughTheControlsReachTheFiles) {
 
     // Kept for the Linux build, with the values entered.
     std::filesystem::create_directories(kKeep);
-    std::filesystem::copy_file(card / "CFG.BIN", kKeep / "CFG.BIN", std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::copy_file(card / "menu.dat", kKeep / "menu.dat", std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(card / "CFG.BIN", kKeep / "CFG.BIN",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(card / "menu.dat", kKeep / "menu.dat",
+                               std::filesystem::copy_options::overwrite_existing);
     std::ofstream(kKeep / "CFG.BIN.expected.json")
-        << "{\"bySendBy\": 2, \"sFtpSet\": {\"szServer\": \"ftp.example.cn\", \"iPort\": 2121, \"szUserName\": "
-           "\"ranger\", \"szPassword\": \"pine-42\"}, \"sSmtpSet\": {\"sz3GSmtpApN\": \""
-        << apn << "\"}, \"sLongitude\": {\"byDeg\": 116, \"byMin\": 23}, \"sLatitude\": {\"byDeg\": 39, \"bySec\": 26}}\n";
-    std::ofstream(kKeep / "menu.dat.expected.json") << "{\"CapMode\": 1, \"ClockYear\": 2030, \"ClockMonth\": 12}\n";
+        << "{\"bySendBy\": " << int{kSendFtp} << ", \"sFtpSet\": {\"szServer\": \"ftp.example.cn\", "
+        << "\"iPort\": 2121, \"szUserName\": \"ranger\", \"szPassword\": \"pine-42\"}, "
+        << "\"sSmtpSet\": {\"sz3GSmtpApN\": \"" << apn << "\"}, "
+        << "\"sLongitude\": {\"byDeg\": 116, \"byMin\": 23}, \"sLatitude\": {\"byDeg\": 39, \"bySec\": "
+           "26}}\n";
+    std::ofstream(kKeep / "menu.dat.expected.json")
+        << "{\"CapMode\": 1, \"ClockYear\": 2030, \"ClockMonth\": 12}\n";
 }
 
 }  // namespace

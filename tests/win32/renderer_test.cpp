@@ -4,16 +4,13 @@
 // through the dialog manager).
 #include <gtest/gtest.h>
 
-#include "ui/win32/win32_api.h"
-
-#include <commctrl.h>  // after windows.h
-
 #include <memory>
 #include <string>
 
 #include "support/test_support.h"
 #include "ui/dialog.h"
 #include "ui/filtered_input.h"
+#include "ui/win32/win32_api.h"
 #include "ui/win32/win32_dialog_runner.h"
 #include "ui/win32/win32_dialog_view.h"
 #include "ui/win32/win32_pictures.h"
@@ -124,14 +121,20 @@ protected:
 TEST(Win32TextTest, Utf8AndUtf16AndCaretPositions) {
     EXPECT_EQ(ui::Widen("中文"), L"\x4E2D\x6587");
     EXPECT_EQ(ui::Narrow(L"\x4E2D\x6587"), "中文");
-    const std::string camera = "a\xF0\x9F\x93\xB7" "b";  // a, camera emoji (a surrogate pair), b
+    const std::string camera =
+        "a\xF0\x9F\x93\xB7"
+        "b";  // a, camera emoji (a surrogate pair), b
     const std::wstring wide = ui::Widen(camera);
     ASSERT_EQ(wide.size(), 4u);
     EXPECT_EQ(ui::Narrow(wide), camera);
     EXPECT_EQ(ui::Utf16PositionOf(wide, 2), 3);
     EXPECT_EQ(ui::CharactersBefore(wide, 3), 2);
     EXPECT_EQ(ui::Utf16PositionOf(wide, 9), 4);
-    EXPECT_EQ(ui::Widen("\xFF" "a"), L"\xFFFD" L"a") << "a stray byte becomes a replacement character";
+    EXPECT_EQ(ui::Widen("\xFF"
+                        "a"),
+              L"\xFFFD"
+              L"a")
+        << "a stray byte becomes a replacement character";
     EXPECT_EQ(ui::SpokenCaption("&Phone && fax \r\n number"), L"Phone & fax number");
 }
 
@@ -163,7 +166,8 @@ TEST_F(Win32RendererTest, BuildsOneControlPerControlFromTheModel) {
 TEST_F(Win32RendererTest, LabelsComeJustBeforeTheirFieldsAndTabFollowsReadingOrder) {
     // Screen readers and mnemonics take a field's label from the window
     // created just before it.
-    for (const auto& [label, field] : {std::pair{kPhoneLabel, kPhone}, {kSecretLabel, kSecret}, {kListLabel, kList}}) {
+    for (const auto& [label, field] :
+         {std::pair{kPhoneLabel, kPhone}, {kSecretLabel, kSecret}, {kListLabel, kList}}) {
         EXPECT_EQ(GetWindow(w(field), GW_HWNDPREV), w(label)) << field;
     }
     EXPECT_EQ(GetWindowLongW(w(kPhoneLabel), GWL_STYLE) & SS_NOPREFIX, 0) << "the label's mnemonic works";
@@ -336,7 +340,9 @@ TEST_F(Win32RendererTest, ClockTicksRefreshTheControlsAndStopWithTheDialog) {
 }
 
 TEST_F(Win32RendererTest, FolderChooserAndSystemValues) {
-    port.folderChooser = [](const std::string& start) -> std::optional<std::string> { return start + "\\卡"; };
+    port.folderChooser = [](const std::string& start) -> std::optional<std::string> {
+        return start + "\\卡";
+    };
     EXPECT_EQ(port.chooseFolder(page->dialog, "E:"), std::optional<std::string>("E:\\卡"));
     wchar_t directory[MAX_PATH] = {};
     GetCurrentDirectoryW(MAX_PATH, directory);
@@ -349,7 +355,8 @@ TEST_F(Win32RendererTest, FolderChooserAndSystemValues) {
 
 TEST_F(Win32RendererTest, TheColouredCaptionIsDrawnInItsColour) {
     HDC dc = GetDC(w(kZone));
-    SendMessageW(view->window(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(w(kZone)));
+    SendMessageW(view->window(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                 reinterpret_cast<LPARAM>(w(kZone)));
     EXPECT_EQ(GetTextColor(dc), RGB(0x22, 0x60, 0xD9));
     SetTextColor(dc, RGB(0, 0, 0));
     SendMessageW(view->window(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
@@ -373,7 +380,8 @@ TEST_F(Win32RendererTest, LogoIsPaintedAtItsPlaceWithItsRightColumnsHidden) {
     HBITMAP picture = ui::CreateLogoBitmap(dpi);
     HDC pictureDc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(pictureDc, picture);
-    RedrawWindow(view->window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RedrawWindow(view->window(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     HDC windowDc = GetDC(view->window());
     const int x0 = ui::ScaleForDpi(24, dpi);
     const int y0 = ui::ScaleForDpi(10, dpi);
@@ -400,7 +408,8 @@ TEST_F(Win32RendererTest, LanguageSwitchChangesFontAndLayout) {
     RECT before{};
     GetWindowRect(view->window(), &before);
     page->dialog.setTitle("设置");
-    page->dialog.setText(kGroup, "帐号信息与安全设置的很长的标题，帐号信息与安全设置的很长的标题，帐号信息与安全设置");
+    page->dialog.setText(
+        kGroup, "帐号信息与安全设置的很长的标题，帐号信息与安全设置的很长的标题，帐号信息与安全设置");
     page->dialog.setText(kPhoneLabel, "电话");
     page->dialog.setText(kCheck, "锁定电话号码并且不再允许修改");
     page->dialog.setEntries(kList, {"小", "中", "非常非常非常非常大的尺寸"});

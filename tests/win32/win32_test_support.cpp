@@ -1,7 +1,5 @@
 #include "win32/win32_test_support.h"
 
-#include <commctrl.h>  // after windows.h
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -154,7 +152,8 @@ void expectCaptionFits(ui::Win32DialogView& view, const ui::Control& c) {
         if (text.empty()) continue;
         RECT needed{0, 0, 0, 0};
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
-                  DT_CALCRECT | DT_SINGLELINE | (c.kind == ui::ControlKind::Label && c.buddy == 0 ? DT_NOPREFIX : 0));
+                  DT_CALCRECT | DT_SINGLELINE |
+                      (c.kind == ui::ControlKind::Label && c.buddy == 0 ? DT_NOPREFIX : 0));
         EXPECT_LE(needed.right, room.right) << "control " << c.id << " clips \"" << ui::Narrow(text) << "\"";
         if (c.kind != ui::ControlKind::Group) {
             EXPECT_LE(needed.bottom, room.bottom + 1) << "control " << c.id << " is lower than its text";
@@ -201,7 +200,8 @@ void ExpectLaidOutWithoutClipping(ui::Win32DialogView& view, const char* what) {
 }
 
 bool SaveScreenshot(ui::Win32DialogView& view, const char* name) {
-    RedrawWindow(view.window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RedrawWindow(view.window(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     Pump();
     RECT frame{};
     GetWindowRect(view.window(), &frame);

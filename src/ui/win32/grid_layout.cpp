@@ -91,10 +91,16 @@ Span rowsOf(const Place& p) { return {std::max(0, p.row), std::max(1, p.rowSpan)
 
 class Layouter {
 public:
-    Layouter(const std::vector<Control>& controls, const std::vector<LayoutSize>& natural, const LayoutMetrics& metrics)
-        : controls_(controls), natural_(natural), metrics_(metrics), wanted_(controls.size()), rects_(controls.size()) {
+    Layouter(const std::vector<Control>& controls, const std::vector<LayoutSize>& natural,
+             const LayoutMetrics& metrics)
+        : controls_(controls),
+          natural_(natural),
+          metrics_(metrics),
+          wanted_(controls.size()),
+          rects_(controls.size()) {
         std::map<int, int> indexOf;
-        for (std::size_t i = 0; i < controls.size(); ++i) indexOf.emplace(controls[i].id, static_cast<int>(i));
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            indexOf.emplace(controls[i].id, static_cast<int>(i));
         for (std::size_t i = 0; i < controls.size(); ++i) {
             const int holder = HolderOf(controls, controls[i]);
             grids_[holder == 0 ? -1 : indexOf[holder]].items.push_back(static_cast<int>(i));
@@ -120,7 +126,8 @@ private:
             }
             measure(item);
             const LayoutSize inner = grids_[item].content;
-            wanted_[item] = {std::max(inner.width + 2 * metrics_.groupSide, natural_[item].width + metrics_.groupCaptionPad),
+            wanted_[item] = {std::max(inner.width + 2 * metrics_.groupSide,
+                                      natural_[item].width + metrics_.groupCaptionPad),
                              inner.height + metrics_.groupTop + metrics_.groupSide};
         }
         for (int item : grid.items) {
@@ -132,7 +139,8 @@ private:
             for (int i = 0; i < c.count; ++i) grid.columns.used[c.first + i] = true;
             for (int i = 0; i < r.count; ++i) grid.rows.used[r.first + i] = true;
             const ControlKind kind = controls_[item].kind;
-            if (kind == ControlKind::Edit || kind == ControlKind::List) grid.columns.stretch[c.first + c.count - 1] = true;
+            if (kind == ControlKind::Edit || kind == ControlKind::List)
+                grid.columns.stretch[c.first + c.count - 1] = true;
             if (kind == ControlKind::Group) grid.rows.stretch[r.first + r.count - 1] = true;
         }
         // Single cells first, then wider spans, so spans widen only what the
@@ -168,13 +176,15 @@ private:
             const Span r = rowsOf(controls_[item].place);
             const int lastColumn = c.first + c.count - 1;
             const int lastRow = r.first + r.count - 1;
-            const LayoutRect cell{xs[c.first], ys[r.first], xs[lastColumn] + columns.size[lastColumn] - xs[c.first],
+            const LayoutRect cell{xs[c.first], ys[r.first],
+                                  xs[lastColumn] + columns.size[lastColumn] - xs[c.first],
                                   ys[lastRow] + rows.size[lastRow] - ys[r.first]};
             rects_[item] = place(item, cell);
             if (isGroup(item)) {
                 const LayoutRect& box = rects_[item];
                 arrange(item, {box.x + metrics_.groupSide, box.y + metrics_.groupTop,
-                               box.width - 2 * metrics_.groupSide, box.height - metrics_.groupTop - metrics_.groupSide});
+                               box.width - 2 * metrics_.groupSide,
+                               box.height - metrics_.groupTop - metrics_.groupSide});
             }
         }
     }
@@ -190,7 +200,8 @@ private:
             case ControlKind::Image:
                 return {cell.x, cell.y, size.width, size.height};
             default:
-                return {cell.x, cell.y + std::max(0, (cell.height - size.height) / 2), cell.width, size.height};
+                return {cell.x, cell.y + std::max(0, (cell.height - size.height) / 2), cell.width,
+                        size.height};
         }
     }
 

@@ -28,11 +28,11 @@ struct LayoutRect {
 
 // Spacing in pixels.
 struct LayoutMetrics {
-    int margin = 11;         // around the dialog's grid
-    int columnSpacing = 7;   // between columns
-    int rowSpacing = 6;      // between rows
-    int groupSide = 9;       // inside a group box: left, right and bottom
-    int groupTop = 20;       // inside a group box: above its grid (the caption)
+    int margin = 11;           // around the dialog's grid
+    int columnSpacing = 7;     // between columns
+    int rowSpacing = 6;        // between rows
+    int groupSide = 9;         // inside a group box: left, right and bottom
+    int groupTop = 20;         // inside a group box: above its grid (the caption)
     int groupCaptionPad = 16;  // a group box is this much wider than its caption
 };
 

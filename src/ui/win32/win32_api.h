@@ -1,6 +1,7 @@
-// The Windows headers as the Win32 front end includes them: Unicode (W)
-// functions, no min/max macros, the Windows 10 declarations (functions newer
-// than Windows 7 are looked up at run time, see win32_fonts.cpp).
+// The Windows headers as the Win32 front end includes them, in the order
+// they need: Unicode (W) functions, no min/max macros, the Windows 10
+// declarations (functions newer than Windows 7 are looked up at run time,
+// see win32_fonts.cpp).
 #pragma once
 
 #ifndef UNICODE
@@ -19,4 +20,11 @@
 #undef _WIN32_WINNT
 #define _WIN32_WINNT 0x0A00
 #endif
+// clang-format off
 #include <windows.h>
+#include <commctrl.h>
+#include <objbase.h>
+#include <oleacc.h>
+#include <shlobj.h>
+#include <shobjidl.h>
+// clang-format on

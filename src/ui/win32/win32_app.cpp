@@ -2,9 +2,6 @@
 
 #include "ui/win32/win32_api.h"
 
-#include <commctrl.h>  // after windows.h
-#include <objbase.h>
-
 namespace ui {
 
 Win32App::Win32App() {
@@ -13,7 +10,8 @@ Win32App::Win32App() {
     using SetContext = BOOL(WINAPI*)(HANDLE);
     if (const auto set = reinterpret_cast<SetContext>(reinterpret_cast<void*>(
             GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")))) {
-        set(reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4)));  // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2
+        set(reinterpret_cast<HANDLE>(
+            static_cast<INT_PTR>(-4)));  // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2
     }
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof(controls);

@@ -1,12 +1,10 @@
 // Win32DialogView: putting the model's state into the controls, and placing
 // them from the text metrics of their fonts.
-#include "ui/win32/win32_dialog_view.h"
-
-#include <commctrl.h>  // after windows.h
 
 #include <algorithm>
 
 #include "ui/win32/win32_accessibility.h"
+#include "ui/win32/win32_dialog_view.h"
 #include "ui/win32/win32_pictures.h"
 #include "ui/win32/win32_text.h"
 
@@ -30,7 +28,8 @@ LayoutSize textSize(HDC dc, const std::wstring& text, bool prefix) {
     GetTextMetricsW(dc, &metrics);
     if (text.empty()) return {0, metrics.tmHeight};
     RECT box{0, 0, 0, 0};
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, DT_CALCRECT | DT_LEFT | (prefix ? 0 : DT_NOPREFIX));
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box,
+              DT_CALCRECT | DT_LEFT | (prefix ? 0 : DT_NOPREFIX));
     return {box.right - box.left, std::max<int>(box.bottom - box.top, metrics.tmHeight)};
 }
 
@@ -50,7 +49,8 @@ void Win32DialogView::refresh() {
     if (windowText(window_) != title) SetWindowTextW(window_, title.c_str());
     chooseFonts();
     const std::vector<Control>& controls = model_.controls();
-    for (std::size_t i = 0; i < bindings_.size() && i < controls.size(); ++i) refreshBinding(bindings_[i], controls[i]);
+    for (std::size_t i = 0; i < bindings_.size() && i < controls.size(); ++i)
+        refreshBinding(bindings_[i], controls[i]);
     if (layoutDirty_) relayout();
     refreshAccessibleNames();
     refreshing_ = false;
@@ -233,11 +233,13 @@ LayoutSize Win32DialogView::naturalSize(const Binding& binding, const Control& c
         }
         case ControlKind::List: {
             int widest = 0;
-            for (const std::string& entry : control.entries) widest = std::max(widest, textSize(dc, Widen(entry), false).width);
+            for (const std::string& entry : control.entries)
+                widest = std::max(widest, textSize(dc, Widen(entry), false).width);
             RECT closed{};
             GetWindowRect(binding.window, &closed);
             const int height = closed.bottom - closed.top;
-            size = {std::max(widest + systemMetric(SM_CXVSCROLL, dpi) + s(14), s(40)), height > 0 ? height : fieldHeight};
+            size = {std::max(widest + systemMetric(SM_CXVSCROLL, dpi) + s(14), s(40)),
+                    height > 0 ? height : fieldHeight};
             break;
         }
         case ControlKind::Check: {

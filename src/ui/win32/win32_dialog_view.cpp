@@ -1,7 +1,5 @@
 #include "ui/win32/win32_dialog_view.h"
 
-#include <commctrl.h>  // after windows.h
-
 #include <algorithm>
 #include <map>
 #include <utility>
@@ -60,8 +58,8 @@ Win32DialogView::Win32DialogView(Dialog& model, HWND owner) : model_(model), own
     EmptyTemplate dialogTemplate{};
     dialogTemplate.header.style = kDialogStyle;
     dialogTemplate.header.dwExtendedStyle = kDialogExStyle;
-    CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &dialogTemplate.header, owner, &Win32DialogView::dialogProc,
-                               reinterpret_cast<LPARAM>(this));
+    CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &dialogTemplate.header, owner,
+                               &Win32DialogView::dialogProc, reinterpret_cast<LPARAM>(this));
     previousAfterEvent_ = model_.onAfterEvent;
     model_.onAfterEvent = [this] { refresh(); };
     refresh();
@@ -151,7 +149,8 @@ void Win32DialogView::build() {
         const Control& control = controls[i];
         if (control.kind != ControlKind::Label || control.buddy == 0) continue;
         for (Binding& binding : bindings_) {
-            if (binding.id == control.buddy && binding.kind != ControlKind::Label) binding.namedBy = control.id;
+            if (binding.id == control.buddy && binding.kind != ControlKind::Label)
+                binding.namedBy = control.id;
         }
     }
     for (int index : creationOrder()) createControl(bindings_[index], controls[index]);
@@ -164,8 +163,10 @@ void Win32DialogView::build() {
 std::vector<int> Win32DialogView::creationOrder() const {
     const std::vector<Control>& controls = model_.controls();
     std::vector<std::pair<std::vector<std::pair<int, int>>, int>> keyed;
-    for (std::size_t i = 0; i < controls.size(); ++i) keyed.emplace_back(readingKey(controls, controls[i]), static_cast<int>(i));
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        keyed.emplace_back(readingKey(controls, controls[i]), static_cast<int>(i));
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::map<int, std::vector<int>> namers;  // buddy index -> labels naming it
     std::vector<int> order;
     for (const auto& entry : keyed) {
@@ -173,7 +174,8 @@ std::vector<int> Win32DialogView::creationOrder() const {
         const int namedId = bindings_[index].kind == ControlKind::Label ? controls[index].buddy : 0;
         int buddyIndex = -1;
         for (std::size_t j = 0; j < bindings_.size() && namedId != 0; ++j) {
-            if (bindings_[j].id == namedId && bindings_[j].namedBy == controls[index].id) buddyIndex = static_cast<int>(j);
+            if (bindings_[j].id == namedId && bindings_[j].namedBy == controls[index].id)
+                buddyIndex = static_cast<int>(j);
         }
         if (buddyIndex >= 0) {
             namers[buddyIndex].push_back(index);
@@ -311,12 +313,15 @@ void Win32DialogView::onCommand(int commandId, int code) {
                 if (refreshing_) return;
                 const int length = GetWindowTextLengthW(binding->window);
                 std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-                text.resize(static_cast<std::size_t>(GetWindowTextW(binding->window, text.data(), length + 1)));
+                text.resize(
+                    static_cast<std::size_t>(GetWindowTextW(binding->window, text.data(), length + 1)));
                 DWORD start = 0;
                 DWORD end = 0;
-                SendMessageW(binding->window, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+                SendMessageW(binding->window, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                             reinterpret_cast<LPARAM>(&end));
                 binding->text = text;
-                userAction([&] { model_.edit(id, Narrow(text), CharactersBefore(text, static_cast<int>(end))); });
+                userAction(
+                    [&] { model_.edit(id, Narrow(text), CharactersBefore(text, static_cast<int>(end))); });
             } else if (code == EN_KILLFOCUS) {
                 userAction([&] { model_.leave(id); });
             }
@@ -381,7 +386,8 @@ void Win32DialogView::onDpiChanged(int dpi, const RECT* suggested) {
     for (Binding& binding : bindings_) binding.font = nullptr;
     chooseFonts();
     if (suggested != nullptr) {
-        SetWindowPos(window_, nullptr, suggested->left, suggested->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(window_, nullptr, suggested->left, suggested->top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     relayout();
 }

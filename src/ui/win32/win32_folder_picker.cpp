@@ -1,9 +1,7 @@
 // The folder chooser: the system's file dialog picking folders (Vista and
 // later), else the older folder browser.
-#include "ui/win32/win32_port.h"
 
-#include <shlobj.h>  // after windows.h
-#include <shobjidl.h>
+#include "ui/win32/win32_port.h"
 
 namespace ui {
 
@@ -20,12 +18,13 @@ struct Released {
 
 std::optional<std::wstring> pickWithFileDialog(HWND owner, const std::wstring& start, bool& available) {
     Released<IFileOpenDialog> dialog;
-    available = SUCCEEDED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER, IID_IFileOpenDialog,
-                                           reinterpret_cast<void**>(&dialog.p)));
+    available = SUCCEEDED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER,
+                                           IID_IFileOpenDialog, reinterpret_cast<void**>(&dialog.p)));
     if (!available) return std::nullopt;
     FILEOPENDIALOGOPTIONS options = 0;
     dialog.p->GetOptions(&options);
-    dialog.p->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM | FOS_PATHMUSTEXIST | FOS_NOCHANGEDIR);
+    dialog.p->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM | FOS_PATHMUSTEXIST |
+                         FOS_NOCHANGEDIR);
     if (!start.empty()) {
         Released<IShellItem> folder;
         if (SUCCEEDED(SHCreateItemFromParsingName(start.c_str(), nullptr, IID_IShellItem,
@@ -57,7 +56,8 @@ std::optional<std::wstring> pickWithFolderBrowser(HWND owner, const std::wstring
     PIDLIST_ABSOLUTE chosen = SHBrowseForFolderW(&info);
     if (chosen == nullptr) return std::nullopt;
     std::wstring path(MAX_PATH * 4, L'\0');
-    const BOOL ok = SHGetPathFromIDListEx(chosen, path.data(), static_cast<DWORD>(path.size()), GPFIDL_DEFAULT);
+    const BOOL ok =
+        SHGetPathFromIDListEx(chosen, path.data(), static_cast<DWORD>(path.size()), GPFIDL_DEFAULT);
     CoTaskMemFree(chosen);
     if (!ok) return std::nullopt;
     path.resize(lstrlenW(path.c_str()));

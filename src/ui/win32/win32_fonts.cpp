@@ -13,8 +13,9 @@ namespace {
 template <typename Function>
 Function user32Function(const char* name) {
     HMODULE user32 = GetModuleHandleW(L"user32.dll");
-    return user32 != nullptr ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user32, name)))
-                             : nullptr;
+    return user32 != nullptr
+               ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user32, name)))
+               : nullptr;
 }
 
 int systemDpi() {
@@ -80,8 +81,16 @@ bool installed(const wchar_t* face) {
 // The Windows fonts for Simplified Chinese first, then those of Linux
 // desktops (for Wine).
 constexpr const wchar_t* kChineseFaces[] = {
-    L"Microsoft YaHei UI", L"Microsoft YaHei", L"SimSun", L"NSimSun", L"Noto Sans CJK SC", L"Source Han Sans SC",
-    L"WenQuanYi Micro Hei", L"WenQuanYi Zen Hei", L"Droid Sans Fallback", L"AR PL UMing CN",
+    L"Microsoft YaHei UI",
+    L"Microsoft YaHei",
+    L"SimSun",
+    L"NSimSun",
+    L"Noto Sans CJK SC",
+    L"Source Han Sans SC",
+    L"WenQuanYi Micro Hei",
+    L"WenQuanYi Zen Hei",
+    L"Droid Sans Fallback",
+    L"AR PL UMing CN",
 };
 
 constexpr const wchar_t* kChineseSample = L"\x8BBE\x7F6E\x4E2D\x6587";  // 设置中文

@@ -23,14 +23,15 @@ void fillEllipse(HDC dc, double cx, double cy, double rx, double ry, COLORREF co
     DeleteObject(brush);
 }
 
-void fillRoundRect(HDC dc, double x, double y, double w, double h, double radius, COLORREF color, COLORREF outline,
-                   int penWidth) {
+void fillRoundRect(HDC dc, double x, double y, double w, double h, double radius, COLORREF color,
+                   COLORREF outline, int penWidth) {
     HBRUSH brush = CreateSolidBrush(color);
     HPEN pen = penWidth > 0 ? CreatePen(PS_SOLID, penWidth, outline) : nullptr;
     HGDIOBJ oldBrush = SelectObject(dc, brush);
     HGDIOBJ oldPen = SelectObject(dc, pen != nullptr ? static_cast<HGDIOBJ>(pen) : GetStockObject(NULL_PEN));
     const int d = static_cast<int>(radius * 2);
-    RoundRect(dc, static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + w), static_cast<int>(y + h), d, d);
+    RoundRect(dc, static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + w), static_cast<int>(y + h),
+              d, d);
     SelectObject(dc, oldPen);
     SelectObject(dc, oldBrush);
     if (pen != nullptr) DeleteObject(pen);
@@ -43,7 +44,8 @@ void drawCamera(HDC dc, double x, double y, double w, double h) {
     fillRoundRect(dc, x, y, w, h, radius, kCamoMid, kCamoMid, 0);
     // Camouflage blotches, kept inside the body.
     HRGN body = CreateRoundRectRgn(static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + w),
-                                   static_cast<int>(y + h), static_cast<int>(radius * 2), static_cast<int>(radius * 2));
+                                   static_cast<int>(y + h), static_cast<int>(radius * 2),
+                                   static_cast<int>(radius * 2));
     SelectClipRgn(dc, body);
     const struct {
         double x, y, rx, ry;
@@ -79,7 +81,8 @@ void drawCamera(HDC dc, double x, double y, double w, double h) {
         for (int r = 0; r < 2; ++r) {
             for (int c = 0; c < 5; ++c) {
                 const double dot = fw / 5 * 0.3;
-                fillEllipse(dc, fx + fw * (c + 0.5) / 5, fy + fh * (r + 0.5) / 2, dot, dot, RGB(0x9e, 0x1b, 0x1b));
+                fillEllipse(dc, fx + fw * (c + 0.5) / 5, fy + fh * (r + 0.5) / 2, dot, dot,
+                            RGB(0x9e, 0x1b, 0x1b));
             }
         }
     }
@@ -135,8 +138,9 @@ HBITMAP CreateLogoBitmap(int dpi) {
     // Pale sky fading into green, a strip of forest floor at the bottom.
     for (int y = 0; y < height; ++y) {
         const double t = static_cast<double>(y) / height;
-        const COLORREF color = RGB(static_cast<int>(0xf4 + (0xdc - 0xf4) * t), static_cast<int>(0xf7 + (0xe6 - 0xf7) * t),
-                                   static_cast<int>(0xee + (0xcc - 0xee) * t));
+        const COLORREF color =
+            RGB(static_cast<int>(0xf4 + (0xdc - 0xf4) * t), static_cast<int>(0xf7 + (0xe6 - 0xf7) * t),
+                static_cast<int>(0xee + (0xcc - 0xee) * t));
         HBRUSH brush = CreateSolidBrush(color);
         RECT row{0, y, width, y + 1};
         FillRect(dc, &row, brush);
@@ -148,7 +152,8 @@ HBITMAP CreateLogoBitmap(int dpi) {
     DeleteObject(floor);
     drawCamera(dc, s(8), s(3), s(38), s(40));
     drawText(dc, L"trailcfg", s(28), FW_BOLD, kCamoDark, RECT{s(58), 0, s(218), s(40)});
-    drawText(dc, L"trail camera setup", s(11), FW_NORMAL, RGB(0x4e, 0x3e, 0x27), RECT{s(196), 0, s(336), s(40)});
+    drawText(dc, L"trail camera setup", s(11), FW_NORMAL, RGB(0x4e, 0x3e, 0x27),
+             RECT{s(196), 0, s(336), s(40)});
     GdiFlush();
     SelectObject(dc, old);
     DeleteDC(dc);

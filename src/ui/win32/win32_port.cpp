@@ -43,7 +43,8 @@ void Win32Port::messageBox(Dialog& owner, const std::string& text, const std::st
         g_messageBoxPort = this;
         g_messageBoxTimer = SetTimer(nullptr, 0, 10, &Win32Port::onMessageBoxTimer);
     }
-    const UINT type = MB_OK | (icon == Icon::Warning ? MB_ICONWARNING : MB_ICONINFORMATION) | MB_SETFOREGROUND;
+    const UINT type =
+        MB_OK | (icon == Icon::Warning ? MB_ICONWARNING : MB_ICONINFORMATION) | MB_SETFOREGROUND;
     MessageBoxW(window, Widen(text).c_str(), Widen(caption).c_str(), type);
     if (g_messageBoxTimer != 0) KillTimer(nullptr, g_messageBoxTimer);
     g_messageBoxTimer = 0;
@@ -55,7 +56,8 @@ void CALLBACK Win32Port::onMessageBoxTimer(HWND, UINT, UINT_PTR id, DWORD) {
     // of this thread once it is on screen.
     HWND box = GetActiveWindow();
     wchar_t windowClass[16] = {};
-    if (box == nullptr || GetClassNameW(box, windowClass, 16) == 0 || lstrcmpW(windowClass, L"#32770") != 0) return;
+    if (box == nullptr || GetClassNameW(box, windowClass, 16) == 0 || lstrcmpW(windowClass, L"#32770") != 0)
+        return;
     if (Win32DialogView::viewOfWindow(box) != nullptr) return;  // a page, not the box yet
     KillTimer(nullptr, id);
     if (id == g_messageBoxTimer) g_messageBoxTimer = 0;

@@ -14,8 +14,8 @@ namespace {
 HICON iconOfSize(int size) {
     static std::map<int, HICON> icons;
     if (const auto found = icons.find(size); found != icons.end()) return found->second;
-    auto icon = static_cast<HICON>(
-        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(TRAILCFG_ICON_ID), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+    auto icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(TRAILCFG_ICON_ID),
+                                              IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
     if (icon == nullptr) icon = CreateCameraIcon(size);
     icons.emplace(size, icon);
     return icon;

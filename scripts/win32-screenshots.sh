@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Runs trailcfg.exe under Wine on a virtual screen (Xvfb with openbox) and
+# saves a screenshot of the Main window and of every page in English and in
+# Chinese, going through the program with the keyboard as a user would.
+# Usage: scripts/win32-screenshots.sh [trailcfg.exe] [output folder]
+#   defaults: build-windows/src/ui/win32/trailcfg.exe, build-windows/screenshots
+#   TRAILCFG_DPI=144 draws at 150 % scaling (the Wine prefix's screen DPI).
+# Needs: wine, xvfb, openbox, xdotool, imagemagick.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+exe="$(realpath "${1:-$root/build-windows/src/ui/win32/trailcfg.exe}")"
+out="$(mkdir -p "${2:-$root/build-windows/screenshots}" && realpath "${2:-$root/build-windows/screenshots}")"
+dpi="${TRAILCFG_DPI:-96}"
+suffix=""
+[ "$dpi" = 96 ] || suffix="_${dpi}dpi"
+for tool in wine Xvfb openbox xdotool import; do
+    command -v "$tool" >/dev/null || { echo "win32-screenshots: $tool is missing" >&2; exit 1; }
+done
+[ -f "$exe" ] || { echo "win32-screenshots: no $exe (cmake --preset windows && cmake --build build-windows)" >&2; exit 1; }
+
+export WINEPREFIX="${TRAILCFG_WINE_GUI_PREFIX:-${XDG_DATA_HOME:-$HOME/.local/share}/trailcfg-wine-gui}"
+export WINEDEBUG=-all LC_ALL=C.UTF-8
+display=":${TRAILCFG_SHOT_DISPLAY:-94}"
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+    if [ "$dpi" != 96 ]; then  # the prefix is shared with the renderer tests
+        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1 || true
+    fi
+    wineserver -k 2>/dev/null || true
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY="$display"
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+pids+=($!)
+# The prefix exists after its first run; then the screen DPI is set in it.
+"$root/scripts/wine-run.sh" cmd /c exit >/dev/null 2>&1 || true
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+wineserver -w
+
+# Waits for the window with this exact title and makes it active.
+wait_for() {
+    local id=""
+    for _ in $(seq 100); do
+        id="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)"
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    [ -n "$id" ] || { echo "win32-screenshots: no window \"$1\"" >&2; exit 1; }
+    xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
+    sleep 0.7
+    echo "$id"
+}
+shot() {
+    local id
+    id="$(wait_for "$1")"
+    import -frame -window "$id" "$out/trailcfg_$2$suffix.png"
+    echo "$out/trailcfg_$2$suffix.png"
+}
+keys() { xdotool key --delay 120 "$@"; sleep 0.5; }
+
+(cd "$work" && wine "$exe" >/dev/null 2>&1) &
+pids+=($!)
+
+# Tab order of the Main window: language list, model list, Camera Setup,
+# 4G Setup; Camera Setup is the default button. The first control of every
+# window has the focus when it opens; on a 4G page, Shift+Tab reaches the
+# page's last button ("Next Page").
+tour() {  # main title, camera title, parameter title, send title, language
+    shot "$1" "main_$5"
+    keys Return
+    shot "$2" "camera_$5"
+    keys alt+F4
+    wait_for "$1" >/dev/null
+    keys Tab Tab Tab Return
+    shot "$3" "param_$5"
+    keys shift+Tab Return
+    shot "$4" "send_$5"
+    keys alt+F4
+    wait_for "$1" >/dev/null
+}
+tour "Setup" "Camera Setup" "4G Parameter Settings" "4G Send Settings" en
+keys Up  # the language list: "中文"
+tour "设置" "相机设置" "4G参数设置" "4G发送设置" zh
+keys Down  # back to English for the next run
+keys alt+F4
