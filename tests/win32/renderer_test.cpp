@@ -385,7 +385,7 @@ TEST_F(Win32RendererTest, LogoIsPaintedAtItsPlaceWithItsRightColumnsHidden) {
     HDC windowDc = GetDC(view->window());
     const int x0 = ui::ScaleForDpi(24, dpi);
     const int y0 = ui::ScaleForDpi(10, dpi);
-    for (const POINT at : {POINT{30, 20}, POINT{100, 15}, POINT{339, 40}}) {
+    for (const POINT at : {POINT{30, 20}, POINT{52, 8}, POINT{339, 49}}) {  // camera, sky, forest floor
         const int x = ui::ScaleForDpi(at.x, dpi);
         const int y = ui::ScaleForDpi(at.y, dpi);
         // The screen may round a colour by one step.
@@ -423,6 +423,40 @@ TEST_F(Win32RendererTest, LanguageSwitchChangesFontAndLayout) {
     EXPECT_GT(after.right - after.left, before.right - before.left) << "the longer captions widen the dialog";
     ExpectControlsMatchModel(*view);
     ExpectLaidOutWithoutClipping(*view, "sample page in Chinese");
+}
+
+// {618736e0-3c3d-11cf-810c-00aa00389b71}
+constexpr IID kIAccessible = {0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+
+// What a screen reader asks the system for the control's name.
+std::string AccessibleNameOf(HWND window) {
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), kIAccessible,
+                                          reinterpret_cast<void**>(&accessible)))) {
+        return "<no accessible object>";
+    }
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::string result = "<no name>";
+    if (SUCCEEDED(accessible->get_accName(self, &name)) && name != nullptr) {
+        result = ui::Narrow(name);
+        SysFreeString(name);
+    }
+    accessible->Release();
+    return result;
+}
+
+// Fields are named by their labels, buttons by their captions. (Wine names
+// a drop-down list by its value, unlike Windows: lists are checked with
+// Narrator on Windows.)
+TEST_F(Win32RendererTest, ScreenReadersHearTheLabels) {
+    EXPECT_EQ(AccessibleNameOf(w(kPhone)), "Phone");
+    EXPECT_EQ(AccessibleNameOf(w(kSecret)), "Password");
+    EXPECT_EQ(AccessibleNameOf(w(kOk)), "Apply");
+    EXPECT_EQ(AccessibleNameOf(w(kCheck)), "Lock phone");
 }
 
 TEST(Win32RunnerTest, RunsADialogUntilThePageEndsIt) {
