@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "ui/port.h"
 #include "ui/qt/qt_dialog_view.h"
@@ -24,6 +25,7 @@ public:
 
 private:
     QtDialogView* current_ = nullptr;
+    std::optional<QRect> lastFrame_;  // of the dialog that ended last
 };
 
 }  // namespace ui

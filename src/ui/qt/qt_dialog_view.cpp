@@ -4,13 +4,14 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -18,8 +19,11 @@
 #include <algorithm>
 #include <map>
 
+#include "text/language.h"
 #include "ui/qt/pictures.h"
 #include "ui/qt/qt_port.h"
+#include "ui/qt/qt_translations.h"
+#include "ui/qt/window_placement.h"
 
 namespace ui {
 
@@ -42,6 +46,30 @@ QString spokenCaption(const std::string& caption) {
 }
 
 QString colorName(unsigned rgb) { return QColor::fromRgb(rgb & 0xFFFFFFu).name(); }
+
+// Wide enough for the longest entry, counted without shaping entries that
+// hold CJK characters: measuring those would load a CJK font (megabytes)
+// for a list that only shows them when it is opened. A CJK character is one
+// em wide; the rest is measured in the list's own font.
+int minimumListLength(const QComboBox& list, const std::vector<std::string>& entries) {
+    const QFontMetrics metrics = list.fontMetrics();
+    const int em = std::max(1, QFontInfo(list.font()).pixelSize());
+    int widest = 0;
+    for (const std::string& entry : entries) {
+        QString narrow;
+        int wide = 0;
+        for (const char32_t c : toQt(entry).toUcs4()) {
+            if (c >= 0x2E80) {
+                ++wide;
+            } else {
+                narrow.append(QString::fromUcs4(&c, 1));
+            }
+        }
+        widest = std::max(widest, metrics.horizontalAdvance(narrow) + wide * em);
+    }
+    const int unit = std::max(1, metrics.horizontalAdvance(QLatin1Char('X')));
+    return (widest + unit - 1) / unit + 1;
+}
 
 }  // namespace
 
@@ -123,7 +151,7 @@ QWidget* QtDialogView::createWidget(const Control& control) {
     case ControlKind::List: {
         auto* list = new QComboBox;
         list->setEditable(false);
-        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         widget = list;
         break;
     }
@@ -206,12 +234,12 @@ void QtDialogView::build() {
     if (options_.scrollWhenTooLarge) {
         // Captions are not set yet: fill them in to measure the real size.
         for (std::size_t i = 0; i < controls.size(); ++i) refreshBinding(bindings_[i], controls[i]);
-        if (const QScreen* screen = this->screen()) {
-            const QSize wanted = content->sizeHint();
-            const QSize room = screen->availableGeometry().size() - QSize(16, 48);  // frame and title bar
-            scroll = wanted.width() > room.width() || wanted.height() > room.height();
-            if (scroll) resize(std::min(wanted.width() + 24, room.width()), std::min(wanted.height() + 24, room.height()));
-        }
+        const QSize wanted = content->sizeHint();
+        // Room for the dialog inside the frame that the window manager adds.
+        const QSize room =
+            AvailableArea(*this, over_, options_.availableArea).size().shrunkBy(FrameMarginsOf(*this));
+        scroll = wanted.width() > room.width() || wanted.height() > room.height();
+        if (scroll) resize(std::min(wanted.width() + 24, room.width()), std::min(wanted.height() + 24, room.height()));
     }
     if (scroll) {
         scroll_ = new QScrollArea;
@@ -298,9 +326,16 @@ void QtDialogView::refresh() {
     const std::vector<Control>& controls = model_.controls();
     for (std::size_t i = 0; i < bindings_.size() && i < controls.size(); ++i) refreshBinding(bindings_[i], controls[i]);
     refreshAccessibleNames();
+    // Qt's own texts (message box buttons, the folder chooser) follow the
+    // interface language, also when the Main window switches it.
+    UseQtTranslations(g_iLanguage);
     refreshing_ = false;
     if (model_.ended()) {
         finished_ = true;
+        if (isVisible()) {
+            NoteFrameMargins(*this);
+            finalFrame_ = frameGeometry();
+        }
         done(model_.result());
     }
 }
@@ -347,6 +382,7 @@ void QtDialogView::refreshBinding(Binding& binding, const Control& control) {
             items.reserve(static_cast<qsizetype>(control.entries.size()));
             for (const std::string& entry : control.entries) items.append(toQt(entry));
             list->addItems(items);
+            list->setMinimumContentsLength(minimumListLength(*list, control.entries));
             binding.entries = control.entries;
         }
         if (list->currentIndex() != control.selected) list->setCurrentIndex(control.selected);
@@ -435,6 +471,23 @@ void QtDialogView::closeEvent(QCloseEvent* event) {
         return;
     }
     model_.close();
+}
+
+void QtDialogView::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    PlaceOnScreen(*this, over_ ? over_ : FrameOf(parentWidget()), options_.availableArea);
+}
+
+bool QtDialogView::event(QEvent* event) {
+    // The window manager's frame is known once the window is active: a
+    // frame larger than estimated may have pushed it off the screen.
+    if (event->type() == QEvent::WindowActivate && !frameChecked_) {
+        frameChecked_ = true;
+        NoteFrameMargins(*this);
+        const QRect area = AvailableArea(*this, over_, options_.availableArea);
+        if (!area.contains(frameGeometry())) PlaceOnScreen(*this, over_, options_.availableArea);
+    }
+    return QDialog::event(event);
 }
 
 void QtDialogView::reject() {

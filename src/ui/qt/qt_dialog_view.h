@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -37,6 +38,9 @@ public:
         // Put the controls into a scroll area when the dialog would not fit
         // the screen's available area.
         bool scrollWhenTooLarge = true;
+        // The screen area the dialog must fit and open in; the screen's
+        // available geometry when not given.
+        std::optional<QRect> availableArea;
     };
 
     explicit QtDialogView(Dialog& model, QWidget* parent = nullptr) : QtDialogView(model, Options{}, parent) {}
@@ -50,12 +54,19 @@ public:
     // the dialog when the model has ended.
     void refresh();
     bool saveScreenshot(const QString& path);
+    // The frame of the window this dialog replaces: the dialog opens
+    // centred on it (inside the screen's available area).
+    void placeOver(std::optional<QRect> frame) { over_ = frame; }
+    // The frame the dialog had when it finished (empty before).
+    QRect finalFrame() const { return finalFrame_; }
 
     // The live view of a model, null when it is not on screen.
     static QtDialogView* viewOf(const Dialog* model);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 public slots:
@@ -90,6 +101,9 @@ private:
     bool refreshing_ = false;
     bool finished_ = false;
     std::function<void()> previousAfterEvent_;
+    std::optional<QRect> over_;
+    QRect finalFrame_;
+    bool frameChecked_ = false;
 };
 
 }  // namespace ui

@@ -4,11 +4,15 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <algorithm>
 
+#include "text/box_texts.h"
 #include "text/language.h"
 #include "ui/qt/qt_dialog_view.h"
+#include "ui/qt/qt_translations.h"
+#include "ui/qt/window_placement.h"
 
 #ifdef _WIN32
 #define NOMINMAX
@@ -47,10 +51,12 @@ void QtPort::messageBox(Dialog& owner, const std::string& text, const std::strin
     shownMessages.push_back({text, caption, icon, parent});
     QString body = toQt(text);
     body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Information, toQt(caption), body,
-                    QMessageBox::Ok, parent);
+    UseQtTranslations(g_iLanguage);
+    Placed<QMessageBox> box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Information, toQt(caption),
+                            body, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(toQt(Tr(txt::kOkButton)));
     if (autoCloseMessageBoxes || onMessageBoxShown) {
         QTimer::singleShot(0, &box, [this, &box] {
             if (onMessageBoxShown) onMessageBoxShown(box);
@@ -62,8 +68,15 @@ void QtPort::messageBox(Dialog& owner, const std::string& text, const std::strin
 
 std::optional<std::string> QtPort::chooseFolder(Dialog& owner, const std::string& start) {
     if (folderChooser) return folderChooser(start);
-    const QString folder = QFileDialog::getExistingDirectory(ownerWidget(owner), QString(), toQt(start),
-                                                             QFileDialog::ShowDirsOnly);
+    UseQtTranslations(g_iLanguage);
+    Placed<QFileDialog> chooser(ownerWidget(owner), QString(), toQt(start));
+    chooser.setFileMode(QFileDialog::Directory);
+    chooser.setOption(QFileDialog::ShowDirsOnly);
+    if (onFolderChooserShown) {
+        QTimer::singleShot(0, &chooser, [this, &chooser] { onFolderChooserShown(chooser); });
+    }
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return std::nullopt;
+    const QString folder = chooser.selectedFiles().constFirst();
     if (folder.isEmpty()) return std::nullopt;
     return fromQt(QDir::toNativeSeparators(folder));
 }

@@ -11,6 +11,7 @@
 
 #include "ui/port.h"
 
+class QFileDialog;
 class QMessageBox;
 class QWidget;
 
@@ -46,6 +47,8 @@ public:
     std::function<void(QMessageBox&)> onMessageBoxShown;
     // When set, answers in place of the folder dialog.
     std::function<std::optional<std::string>(const std::string& start)> folderChooser;
+    // Called once the Qt folder chooser is on screen (without folderChooser).
+    std::function<void(QFileDialog&)> onFolderChooserShown;
 
     bool clockTimerRunning() const { return timer_.isActive(); }
     // One tick as the timer gives it: the callback, then the owner's

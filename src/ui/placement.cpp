@@ -1,0 +1,26 @@
+#include "ui/placement.h"
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+// The start of a span of `length` centred on `centre`, pulled inside
+// [low, high); the low edge wins when the span is longer than the room.
+int PlaceSpan(int centre, int length, int low, int high) {
+    const int start = centre - length / 2;
+    return std::max(low, std::min(start, high - length));
+}
+
+}  // namespace
+
+Rect PlaceWindow(const Rect& available, int frameWidth, int frameHeight, const std::optional<Rect>& over) {
+    const Rect& centreOn = over ? *over : available;
+    const int centreX = centreOn.x + centreOn.width / 2;
+    const int centreY = centreOn.y + centreOn.height / 2;
+    return Rect{PlaceSpan(centreX, frameWidth, available.x, available.right()),
+                PlaceSpan(centreY, frameHeight, available.y, available.bottom()), frameWidth, frameHeight};
+}
+
+}  // namespace ui

@@ -1,0 +1,32 @@
+// Where a window opens: wholly inside the screen's available area (panels
+// excluded), title bar and borders included, so it can always be dragged by
+// its title. Shared by the front ends; the numbers are screen pixels.
+#pragma once
+
+#include <optional>
+
+namespace ui {
+
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    int right() const { return x + width; }    // one past the last column
+    int bottom() const { return y + height; }  // one past the last row
+    bool contains(const Rect& inner) const {
+        return inner.x >= x && inner.y >= y && inner.right() <= right() && inner.bottom() <= bottom();
+    }
+    bool operator==(const Rect&) const = default;
+};
+
+// The frame of a window of frameWidth x frameHeight (its frame: title bar
+// and borders included): centred on the window it replaces (`over`, its
+// frame) where that fits, otherwise moved the least distance inside
+// `available`; centred on `available` when there is nothing to replace. A
+// frame wider or taller than the area keeps its top-left corner in it, so
+// the title bar stays reachable.
+Rect PlaceWindow(const Rect& available, int frameWidth, int frameHeight, const std::optional<Rect>& over);
+
+}  // namespace ui

@@ -1,0 +1,64 @@
+#include "ui/qt/window_placement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace ui {
+
+namespace {
+
+// Until a window has been on screen: a title bar and thin borders, on the
+// generous side so that an estimate never puts the title bar off screen.
+QMargins& lastFrameMargins() {
+    static QMargins margins(8, 40, 8, 8);
+    return margins;
+}
+
+QMargins measuredFrame(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                    frame.bottom() - inner.bottom());
+}
+
+}  // namespace
+
+Rect ToRect(const QRect& rect) { return Rect{rect.x(), rect.y(), rect.width(), rect.height()}; }
+
+QRect ToQRect(const Rect& rect) { return QRect(rect.x, rect.y, rect.width, rect.height); }
+
+QMargins FrameMarginsOf(const QWidget& window) {
+    if (window.isVisible() && window.frameGeometry() != window.geometry()) return measuredFrame(window);
+    return lastFrameMargins();
+}
+
+void NoteFrameMargins(const QWidget& window) {
+    if (window.isVisible() && window.frameGeometry() != window.geometry()) lastFrameMargins() = measuredFrame(window);
+}
+
+QRect AvailableArea(const QWidget& window, const std::optional<QRect>& over, const std::optional<QRect>& area) {
+    if (area) return *area;
+    const QScreen* screen = over ? QGuiApplication::screenAt(over->center()) : nullptr;
+    if (screen == nullptr) screen = window.screen();
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+void PlaceOnScreen(QWidget& window, const std::optional<QRect>& over, const std::optional<QRect>& area) {
+    const QMargins margins = FrameMarginsOf(window);
+    const QSize frame = window.size().grownBy(margins);
+    const std::optional<Rect> overRect = over ? std::optional<Rect>(ToRect(*over)) : std::nullopt;
+    const Rect placed = PlaceWindow(ToRect(AvailableArea(window, over, area)), frame.width(), frame.height(), overRect);
+    // For a window, move() places the frame's top-left corner.
+    const QPoint topLeft(placed.x, placed.y);
+    if (window.frameGeometry().topLeft() != topLeft || !window.isVisible()) window.move(topLeft);
+}
+
+std::optional<QRect> FrameOf(const QWidget* owner) {
+    if (owner == nullptr) return std::nullopt;
+    const QWidget* window = owner->window();
+    if (!window->isVisible()) return std::nullopt;
+    return window->frameGeometry();
+}
+
+}  // namespace ui
