@@ -1,0 +1,134 @@
+// Windows open wholly inside a small screen: every page in both languages,
+// message boxes over their page; and Qt's own texts (message box buttons,
+// the folder chooser) follow the interface language.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+#include <string>
+
+#include "settings/diag.h"
+#include "shell/main_window.h"
+#include "support/every_page.h"
+#include "support/test_support.h"
+#include "text/language.h"
+#include "ui/qt/qt_dialog_view.h"
+#include "ui/qt/qt_port.h"
+#include "ui/qt/qt_translations.h"
+#include "ui/qt/window_placement.h"
+
+namespace {
+
+std::string describe(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+class PlacementOnQt : public testing_support::GlobalsTest {
+protected:
+    void TearDown() override { g_iLanguage = 1; }
+
+    DiagCapture quiet_;
+    ui::QtPort port_;
+};
+
+// The window frame as the window manager will draw it around the view.
+QRect frameOf(const ui::QtDialogView& view) { return view.geometry().marginsAdded(ui::FrameMarginsOf(view)); }
+
+TEST_F(PlacementOnQt, EveryPageOpensInsideASmallScreenInBothLanguages) {
+    // 1366 x 768 below a top panel, and 1280 x 720 above a task bar.
+    const QRect areas[] = {QRect(0, 24, 1366, 744), QRect(0, 0, 1280, 680)};
+    for (const QRect& area : areas) {
+        for (int language : {0, 1}) {
+            g_iLanguage = language;
+            testing_support::ForEveryPage(port_, [&](const char* name, ui::Dialog& dialog) {
+                SCOPED_TRACE(std::string(name) + (language == 0 ? ", Chinese" : ", English") + ", area " +
+                             describe(area));
+                // Replacing a window in the top-right corner: centring on it
+                // would put the page partly off the screen.
+                ui::QtDialogView::Options options;
+                options.availableArea = area;
+                ui::QtDialogView view(dialog, options);
+                view.placeOver(QRect(area.right() - 200, area.top(), 200, 150));
+                view.show();
+                const QRect frame = frameOf(view);
+                EXPECT_TRUE(area.contains(frame)) << describe(frame);
+                view.hide();
+            });
+        }
+    }
+}
+
+TEST_F(PlacementOnQt, PageOpensCentredOnTheWindowItReplaces) {
+    ui::Dialog dialog;
+    dialog.add(1, ui::ControlKind::Button, ui::Place{}, "OK");
+    ui::QtDialogView::Options options;
+    options.availableArea = QRect(0, 24, 1366, 744);
+    ui::QtDialogView view(dialog, options);
+    const QRect replaced(400, 200, 500, 400);
+    view.placeOver(replaced);
+    view.show();
+    const QRect frame = frameOf(view);
+    EXPECT_LE(std::abs(frame.center().x() - replaced.center().x()), 1) << describe(frame);
+    EXPECT_LE(std::abs(frame.center().y() - replaced.center().y()), 1) << describe(frame);
+}
+
+TEST_F(PlacementOnQt, MessageBoxOpensInsideTheScreenOverAPageAtItsEdge) {
+    ui::Dialog dialog;
+    dialog.add(1, ui::ControlKind::Button, ui::Place{}, "OK");
+    ui::QtDialogView view(dialog);
+    view.show();
+    const QRect area = view.screen()->availableGeometry();
+    view.move(area.right() - view.width() / 2, area.bottom() - view.height() / 2);  // half off the screen
+    QRect boxFrame;
+    port_.autoCloseMessageBoxes = true;
+    port_.onMessageBoxShown = [&](QMessageBox& box) { boxFrame = box.geometry().marginsAdded(ui::FrameMarginsOf(box)); };
+    port_.messageBox(dialog, "A long enough line of text for a box of some width", "Warning", ui::Icon::Warning);
+    ASSERT_TRUE(boxFrame.isValid());
+    EXPECT_TRUE(area.contains(boxFrame)) << describe(boxFrame) << " in " << describe(area);
+}
+
+TEST_F(PlacementOnQt, QtTextsFollowTheLanguageChosenOnTheMainWindow) {
+    ASSERT_TRUE(ui::UseQtTranslations(0)) << "Qt's Chinese translations are missing in "
+                                          << ui::QtTranslationsFolder().toStdString();
+    ui::UseQtTranslations(1);
+    g_bFirstStart = false;
+    g_iLanguage = 1;
+    MainWindow window(port_);
+    window.open();
+    ui::QtDialogView view(window.dialog());
+    view.show();
+    auto okButton = [&] {
+        QString text;
+        port_.autoCloseMessageBoxes = true;
+        port_.onMessageBoxShown = [&](QMessageBox& box) { text = box.button(QMessageBox::Ok)->text(); };
+        port_.messageBox(window.dialog(), "text", "caption", ui::Icon::Information);
+        return text.toStdString();
+    };
+    auto chooserCancel = [&] {
+        QString text;
+        port_.onFolderChooserShown = [&](QFileDialog& chooser) {
+            text = chooser.labelText(QFileDialog::Reject);
+            chooser.reject();
+        };
+        EXPECT_EQ(port_.chooseFolder(window.dialog(), "."), std::nullopt);
+        return text.toStdString();
+    };
+    EXPECT_EQ(okButton(), "OK");
+    EXPECT_EQ(chooserCancel(), "Cancel");
+
+    window.dialog().pick(MainWindow::kLanguageList, 0);  // 中文
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "取消");
+    EXPECT_EQ(okButton(), "确定");
+    EXPECT_EQ(chooserCancel(), "取消");
+
+    window.dialog().pick(MainWindow::kLanguageList, 1);  // English
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Cancel");
+    EXPECT_EQ(okButton(), "OK");
+}
+
+}  // namespace
