@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "camera/menu_store.h"
+#include "pages/control_names.h"
 #include "settings/byte_transform.h"
 #include "settings/diag.h"
 #include "settings/local_time.h"
@@ -136,6 +137,7 @@ void CameraPage::RecordToPage(bool firstFill) {
 
     if (firstFill) {
         d.setTitle(Tr(txt::kCameraTitle));
+        NameCameraPageControls(d);
         const std::pair<int, const TextPair*> captions[] = {
             {kModeLabel, &txt::kMode},
             {kImageSizeLabel, &txt::kImageSize},
@@ -392,7 +394,11 @@ int CameraPage::daysOfShownMonth() const {
 void CameraPage::clampDayToMonth() {
     const int days = daysOfShownMonth();
     const auto day = ui::LeadingNumber(dialog_.text(kDay), 2);
-    if (day && static_cast<int>(*day) > days) dialog_.setText(kDay, std::to_string(days));
+    if (day && static_cast<int>(*day) > days) {
+        // Selected like every written-back bound: typing replaces it.
+        dialog_.setText(kDay, std::to_string(days));
+        dialog_.selectText(kDay);
+    }
 }
 
 void CameraPage::fillIntervalNumbers(int unit) {

@@ -93,7 +93,8 @@ void CameraPage::build() {
     // Row 2: save path across two columns, the buttons in the third.
     d.add(kSavePathGroup, ControlKind::Group, Place{0, 3, 0, 1, 2});
     d.add(kBrowse, ControlKind::Button, Place{kSavePathGroup, 0, 0});
-    d.add(kPath, ControlKind::Edit, Place{kSavePathGroup, 0, 1});
+    // Shown whole and scrollable; "Browse" is how it changes.
+    d.add(kPath, ControlKind::Edit, Place{kSavePathGroup, 0, 1}).readOnly = true;
     d.add(kButtonFrame, ControlKind::Group, Place{0, 3, 2});
     d.add(kDefault, ControlKind::Button, Place{kButtonFrame, 0, 0});
     d.add(kGenerate, ControlKind::Button, Place{kButtonFrame, 0, 1});

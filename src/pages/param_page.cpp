@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "operators/operator_table.h"
+#include "pages/control_names.h"
 #include "settings/cfg_bin_store.h"
 #include "settings/diag.h"
 #include "settings/send_settings.h"
@@ -139,6 +140,7 @@ void ParamPage::ApplyPageTexts() {
     const int language = g_iLanguage;
 
     d.setTitle(Tr(txt::kParamTitle));
+    NameParamPageControls(d);
     d.setText(kChannelLabel, Tr(txt::kSendOptionsLabel));
     d.setEntries(kChannel, txt::ParamChannelList(language));
     d.select(kChannel, 1);

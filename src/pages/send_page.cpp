@@ -15,6 +15,7 @@
 #include "text/param_texts.h"
 #include "text/send_texts.h"
 #include "ui/filtered_input.h"
+#include "pages/control_names.h"
 #include "pages/field_text.h"
 #include "generation/generate.h"
 #include "pages/param_page.h"
@@ -148,6 +149,7 @@ void SendPage::open() {
 void SendPage::applyTexts() {
     ui::Dialog& d = dialog_;
     d.setTitle(Tr(txt::kSendTitle));
+    NameSendPageControls(d);
     const std::pair<int, const TextPair*> captions[] = {
         {kDestinationGroup, &txt::kToDestination},
         {kPhone1Label, &txt::kPhoneNumber1},

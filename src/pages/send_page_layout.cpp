@@ -61,7 +61,8 @@ void SendPage::build() {
 
     d.add(kSavePathGroup, ControlKind::Group, Place{0, 2, 1});
     d.add(kBrowse, ControlKind::Button, Place{kSavePathGroup, 0, 0});
-    d.add(kPath, ControlKind::Edit, Place{kSavePathGroup, 0, 1});
+    // Shown whole and scrollable; "Browse" is how it changes.
+    d.add(kPath, ControlKind::Edit, Place{kSavePathGroup, 0, 1}).readOnly = true;
 
     // Row 3: the buttons. No default button: Enter does nothing.
     d.add(kButtonFrame, ControlKind::Group, Place{0, 3, 1});

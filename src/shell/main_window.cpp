@@ -7,6 +7,7 @@
 #include "settings/diag.h"
 #include "settings/save_dir.h"
 #include "text/common_texts.h"
+#include "text/control_names.h"
 #include "text/language.h"
 #include "text/main_texts.h"
 
@@ -44,6 +45,8 @@ void MainWindow::open() {
 void MainWindow::setTexts() {
     ui::Dialog& d = dialog_;
     d.setTitle(Tr(txt::kMainTitle));
+    d.setAccessibleName(kLanguageList, Tr(txt::kNameInterfaceLanguage));
+    d.setAccessibleName(kModelList, Tr(txt::kNameCameraModel));
     d.setText(kVersionText, txt::kVersionText);
     d.setText(kVersionGroup, Tr(txt::kVersionGroup));
     d.setText(kLanguageGroup, Tr(txt::kInterfaceLanguageGroup));

@@ -63,6 +63,7 @@ Control& Dialog::add(int id, ControlKind kind, Place place, std::string text) {
     added.place = place;
     added.text = std::move(text);
     added.caret = CharCount(added.text);
+    added.anchor = added.caret;
     return added;
 }
 
@@ -107,6 +108,7 @@ void Dialog::setText(int id, std::string_view text) {
     Control& c = control(id);
     c.text.assign(text);
     c.caret = CharCount(c.text);
+    c.anchor = c.caret;
     if (c.kind == ControlKind::Edit && c.id == id) notify({EventKind::Changed, id});
 }
 
@@ -123,9 +125,43 @@ void Dialog::setCaret(int id, int position) {
     Control& c = control(id);
     const int count = CharCount(c.text);
     c.caret = position < 0 ? 0 : (position > count ? count : position);
+    c.anchor = c.caret;
 }
 
 int Dialog::caret(int id) const { return control(id).caret; }
+
+void Dialog::selectText(int id) {
+    Control& c = control(id);
+    c.anchor = 0;
+    c.caret = CharCount(c.text);
+}
+
+std::pair<int, int> Dialog::selectedRange(int id) const {
+    const Control& c = control(id);
+    return c.anchor < c.caret ? std::pair{c.anchor, c.caret} : std::pair{c.caret, c.anchor};
+}
+
+void Dialog::setReadOnly(int id, bool on) { control(id).readOnly = on; }
+void Dialog::setAccessibleName(int id, std::string name) { control(id).accessibleName = std::move(name); }
+
+std::string SpokenName(const Dialog& dialog, const Control& control) {
+    std::string_view caption;
+    if (!control.accessibleName.empty()) return control.accessibleName;
+    if (control.kind == ControlKind::Edit || control.kind == ControlKind::List) {
+        for (const Control& label : dialog.controls()) {
+            if (label.kind == ControlKind::Label && label.buddy == control.id) caption = label.text;
+        }
+    } else if (control.kind != ControlKind::Image) {
+        caption = control.text;
+    }
+    // Without mnemonic marks: "&&" stands for one "&".
+    std::string spoken;
+    for (std::size_t at = 0; at < caption.size(); ++at) {
+        if (caption[at] == '&' && ++at >= caption.size()) break;
+        spoken += caption[at];
+    }
+    return spoken;
+}
 
 void Dialog::clearList(int id) {
     Control& c = control(id);
@@ -170,25 +206,45 @@ Control* Dialog::userTarget(int id) {
     return c;
 }
 
-void Dialog::insertAtCaret(Control& edit, std::string_view chars) {
+Control* Dialog::typingTarget(int id) {
+    Control* c = userTarget(id);
+    return c != nullptr && c->kind == ControlKind::Edit && !c->readOnly ? c : nullptr;
+}
+
+namespace {
+
+int selectedCount(const Control& edit) { return edit.anchor > edit.caret ? edit.anchor - edit.caret : edit.caret - edit.anchor; }
+
+// Removes the selected characters; the caret goes where they started.
+void eraseSelection(Control& edit) {
     const int count = CharCount(edit.text);
-    if (edit.caret > count) edit.caret = count;
-    if (edit.caret < 0) edit.caret = 0;
+    const auto clamp = [count](int position) { return position < 0 ? 0 : (position > count ? count : position); };
+    const int first = clamp(edit.anchor < edit.caret ? edit.anchor : edit.caret);
+    const int last = clamp(edit.anchor < edit.caret ? edit.caret : edit.anchor);
+    const std::size_t from = ByteOffset(edit.text, first);
+    edit.text.erase(from, ByteOffset(edit.text, last) - from);
+    edit.caret = edit.anchor = first;
+}
+
+}  // namespace
+
+void Dialog::insertAtCaret(Control& edit, std::string_view chars) {
+    eraseSelection(edit);
     edit.text.insert(ByteOffset(edit.text, edit.caret), chars);
     edit.caret += CharCount(chars);
+    edit.anchor = edit.caret;
     notify({EventKind::Changed, edit.id});
 }
 
 void Dialog::type(int id, std::string_view chars) {
-    userAction(id, [&](Control& c) {
-        if (c.kind != ControlKind::Edit) return;
+    userAction(id, [&](Control&) {
         for (std::size_t at = 0; at < chars.size();) {
             const std::size_t length = CharLength(chars, at);
             // The handler of the previous character may have disabled or
             // hidden the field, or grown its text to the limit.
-            Control* edit = userTarget(id);
+            Control* edit = typingTarget(id);
             if (edit == nullptr) return;
-            if (edit->limit > 0 && CharCount(edit->text) >= edit->limit) return;
+            if (edit->limit > 0 && CharCount(edit->text) - selectedCount(*edit) >= edit->limit) return;
             insertAtCaret(*edit, chars.substr(at, length));
             at += length;
         }
@@ -196,11 +252,13 @@ void Dialog::type(int id, std::string_view chars) {
 }
 
 void Dialog::paste(int id, std::string_view chars) {
-    userAction(id, [&](Control& c) {
-        if (c.kind != ControlKind::Edit) return;
+    userAction(id, [&](Control&) {
+        Control* edit = typingTarget(id);
+        if (edit == nullptr) return;
+        Control& c = *edit;
         std::string_view fitting = chars;
         if (c.limit > 0) {
-            const int room = c.limit - CharCount(c.text);
+            const int room = c.limit - CharCount(c.text) + selectedCount(c);
             fitting = room > 0 ? FirstChars(chars, room) : std::string_view{};
         }
         if (fitting.empty()) return;
@@ -209,17 +267,21 @@ void Dialog::paste(int id, std::string_view chars) {
 }
 
 void Dialog::replace(int id, std::string_view chars) {
-    userAction(id, [&](Control& c) {
-        if (c.kind != ControlKind::Edit) return;
+    userAction(id, [&](Control&) {
+        Control* edit = typingTarget(id);
+        if (edit == nullptr) return;
+        Control& c = *edit;
         c.text.assign(c.limit > 0 ? FirstChars(chars, c.limit) : chars);
-        c.caret = CharCount(c.text);
+        c.caret = c.anchor = CharCount(c.text);
         notify({EventKind::Changed, id});
     });
 }
 
 void Dialog::edit(int id, std::string_view newText, int caret) {
-    userAction(id, [&](Control& c) {
-        if (c.kind != ControlKind::Edit) return;
+    userAction(id, [&](Control&) {
+        Control* edit = typingTarget(id);
+        if (edit == nullptr) return;
+        Control& c = *edit;
         std::string_view accepted = newText;
         const int length = CharCount(newText);
         const int oldLength = CharCount(c.text);
@@ -230,18 +292,27 @@ void Dialog::edit(int id, std::string_view newText, int caret) {
         c.text.assign(accepted);
         const int count = CharCount(c.text);
         c.caret = caret < 0 ? 0 : (caret > count ? count : caret);
+        c.anchor = c.caret;
         if (changed) notify({EventKind::Changed, id});
     });
 }
 
 void Dialog::backspace(int id) {
-    userAction(id, [&](Control& c) {
-        if (c.kind != ControlKind::Edit || c.caret <= 0) return;
+    userAction(id, [&](Control&) {
+        Control* edit = typingTarget(id);
+        if (edit == nullptr) return;
+        Control& c = *edit;
+        if (selectedCount(c) > 0) {
+            eraseSelection(c);
+            notify({EventKind::Changed, id});
+            return;
+        }
+        if (c.caret <= 0) return;
         const int count = CharCount(c.text);
         if (c.caret > count) c.caret = count;
         const std::size_t from = ByteOffset(c.text, c.caret - 1);
         c.text.erase(from, CharLength(c.text, from));
-        --c.caret;
+        c.anchor = --c.caret;
         notify({EventKind::Changed, id});
     });
 }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -40,7 +41,9 @@ struct Control {
     // Edit fields.
     int limit = 0;              // typing limit in characters, 0 = none
     bool masked = false;
-    int caret = 0;              // caret position in characters (empty selection)
+    bool readOnly = false;      // shown, selectable and scrollable, not typed into
+    int caret = 0;              // caret position in characters
+    int anchor = 0;             // other end of the selection (== caret: none)
     // Lists.
     std::vector<std::string> entries;
     int selected = -1;
@@ -52,6 +55,9 @@ struct Control {
     bool isDefault = false;
     // Labels and group captions: a colour of their own, 0xRRGGBB.
     std::optional<unsigned> color;
+    // What a screen reader announces for the control, in the interface
+    // language; empty: its caption does (see SpokenName).
+    std::string accessibleName;
 };
 
 enum class EventKind {
@@ -111,9 +117,18 @@ public:
     void setLimit(int id, int limit);
     // Masking changes only the display: text() still gives the clear text.
     void setMasked(int id, bool on);
-    // Clamped to 0 .. number of characters.
+    // Clamped to 0 .. number of characters; clears the selection.
     void setCaret(int id, int position);
     int caret(int id) const;
+    // Selects the whole text, caret at its end: what the user types next
+    // replaces it. A front end shows the selection.
+    void selectText(int id);
+    // The selected characters as [first, last); first == last when none.
+    std::pair<int, int> selectedRange(int id) const;
+    // A read-only edit shows its text (whole, scrollable; front ends give
+    // it as the tooltip too) and takes no typing; the program still sets it.
+    void setReadOnly(int id, bool on);
+    void setAccessibleName(int id, std::string name);
     void clearList(int id);
     void addEntry(int id, std::string entry);
     void setEntries(int id, std::vector<std::string> entries);  // selection -> -1
@@ -126,7 +141,9 @@ public:
 
     // --- what the user does (ignored on disabled or hidden controls) ---
     // Each user action ends with onAfterEvent (once, after every
-    // notification it caused, also the nested ones).
+    // notification it caused, also the nested ones). Typing, pasting and
+    // deleting replace the selection where there is one, as in any edit
+    // field, and change nothing in a read-only edit.
     // Types characters at the caret, one change notification per character,
     // stopping at the typing limit. A handler may move the caret or change
     // the text in between: the next character goes to the caret as it is.
@@ -174,7 +191,10 @@ private:
     template <typename Action>
     void userAction(int id, Action&& action);
     Control* userTarget(int id);
-    // Inserts at the caret (characters) and notifies one change.
+    // An edit the user may type into, else null.
+    Control* typingTarget(int id);
+    // Inserts at the caret (characters), over the selection, and notifies
+    // one change.
     void insertAtCaret(Control& edit, std::string_view chars);
 
     std::string title_;
@@ -184,6 +204,12 @@ private:
     int notifyDepth_ = 0;
     int userDepth_ = 0;
 };
+
+// The name a screen reader gives a control: its accessible name; else the
+// caption of the label naming it (its buddy); else its own caption (buttons,
+// check boxes, labels, groups), without mnemonic marks ("&"). Empty for an
+// edit or list that nothing names, and for images.
+std::string SpokenName(const Dialog& dialog, const Control& control);
 
 // Length in bytes of the character (UTF-8 sequence) starting at text[at].
 std::size_t CharLength(std::string_view text, std::size_t at);

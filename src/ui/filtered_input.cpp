@@ -65,10 +65,21 @@ void FilterChars(Dialog& page, int field, std::string_view allowed) {
     removeFirstNotAllowed(page, field, allowed, text);
 }
 
+namespace {
+
+// Writes a bound back into the field, selected: the user's next keystroke
+// replaces it instead of joining it ("0" then "120" gives 120, not 0120).
+void writeBound(Dialog& page, int field, unsigned bound) {
+    page.setText(field, std::to_string(bound));
+    page.selectText(field);
+}
+
+}  // namespace
+
 void ClampNumber(Dialog& page, Port& port, int field, unsigned minimum, unsigned maximum) {
     std::string text = page.text(field);
     if (text.empty()) {
-        page.setText(field, std::to_string(minimum));
+        writeBound(page, field, minimum);
         return;
     }
     // Only the first non-digit goes here; the write-back's own change
@@ -78,7 +89,7 @@ void ClampNumber(Dialog& page, Port& port, int field, unsigned minimum, unsigned
     // A huge entry counts as 0xFFFFFFFF, above every bound the pages use.
     const std::uint32_t value = LeadingNumber(text).value_or(0);
     if (value < minimum) {
-        page.setText(field, std::to_string(minimum));
+        writeBound(page, field, minimum);
         DiagPuts("Input value error!");
     } else if (value > maximum) {
         if (g_bClampWarn) {
@@ -86,7 +97,7 @@ void ClampNumber(Dialog& page, Port& port, int field, unsigned minimum, unsigned
             g_bClampWarn = false;
             port.messageBox(page, Tr(txt::kInputOutOfRange), Tr(txt::kWarning), Icon::Warning);
         }
-        page.setText(field, std::to_string(maximum));
+        writeBound(page, field, maximum);
         DiagPuts("Input value error!");
     }
 }

@@ -30,7 +30,8 @@ extern bool g_bClampWarn;
 // minimum, a non-digit is removed as FilterChars does, a value out of range
 // is replaced by the bound ("Input value error!" on the diagnostic output;
 // above the maximum with the warn flag set, "The input is out of range!"
-// first).
+// first). A bound written back is selected, so the next keystroke
+// replaces it.
 void ClampNumber(Dialog& page, Port& port, int field, unsigned minimum, unsigned maximum);
 
 }  // namespace ui

@@ -261,8 +261,10 @@ TEST_F(CameraPageTest, BrowseChangesTheSaveDirectoryOnlyWhenAFolderIsChosen) {
     EXPECT_EQ(g_strSaveDir, other.path().string());
     EXPECT_EQ(d().text(P::kPath), other.path().string());
 
-    // Typing a path does not move the save directory.
+    // The path field takes no typing: "Browse" is how it changes.
+    EXPECT_TRUE(d().control(P::kPath).readOnly);
     d().replace(P::kPath, "/somewhere/else");
+    EXPECT_EQ(d().text(P::kPath), other.path().string());
     EXPECT_EQ(g_strSaveDir, other.path().string());
 
     d().click(P::kGenerate);

@@ -39,6 +39,13 @@ TEST_P(ClockClamp, LeavingAFieldCorrectsItSilently) {
     EXPECT_TRUE(port_.messages.empty()) << "corrections are never announced";
     const bool corrected = std::string(c.typed) != c.expectField && *c.typed != '\0';
     EXPECT_EQ(diag.text().find("Input value error!\n") != std::string::npos, corrected) << diag.text();
+    // A corrected value is selected: what is typed next replaces it.
+    if (corrected) {
+        EXPECT_EQ(d().selectedRange(c.field), std::pair(0, ui::CharCount(c.expectField)));
+    }
+    if (c.field != P::kDay && std::string(c.day) != c.expectDay) {
+        EXPECT_EQ(d().selectedRange(P::kDay), std::pair(0, ui::CharCount(c.expectDay)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -106,7 +106,9 @@ TEST_P(Coordinates, StayInRange) {
 INSTANTIATE_TEST_SUITE_P(
     SendPage, Coordinates,
     testing::Values(
-        CoordinateCase{"LongitudeMinuteAt180", {{P::kLongitudeDeg, "180"}}, P::kLongitudeMin, "30", "00", 1},
+        // "3" is replaced by the maximum 0, selected; the "0" typed next
+        // replaces it.
+        CoordinateCase{"LongitudeMinuteAt180", {{P::kLongitudeDeg, "180"}}, P::kLongitudeMin, "30", "0", 1},
         CoordinateCase{"LongitudeSecondAt180", {{P::kLongitudeDeg, "180"}}, P::kLongitudeSec, "7", "0", 1},
         CoordinateCase{"LongitudeDegreeWithSeconds", {{P::kLongitudeSec, "10"}}, P::kLongitudeDeg, "180", "179", 1},
         CoordinateCase{"LongitudeDegreeWhole", {}, P::kLongitudeDeg, "180", "180", 0},
@@ -235,10 +237,13 @@ TEST_F(SendPageTest, BrowseChangesTheSaveDirectoryUnlessCancelled) {
     EXPECT_FALSE(d().ended());
 }
 
-TEST_F(SendPageTest, TypedPathIsNotTaken) {
+TEST_F(SendPageTest, PathFieldTakesNoTyping) {
     const std::string start = g_strSaveDir;
     open();
+    EXPECT_TRUE(d().control(P::kPath).readOnly);
     d().replace(P::kPath, "/tmp");
+    d().type(P::kPath, "x");
+    EXPECT_EQ(d().text(P::kPath), start);
     EXPECT_EQ(g_strSaveDir, start);
 }
 

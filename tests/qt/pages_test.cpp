@@ -156,9 +156,9 @@ TEST_F(PagesOnQt, MainWindowAndCameraPageThroughTheWidgets) {
             // Every control is named by the caption the user sees.
             EXPECT_EQ(view.widgetFor(P::kVideoLength)->accessibleName(), "Video Length");
             EXPECT_EQ(view.widgetFor(P::kTimeZone)->accessibleName(), "Time Zone");
-            EXPECT_EQ(view.widgetFor(P::kTimer1StartHour)->accessibleName(), "Start");
-            EXPECT_EQ(view.widgetFor(P::kTimer1StartMin)->accessibleName(), "Min");
-            EXPECT_EQ(view.widgetFor(P::kYear)->accessibleName(), "Set Clock");
+            EXPECT_EQ(view.widgetFor(P::kTimer1StartHour)->accessibleName(), "Timer1 start hour");
+            EXPECT_EQ(view.widgetFor(P::kTimer1StartMin)->accessibleName(), "Timer1 start minute");
+            EXPECT_EQ(view.widgetFor(P::kYear)->accessibleName(), "Year");
 
             pick(view, P::kMode, "Video");
             EXPECT_EQ(view.model().selection(P::kMode), 1);

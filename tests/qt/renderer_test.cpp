@@ -383,6 +383,9 @@ TEST_F(RendererTest, LanguageSwitchRefreshesCaptions) {
     EXPECT_EQ(view->windowTitle(), "设置");
     EXPECT_EQ(widget<QGroupBox>(kGroup)->title(), "帐号");
     EXPECT_EQ(view->widgetFor(kPhone)->accessibleName(), "电话");
+    page->dialog.setAccessibleName(kList, "图片大小");
+    view->refresh();
+    EXPECT_EQ(view->widgetFor(kList)->accessibleName(), "图片大小");
     expectWidgetsMatchModel();
 }
 

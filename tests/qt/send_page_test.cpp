@@ -110,7 +110,7 @@ TEST_F(SendPageOnQt, CoordinatesTypedThroughTheWidgets) {
     expectFits("Send page, English");
 
     // Fields are named by their captions; the hints are greyed.
-    EXPECT_EQ(view_->widgetFor(P::kLongitudeDeg)->accessibleName(), "Degree");
+    EXPECT_EQ(view_->widgetFor(P::kLongitudeDeg)->accessibleName(), "Longitude degree");
     EXPECT_EQ(view_->widgetFor(P::kRemotePhone)->accessibleName(), "Remote Phone Number");
     EXPECT_EQ(view_->widgetFor(P::kRemoteInterval)->accessibleName(), "Remote Interval");
     EXPECT_EQ(view_->widgetFor(P::kPath)->accessibleName(), "Save Path");
@@ -162,6 +162,44 @@ TEST_F(SendPageOnQt, EnterAndEscapeDoNothing) {
     EXPECT_TRUE(port_.shownMessages.empty());
     EXPECT_FALSE(page_->dialog().ended());
     EXPECT_TRUE(view_->isVisible());
+}
+
+// The "0" trap: clearing a coordinate writes "0" back selected, so typing
+// "120" gives 120, not 0120 cut to 12.
+TEST_F(SendPageOnQt, ClearedCoordinateIsReplacedByWhatIsTypedNext) {
+    open();
+    QLineEdit* degree = widget<QLineEdit>(P::kLongitudeDeg);
+    degree->setFocus();
+    degree->end(false);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(degree, Qt::Key_Backspace);
+    EXPECT_EQ(degree->text(), "0");
+    EXPECT_EQ(degree->selectedText(), "0");
+    QTest::keyClicks(degree, "120");
+    EXPECT_EQ(degree->text(), "120");
+    EXPECT_EQ(page_->dialog().text(P::kLongitudeDeg), "120");
+    EXPECT_TRUE(port_.shownMessages.empty());
+    expectWidgetsMatchModel();
+}
+
+TEST_F(SendPageOnQt, SavePathIsReadOnlyAndShowsTheWholePath) {
+    g_strSaveDir = "/media/ranger/CAMERA CARD 2024/DCIM/trail-camera-north-ridge";
+    open();
+    QLineEdit* path = widget<QLineEdit>(P::kPath);
+    EXPECT_TRUE(path->isReadOnly());
+    EXPECT_TRUE(path->isEnabled());
+    EXPECT_EQ(path->text().toStdString(), g_strSaveDir);
+    EXPECT_EQ(path->toolTip().toStdString(), g_strSaveDir);
+    path->setFocus();
+    QTest::keyClicks(path, "x");
+    QTest::keyClick(path, Qt::Key_Backspace);
+    EXPECT_EQ(path->text().toStdString(), g_strSaveDir);
+    EXPECT_EQ(page_->dialog().text(P::kPath), g_strSaveDir);
+
+    port_.folderChooser = [](const std::string&) -> std::optional<std::string> { return "/media/card"; };
+    QTest::mouseClick(widget<QPushButton>(P::kBrowse), Qt::LeftButton);
+    EXPECT_EQ(path->text(), "/media/card");
+    EXPECT_EQ(path->toolTip(), "/media/card");
+    EXPECT_EQ(g_strSaveDir, "/media/card");
 }
 
 TEST_F(SendPageOnQt, FitsTheScreenInChinese) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "settings/diag.h"
 #include "support/fake_port.h"
@@ -168,6 +169,34 @@ TEST_F(ClampNumberTest, AboveMaximumWarnsOnceThenHoldsTheMaximum) {
     EXPECT_EQ(port.messages[0].owner, &page);
     EXPECT_EQ(diag.text(), "Input value error!\n");
     EXPECT_FALSE(ui::g_bClampWarn);
+}
+
+// The "0" trap: a bound written back is selected, so what the user types
+// next replaces it instead of joining it.
+TEST_F(ClampNumberTest, WrittenBackBoundIsReplacedByWhatIsTypedNext) {
+    clampOnEveryChange(0, 180);
+    page.type(kField, "116");
+    for (int i = 0; i < 3; ++i) page.backspace(kField);
+    EXPECT_EQ(page.text(kField), "0");
+    EXPECT_EQ(page.selectedRange(kField), std::pair(0, 1));
+    page.type(kField, "120");
+    EXPECT_EQ(page.text(kField), "120");
+
+    page.replace(kField, "200");
+    EXPECT_EQ(page.text(kField), "180");
+    EXPECT_EQ(page.selectedRange(kField), std::pair(0, 3));
+    page.type(kField, "95");
+    EXPECT_EQ(page.text(kField), "95");
+    EXPECT_EQ(port.messages.size(), 1u);
+
+    // As on the camera page: corrected on leaving, replaced on return.
+    clampOnLeave(1, 12);
+    page.replace(kField, "13");
+    page.leave(kField);
+    EXPECT_EQ(page.text(kField), "12");
+    EXPECT_EQ(page.selectedRange(kField), std::pair(0, 2));
+    page.type(kField, "5");
+    EXPECT_EQ(page.text(kField), "5");
 }
 
 TEST_F(ClampNumberTest, WarningFollowsTheLanguage) {

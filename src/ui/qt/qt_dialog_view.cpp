@@ -36,15 +36,6 @@ std::vector<QtDialogView*>& liveViews() {
 
 QString objectNameOf(int id) { return QStringLiteral("ctl%1").arg(id); }
 
-// A caption as a screen reader should say it: without mnemonic marks.
-QString spokenCaption(const std::string& caption) {
-    QString text = toQt(caption);
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    return text.simplified();
-}
-
 QString colorName(unsigned rgb) { return QColor::fromRgb(rgb & 0xFFFFFFu).name(); }
 
 // Wide enough for the longest entry, counted without shaping entries that
@@ -221,9 +212,6 @@ void QtDialogView::build() {
         QWidget* buddy = widgetFor(control.buddy);
         if (buddy == nullptr) continue;
         static_cast<QLabel*>(widgetFor(control.id))->setBuddy(buddy);
-        for (Binding& binding : bindings_) {
-            if (binding.id == control.buddy) binding.namedBy = control.id;
-        }
     }
     for (Binding& binding : bindings_) connectWidget(binding);
     setTabOrder();
@@ -369,9 +357,26 @@ void QtDialogView::refreshBinding(Binding& binding, const Control& control) {
         if (edit->maxLength() != maxLength) edit->setMaxLength(maxLength);
         const QLineEdit::EchoMode echo = control.masked ? QLineEdit::Password : QLineEdit::Normal;
         if (edit->echoMode() != echo) edit->setEchoMode(echo);
-        if (edit->text() != text) edit->setText(text);
-        const int cursor = qtPositionOf(text, control.caret);
-        if (edit->cursorPosition() != cursor || edit->hasSelectedText()) edit->setCursorPosition(cursor);
+        if (edit->isReadOnly() != control.readOnly) edit->setReadOnly(control.readOnly);
+        // A read-only field may be narrower than its text: the whole of it
+        // shows as the tooltip.
+        const QString tip = control.readOnly ? text : QString();
+        if (edit->toolTip() != tip) edit->setToolTip(tip);
+        const bool textChanged = edit->text() != text;
+        if (textChanged) edit->setText(text);
+        // The caret and the selection go to the widget when the program
+        // moved them, not on every refresh: a selection the user made stays.
+        if (textChanged || binding.caret != control.caret || binding.anchor != control.anchor) {
+            const int anchor = qtPositionOf(text, control.anchor);
+            const int cursor = qtPositionOf(text, control.caret);
+            if (anchor != cursor) {
+                edit->setSelection(anchor, cursor - anchor);
+            } else if (edit->cursorPosition() != cursor || edit->hasSelectedText()) {
+                edit->setCursorPosition(cursor);
+            }
+            binding.caret = control.caret;
+            binding.anchor = control.anchor;
+        }
         break;
     }
     case ControlKind::List: {
@@ -430,16 +435,7 @@ void QtDialogView::refreshAccessibleNames() {
     const std::vector<Control>& controls = model_.controls();
     for (std::size_t i = 0; i < bindings_.size() && i < controls.size(); ++i) {
         const Binding& binding = bindings_[i];
-        const Control& control = controls[i];
-        QString name;
-        if (binding.namedBy != 0) {
-            name = spokenCaption(model_.control(binding.namedBy).text);
-        } else if (control.kind == ControlKind::Edit || control.kind == ControlKind::List) {
-            // No label of its own: the caption of the group that holds it.
-            if (const Control* group = model_.find(control.place.group)) name = spokenCaption(group->text);
-        } else if (control.kind != ControlKind::Image) {
-            name = spokenCaption(control.text);
-        }
+        const QString name = toQt(SpokenName(model_, controls[i])).simplified();
         if (binding.widget->accessibleName() != name) binding.widget->setAccessibleName(name);
     }
 }

@@ -81,7 +81,8 @@ private:
         std::vector<std::string> entries;
         std::optional<unsigned> color;
         bool colorApplied = false;
-        int namedBy = 0;  // the label whose buddy this is
+        int caret = -1;   // the edit's caret and selection anchor as last
+        int anchor = -1;  // put into the widget
     };
 
     void build();

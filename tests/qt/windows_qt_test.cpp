@@ -1,14 +1,17 @@
-// Windows open wholly inside a small screen: every page in both languages,
-// message boxes over their page; and Qt's own texts (message box buttons,
-// the folder chooser) follow the interface language.
+// The windows on the Qt renderer: they open wholly inside a small screen
+// (every page in both languages, message boxes over their page); Qt's own
+// texts (message box buttons, the folder chooser) follow the interface
+// language; every widget carries the screen-reader name of its control.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 
+#include <memory>
 #include <string>
 
 #include "settings/diag.h"
@@ -28,9 +31,19 @@ std::string describe(const QRect& r) {
            std::to_string(r.height());
 }
 
-class PlacementOnQt : public testing_support::GlobalsTest {
+class WindowsOnQt : public testing_support::GlobalsTest {
 protected:
     void TearDown() override { g_iLanguage = 1; }
+
+    // The Main window on screen in English, past its first start.
+    std::unique_ptr<ui::QtDialogView> showMainWindow(MainWindow& window) {
+        g_bFirstStart = false;
+        g_iLanguage = 1;
+        window.open();
+        auto view = std::make_unique<ui::QtDialogView>(window.dialog());
+        view->show();
+        return view;
+    }
 
     DiagCapture quiet_;
     ui::QtPort port_;
@@ -39,7 +52,7 @@ protected:
 // The window frame as the window manager will draw it around the view.
 QRect frameOf(const ui::QtDialogView& view) { return view.geometry().marginsAdded(ui::FrameMarginsOf(view)); }
 
-TEST_F(PlacementOnQt, EveryPageOpensInsideASmallScreenInBothLanguages) {
+TEST_F(WindowsOnQt, EveryPageOpensInsideASmallScreenInBothLanguages) {
     // 1366 x 768 below a top panel, and 1280 x 720 above a task bar.
     const QRect areas[] = {QRect(0, 24, 1366, 744), QRect(0, 0, 1280, 680)};
     for (const QRect& area : areas) {
@@ -63,7 +76,7 @@ TEST_F(PlacementOnQt, EveryPageOpensInsideASmallScreenInBothLanguages) {
     }
 }
 
-TEST_F(PlacementOnQt, PageOpensCentredOnTheWindowItReplaces) {
+TEST_F(WindowsOnQt, PageOpensCentredOnTheWindowItReplaces) {
     ui::Dialog dialog;
     dialog.add(1, ui::ControlKind::Button, ui::Place{}, "OK");
     ui::QtDialogView::Options options;
@@ -77,7 +90,7 @@ TEST_F(PlacementOnQt, PageOpensCentredOnTheWindowItReplaces) {
     EXPECT_LE(std::abs(frame.center().y() - replaced.center().y()), 1) << describe(frame);
 }
 
-TEST_F(PlacementOnQt, MessageBoxOpensInsideTheScreenOverAPageAtItsEdge) {
+TEST_F(WindowsOnQt, MessageBoxOpensInsideTheScreenOverAPageAtItsEdge) {
     ui::Dialog dialog;
     dialog.add(1, ui::ControlKind::Button, ui::Place{}, "OK");
     ui::QtDialogView view(dialog);
@@ -92,16 +105,12 @@ TEST_F(PlacementOnQt, MessageBoxOpensInsideTheScreenOverAPageAtItsEdge) {
     EXPECT_TRUE(area.contains(boxFrame)) << describe(boxFrame) << " in " << describe(area);
 }
 
-TEST_F(PlacementOnQt, QtTextsFollowTheLanguageChosenOnTheMainWindow) {
+TEST_F(WindowsOnQt, QtTextsFollowTheLanguageChosenOnTheMainWindow) {
     ASSERT_TRUE(ui::UseQtTranslations(0)) << "Qt's Chinese translations are missing in "
                                           << ui::QtTranslationsFolder().toStdString();
     ui::UseQtTranslations(1);
-    g_bFirstStart = false;
-    g_iLanguage = 1;
     MainWindow window(port_);
-    window.open();
-    ui::QtDialogView view(window.dialog());
-    view.show();
+    const auto view = showMainWindow(window);
     auto okButton = [&] {
         QString text;
         port_.autoCloseMessageBoxes = true;
@@ -129,6 +138,37 @@ TEST_F(PlacementOnQt, QtTextsFollowTheLanguageChosenOnTheMainWindow) {
     window.dialog().pick(MainWindow::kLanguageList, 1);  // English
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Cancel");
     EXPECT_EQ(okButton(), "OK");
+}
+
+TEST_F(WindowsOnQt, EveryWidgetIsNamedAsItsControlInBothLanguages) {
+    for (int language : {0, 1}) {
+        g_iLanguage = language;
+        testing_support::ForEveryPage(port_, [&](const char* page, ui::Dialog& dialog) {
+            SCOPED_TRACE(std::string(page) + (language == 0 ? ", Chinese" : ", English"));
+            ui::QtDialogView view(dialog);
+            for (const ui::Control& control : dialog.controls()) {
+                const QString expected = ui::toQt(ui::SpokenName(dialog, control)).simplified();
+                EXPECT_EQ(view.widgetFor(control.id)->accessibleName(), expected) << "control " << control.id;
+                if (control.kind == ui::ControlKind::Edit || control.kind == ui::ControlKind::List) {
+                    EXPECT_FALSE(expected.isEmpty()) << "control " << control.id;
+                }
+            }
+        });
+    }
+}
+
+TEST_F(WindowsOnQt, NamesFollowTheLanguageChosenOnTheMainWindow) {
+    MainWindow window(port_);
+    const auto shown = showMainWindow(window);
+    ui::QtDialogView& view = *shown;
+    EXPECT_EQ(view.widgetFor(MainWindow::kLanguageList)->accessibleName(), "Interface Language");
+    auto* list = qobject_cast<QComboBox*>(view.widgetFor(MainWindow::kLanguageList));
+    ASSERT_NE(list, nullptr);
+    list->setCurrentIndex(0);
+    emit list->activated(0);  // 中文
+    EXPECT_EQ(view.widgetFor(MainWindow::kLanguageList)->accessibleName(), "界面语言");
+    EXPECT_EQ(view.widgetFor(MainWindow::kModelList)->accessibleName(), "相机型号");
+    EXPECT_EQ(view.widgetFor(MainWindow::kFourGButton)->accessibleName(), "4G设置");
 }
 
 }  // namespace
