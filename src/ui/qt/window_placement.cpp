@@ -49,9 +49,13 @@ void PlaceOnScreen(QWidget& window, const std::optional<QRect>& over, const std:
     const QSize frame = window.size().grownBy(margins);
     const std::optional<Rect> overRect = over ? std::optional<Rect>(ToRect(*over)) : std::nullopt;
     const Rect placed = PlaceWindow(ToRect(AvailableArea(window, over, area)), frame.width(), frame.height(), overRect);
-    // For a window, move() places the frame's top-left corner.
-    const QPoint topLeft(placed.x, placed.y);
-    if (window.frameGeometry().topLeft() != topLeft || !window.isVisible()) window.move(topLeft);
+    // The window's own area goes inside the frame. Set as geometry (which
+    // excludes the frame) rather than moved by its frame corner: before the
+    // window manager has framed the window, Qt does not know the frame, and
+    // a frame corner it is given ends up as the client's corner, the title
+    // bar above it off the screen.
+    const QRect client(QPoint(placed.x + margins.left(), placed.y + margins.top()), window.size());
+    if (window.geometry() != client || !window.isVisible()) window.setGeometry(client);
 }
 
 std::optional<QRect> FrameOf(const QWidget* owner) {
