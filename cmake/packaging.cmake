@@ -76,6 +76,11 @@ if(UNIX AND NOT APPLE)
   # recommendation: the font for the Chinese interface and Qt's own
   # translations of standard buttons and dialogs.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # libcurl is loaded only when a connection test runs, so dpkg-shlibdeps
+  # does not see it.
+  if(TRAILCFG_NET)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4 (>= 7.85)")
+  endif()
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, qt6-translations-l10n")
   # The synopsis is CPACK_PACKAGE_DESCRIPTION_SUMMARY; CPack indents this.
   set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "trailcfg writes the settings of a cellular (4G) trail camera onto the
