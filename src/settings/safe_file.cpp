@@ -84,7 +84,7 @@ FileLayer* SetFileLayer(FileLayer* layer) {
     return previous;
 }
 
-SaveResult SaveFileReplacing(const std::filesystem::path& target, std::span<const uint8_t> bytes) {
+SaveResult SaveFileReplacing(const std::filesystem::path& target, std::span<const uint8_t> bytes, FileAccess access) {
     FileLayer& layer = currentLayer();
     std::filesystem::path temp = target;
     temp += ".tmp";
@@ -100,7 +100,14 @@ SaveResult SaveFileReplacing(const std::filesystem::path& target, std::span<cons
     }
     result.opened = true;
 
-    int err = layer.write(handle, bytes.data(), bytes.size());
+    int err = 0;
+    if (access == FileAccess::OwnerOnly) {
+        std::error_code error;
+        using std::filesystem::perms;
+        std::filesystem::permissions(temp, perms::owner_read | perms::owner_write, error);
+        if (error) err = error.value() != 0 ? error.value() : EIO;
+    }
+    if (err == 0) err = layer.write(handle, bytes.data(), bytes.size());
     if (err == 0) err = layer.flush(handle);
     if (err == 0) err = layer.sync(handle);
     // The stream is released even after a failure; a close error is the

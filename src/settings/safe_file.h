@@ -55,8 +55,13 @@ struct SaveResult {
     explicit operator bool() const { return error == SaveError::None; }
 };
 
+// Who may read the saved file: the default permissions of a new file, or
+// only its owner (set on the temporary file before any byte is written).
+enum class FileAccess { Default, OwnerOnly };
+
 // Writes bytes to target through a temporary file and a rename.
-SaveResult SaveFileReplacing(const std::filesystem::path& target, std::span<const uint8_t> bytes);
+SaveResult SaveFileReplacing(const std::filesystem::path& target, std::span<const uint8_t> bytes,
+                             FileAccess access = FileAccess::Default);
 
 // Size of a regular file (symbolic links followed) as a signed 32-bit value,
 // saturated; 0 when it is missing, unreadable or not a regular file (a

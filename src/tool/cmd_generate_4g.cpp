@@ -8,26 +8,15 @@
 #include "settings/send_settings.h"
 #include "settings/string_field.h"
 #include "tool/commands.h"
-#include "tool/json_input.h"
-#include "tool/record_fields.h"
+#include "profile/profile.h"
 #include "tool/tool_args.h"
 #include "tool/tool_error.h"
 #include "generation/generate.h"
+#include "tool/tool_input.h"
 
 namespace tool {
 
 namespace {
-
-constexpr std::string_view kAppFlagKey = "IF_SEND_BY_APP_SET_FLG";
-constexpr std::string_view kCommandBoxKey = "commandBox";
-
-// An optional boolean top-level key.
-bool boolKey(const Json& document, std::string_view key, const std::string& source) {
-    const auto it = document.find(std::string(key));
-    if (it == document.end()) return false;
-    if (!it->is_boolean()) BadInput(source + ": key " + Quoted(std::string(key)) + " must be true or false");
-    return it->get<bool>();
-}
 
 // What the pages can hold; the record's format allows more.
 void checkRecord(const SendSet& record, const std::string& source) {
@@ -95,28 +84,31 @@ GenerationInput inputFromRecord(const SendSet& record, bool commandBox, const Lo
 
 SendSetInput ReadSendSetInput(const std::string& path) {
     const std::string source = Quoted(path);
-    const Json document = ReadJsonFile(path);
+    const Json document = ReadSettingsDocument(path);
     SendSetInput input;
     SetDefaultSendSet(input.record);
-    static constexpr std::string_view kExtraKeys[] = {kAppFlagKey, kCommandBoxKey};
-    ApplyJson(SendSetLayout(), document, reinterpret_cast<uint8_t*>(&input.record), source, kExtraKeys);
-    boolKey(document, kAppFlagKey, source);  // every write sets the flag; the key is only checked
-    input.commandBox = boolKey(document, kCommandBoxKey, source);
+    NamingSource(source, [&] { profile::ApplySendSettingsJson(document, input.record, input.commandBox); });
     checkRecord(input.record, source);
     return input;
 }
+
+void CheckSendSettings(const SendSet& record, const std::string& source) { checkRecord(record, source); }
 
 int RunGenerate4g(const GenerateOptions& options, std::ostream& err) {
     // Everything is checked before the save directory is touched.
     CheckSaveDir(options.dir);
     const LocalTime time = options.time.empty() ? PcLocalTime() : ParseTimeArg(options.time);
     const SendSetInput settings = ReadSendSetInput(options.from);
-    const GenerationInput input = inputFromRecord(settings.record, settings.commandBox, time);
-
     if (options.checkCard && !CardCheckPasses(options.dir, options.language, err)) return kExitBadInput;
+    return Generate4g(settings.record, settings.commandBox, time, options, err);
+}
+
+int Generate4g(const SendSet& record, bool commandBox, const LocalTime& time, const GenerateOptions& options,
+               std::ostream& err) {
+    const GenerationInput input = inputFromRecord(record, commandBox, time);
     g_iLanguage = options.language;
     g_strSaveDir = options.dir;
-    g_sSendSet = settings.record;
+    g_sSendSet = record;
     const GenerationOutcome outcome = Generate(input);
     switch (outcome.result) {
     case GenerationResult::Success: return kExitOk;

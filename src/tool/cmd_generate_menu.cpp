@@ -13,30 +13,16 @@
 #include "settings/save_dir.h"
 #include "settings/store_file.h"
 #include "tool/commands.h"
-#include "tool/json_input.h"
-#include "tool/record_fields.h"
+#include "profile/profile.h"
 #include "tool/tool_args.h"
 #include "tool/tool_error.h"
+#include "tool/tool_input.h"
 
 namespace tool {
 
 namespace {
 
-constexpr std::string_view kTimeZoneKey = "timeZoneIndex";
 constexpr uint8_t kZoneValid = 0x80;
-
-// The JSON's zone, or the PC's when the key is missing or null. A zone
-// above 24 (the five bits allow 31) is shown by the page as UTC+00.
-int timeZoneOf(const Json& document, const std::string& source) {
-    const auto it = document.find(std::string(kTimeZoneKey));
-    if (it == document.end() || it->is_null()) return LocalTimeZoneIndex();
-    if (!it->is_number_integer()) BadInput(source + ": key \"timeZoneIndex\" must be an integer or null");
-    if (it->is_number_unsigned() ? it->get<uint64_t>() > 31 : (it->get<int64_t>() < 0 || it->get<int64_t>() > 31)) {
-        BadInput(source + ": key \"timeZoneIndex\" is " + it->dump() + ", out of range 0..31");
-    }
-    const int index = it->get<int>();
-    return index > 24 ? 12 : index;
-}
 
 // A typed clock as the page's range checks leave it.
 void checkInputClock(const MenuRecord& record, const std::string& source) {
@@ -52,24 +38,14 @@ void checkInputClock(const MenuRecord& record, const std::string& source) {
 
 }  // namespace
 
-int RunGenerateMenu(const GenerateOptions& options, std::ostream& err) {
-    // Everything is checked before the save directory is touched.
-    CheckSaveDir(options.dir);
-    const bool hasTime = !options.time.empty();
-    const LocalTime givenTime = hasTime ? ParseTimeArg(options.time) : LocalTime{};
-    const std::string source = Quoted(options.from);
-    const Json document = ReadJsonFile(options.from);
-
-    g_iCameraModel = options.cameraModel;
-    SetMenuDefaults();
-    MenuRecord record = g_sMenu;
-    static constexpr std::string_view kExtraKeys[] = {kTimeZoneKey};
-    ApplyJson(MenuLayout(), document, reinterpret_cast<uint8_t*>(&record), source, kExtraKeys);
-    const int timeZoneIndex = timeZoneOf(document, source);
-
+MenuRecord PrepareMenu(MenuRecord record, int timeZoneIndex, const LocalTime& time, const std::string& source) {
+    // No zone: the PC's. A zone above 24 (the five bits allow 31) is shown
+    // by the page as UTC+00.
+    if (timeZoneIndex < 0) timeZoneIndex = LocalTimeZoneIndex();
+    if (timeZoneIndex > 24) timeZoneIndex = 12;
     const int mode = record.ClockCtrl & 0x03;
     if (mode == kClockAuto) {
-        const LocalTime t = hasTime ? givenTime : PcLocalTime();
+        const LocalTime& t = time;
         record.ClockYear = static_cast<uint16_t>(t.year);
         record.ClockMonth = static_cast<uint8_t>(t.month);
         record.ClockDay = static_cast<uint8_t>(t.day);
@@ -82,25 +58,44 @@ int RunGenerateMenu(const GenerateOptions& options, std::ostream& err) {
         BadInput(source + ": key \"ClockCtrl\" has clock mode 3; the modes are 0 (Auto), 1 (Input), 2 (Off)");
     }
     record.ClockCtrl = static_cast<uint8_t>(timeZoneIndex * 4 | mode | kZoneValid);
+    return record;
+}
 
+int RunGenerateMenu(const GenerateOptions& options, std::ostream& err) {
+    // Everything is checked before the save directory is touched.
+    CheckSaveDir(options.dir);
+    const LocalTime time = options.time.empty() ? PcLocalTime() : ParseTimeArg(options.time);
+    const std::string source = Quoted(options.from);
+    const Json document = ReadSettingsDocument(options.from);
+
+    g_iCameraModel = options.cameraModel;
+    SetMenuDefaults();
+    MenuRecord record = g_sMenu;
+    int timeZoneIndex = -1;
+    NamingSource(source, [&] { profile::ApplyCameraMenuJson(document, record, timeZoneIndex); });
+    const MenuRecord prepared = PrepareMenu(record, timeZoneIndex, time, source);
+    if (options.checkCard && !CardCheckPasses(options.dir, options.language, err)) return kExitBadInput;
+    return WriteMenu(prepared, options.dir);
+}
+
+int WriteMenu(const MenuRecord& record, const std::string& dir) {
     // The bytes that must end up on disk.
     uint8_t expectedImage[kMenuRecordSize];
     EncodeMenuImage(record, expectedImage);
 
-    if (options.checkCard && !CardCheckPasses(options.dir, options.language, err)) return kExitBadInput;
-    g_strSaveDir = options.dir;
-    g_iTimeZoneIndex = timeZoneIndex;
+    g_strSaveDir = dir;
+    g_iTimeZoneIndex = (record.ClockCtrl >> 2) & 0x1F;
     g_sSavedClock = SavedClock{record.ClockYear,  record.ClockMonth,  record.ClockDay, record.ClockHour,
                                record.ClockMinute, record.ClockSecond};
     g_sMenu = record;
     const SaveResult written = WriteMenuDat();
     // A failed write is not read back: an older menu.dat could pass.
     if (!written) {
-        throw ToolError(kExitFailed, std::string("menu.dat could not be written to ") + Quoted(options.dir) + ": " +
+        throw ToolError(kExitFailed, std::string("menu.dat could not be written to ") + Quoted(dir) + ": " +
                                          SaveErrorText(written.error));
     }
     const bool same = ReadMenuDat() == 1 && FileHolds(SaveDirFile(kMenuDatName), expectedImage);
-    if (!same) throw ToolError(kExitFailed, "menu.dat in " + Quoted(options.dir) + " did not read back as it was written");
+    if (!same) throw ToolError(kExitFailed, "menu.dat in " + Quoted(dir) + " did not read back as it was written");
     return kExitOk;
 }
 

@@ -5,28 +5,18 @@
 #include "camera/menu_store.h"
 #include "settings/byte_transform.h"
 #include "settings/cfg_bin_store.h"
-#include "settings/diag.h"
+#include "profile/record_fields.h"
+#include "profile/value_captions.h"
 #include "tool/commands.h"
-#include "tool/record_fields.h"
 #include "tool/tool_args.h"
-#include "tool/tool_captions.h"
 #include "tool/tool_error.h"
+#include "tool/tool_input.h"
 
 namespace tool {
 
 namespace {
 
-// The decode steps print the stores' lines; show prints only its view.
-class DiagMute {
-public:
-    DiagMute() : previous_(SetDiagSink([](std::string_view) {})) {}
-    ~DiagMute() { SetDiagSink(std::move(previous_)); }
-    DiagMute(const DiagMute&) = delete;
-    DiagMute& operator=(const DiagMute&) = delete;
-
-private:
-    DiagSink previous_;
-};
+using namespace profile;
 
 template <std::size_t N>
 void readImage(const std::string& file, uint8_t (&image)[N]) {

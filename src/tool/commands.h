@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "camera/menu_record.h"
+#include "settings/local_time.h"
 #include "settings/send_settings.h"
 
 namespace tool {
@@ -52,5 +54,31 @@ struct NetTestOptions {
 // Log in to the mail or FTP server of the JSON's settings from this PC.
 int RunTestMail(const NetTestOptions& options, std::ostream& out, std::ostream& err);
 int RunTestFtp(const NetTestOptions& options, std::ostream& out, std::ostream& err);
+
+struct ProfileOptions {
+    std::string dir;
+    std::string file;            // --to / --from
+    bool withPasswords = false;  // export-profile
+    GenerateOptions generate;    // generate-all: --time, --lang, --model
+};
+// Reads DIR's CFG.BIN and menu.dat as the pages' first openings do and
+// saves them as one profile.
+int RunExportProfile(const ProfileOptions& options);
+// Checks a whole profile, then writes CFG.BIN and menu.dat into DIR.
+int RunGenerateAll(const ProfileOptions& options, std::ostream& err);
+
+// The steps that generate-all shares with generate-4g and generate-menu.
+// The pages' limits on a 4G record (channel, country, operator, ...).
+void CheckSendSettings(const SendSet& record, const std::string& source);
+// Generation from the Send page's view of the record: CFG.BIN written and
+// verified, or the rejection on err.
+int Generate4g(const SendSet& record, bool commandBox, const LocalTime& time, const GenerateOptions& options,
+               std::ostream& err);
+// The camera menu as the page's read-back leaves it: clock and zone (-1:
+// the PC's) packed; time is the clock of mode Auto, a typed clock (mode
+// Input) is checked.
+MenuRecord PrepareMenu(MenuRecord record, int timeZoneIndex, const LocalTime& time, const std::string& source);
+// Writes menu.dat, reads it back and compares it.
+int WriteMenu(const MenuRecord& record, const std::string& dir);
 
 }  // namespace tool

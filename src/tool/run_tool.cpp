@@ -28,7 +28,12 @@ constexpr const char* kFooter =
     "also takes \"commandBox\": true (\"Do not use 22,60,61 command\"); generate-menu takes\n"
     "\"timeZoneIndex\" 0..24 (missing or null: the PC's zone) and the clock mode from\n"
     "bits 0-1 of ClockCtrl (0 Auto: --time or the PC clock, 1 Input: the Clock* keys,\n"
-    "2 Off: the Clock* keys as they are).";
+    "2 Off: the Clock* keys as they are).\n"
+    "\n"
+    "A profile (export-profile, generate-all) is one JSON object holding both records:\n"
+    "{\"version\": 1, \"sendSettings\": {...CFG.BIN...}, \"cameraMenu\": {...menu.dat...}}.\n"
+    "Passwords are exported only with --with-passwords (the file is then readable by\n"
+    "its owner only). generate-4g and generate-menu also read a profile's part.";
 
 // An error text on one line, whatever a library put into it.
 std::string oneLine(std::string text) {
@@ -110,6 +115,23 @@ int runTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
                            "after the login, send one short e-mail to Email Address1");
     }
 
+    tool::ProfileOptions profileOptions;
+    auto* exportProfile = app.add_subcommand("export-profile", "Save DIR's CFG.BIN and menu.dat as one profile (JSON)");
+    exportProfile->add_option("DIR", profileOptions.dir, "card folder holding CFG.BIN and menu.dat")->required();
+    exportProfile->add_option("--to", profileOptions.file, "the profile file to write")->required();
+    exportProfile->add_flag("--with-passwords", profileOptions.withPasswords,
+                            "include the access point, mail, MMS, cloud and FTP passwords");
+
+    auto* generateAll = app.add_subcommand("generate-all", "Write DIR/CFG.BIN and DIR/menu.dat from a profile, verified");
+    generateAll->add_option("DIR", profileOptions.dir, "folder to write both files into")->required();
+    generateAll->add_option("--from", profileOptions.file, "the profile (as export-profile writes it)")->required();
+    generateAll->add_option("--time", generate.time, "generation time YYYY-MM-DDTHH:MM:SS (default: the PC clock)");
+    addLanguageOption(*generateAll, language, "language of a rejection message");
+    generateAll->add_option("--model", generate.cameraModel, "camera model index (0, 1, 2) for the menu defaults")
+        ->check(CLI::Range(0, 2))
+        ->capture_default_str();
+    addCardCheckOption(*generateAll, generate.checkCard);
+
     auto* operators = app.add_subcommand("operators", "Print the built-in operator table as CSV");
     addLanguageOption(*operators, language, "language of country and operator names");
 
@@ -139,6 +161,12 @@ int runTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
     netTest.language = languageIndex;
     if (testMail != nullptr && *testMail) return tool::RunTestMail(netTest, out, err);
     if (testFtp != nullptr && *testFtp) return tool::RunTestFtp(netTest, out, err);
+    if (*exportProfile) return tool::RunExportProfile(profileOptions);
+    if (*generateAll) {
+        generate.language = languageIndex;
+        profileOptions.generate = generate;
+        return tool::RunGenerateAll(profileOptions, err);
+    }
     return tool::RunOperators(languageIndex, out);
 }
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "profile/profile_error.h"
 #include "tool/tool.h"
 
 namespace tool {
@@ -21,7 +22,6 @@ private:
 // Bad arguments, folder, file or JSON (exit 3).
 [[noreturn]] inline void BadInput(const std::string& message) { throw ToolError(kExitBadInput, message); }
 
-// Text quoted for a message: "name".
-inline std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+using profile::Quoted;
 
 }  // namespace tool

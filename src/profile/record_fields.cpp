@@ -1,4 +1,4 @@
-#include "tool/record_fields.h"
+#include "profile/record_fields.h"
 
 #include <cstring>
 #include <limits>
@@ -7,10 +7,10 @@
 #include "camera/menu_record.h"
 #include "settings/send_settings.h"
 #include "settings/string_field.h"
-#include "tool/tool_captions.h"
-#include "tool/tool_error.h"
+#include "profile/profile_error.h"
+#include "profile/value_captions.h"
 
-namespace tool {
+namespace profile {
 
 namespace {
 
@@ -49,6 +49,12 @@ constexpr FieldDesc text(const char* group, const char* name, std::size_t offset
                      maxChars < 0 ? static_cast<int64_t>(size - 1) : maxChars, nullptr};
 }
 
+// A password field: kept out of a profile unless asked for.
+constexpr FieldDesc secret(FieldDesc field) {
+    field.password = true;
+    return field;
+}
+
 // Name, position and type of a member, spelled once.
 #define TOP_NUM(Rec, field, ...) number<decltype(Rec::field)>(nullptr, #field, offsetof(Rec, field) __VA_OPT__(, ) __VA_ARGS__)
 #define TOP_STR(Rec, field, ...) text<decltype(Rec::field)>(nullptr, #field, offsetof(Rec, field) __VA_OPT__(, ) __VA_ARGS__)
@@ -83,30 +89,30 @@ constexpr FieldDesc kSendFields[] = {
     SUB_NUM(SendSet, SmtpSet, sSmtpSet, iPort),
     SUB_STR(SendSet, SmtpSet, sSmtpSet, sz3GSmtpApN),
     SUB_STR(SendSet, SmtpSet, sSmtpSet, sz3GSmtpAccount),
-    SUB_STR(SendSet, SmtpSet, sSmtpSet, sz3GSmtpPassword),
+    secret(SUB_STR(SendSet, SmtpSet, sSmtpSet, sz3GSmtpPassword)),
     SUB_STR(SendSet, SmtpSet, sSmtpSet, szServer),
     SUB_STR(SendSet, SmtpSet, sSmtpSet, szAddr),
     SUB_STR(SendSet, SmtpSet, sSmtpSet, szUserName),
-    SUB_STR(SendSet, SmtpSet, sSmtpSet, szPassword),
+    secret(SUB_STR(SendSet, SmtpSet, sSmtpSet, szPassword)),
     SUB_STR(SendSet, MmsSet, sMmsSet, szUrl),
     SUB_STR(SendSet, MmsSet, sMmsSet, szApn),
     SUB_STR(SendSet, MmsSet, sMmsSet, szGateway),
     SUB_STR(SendSet, MmsSet, sMmsSet, szPort),
     SUB_STR(SendSet, MmsSet, sMmsSet, szAccount),
-    SUB_STR(SendSet, MmsSet, sMmsSet, szPassword),
+    secret(SUB_STR(SendSet, MmsSet, sMmsSet, szPassword)),
     TOP_NUM(SendSet, uwRecpLen),
     TOP_STR(SendSet, szRecp),
     TOP_STR(SendSet, szFileFullName),
     TOP_STR(SendSet, szRemotePhoneNum),
     TOP_STR(SendSet, szRemoteEmail),
     SUB_STR(SendSet, FenCloudSet, sFenCloudSet, szAppKey),
-    SUB_STR(SendSet, FenCloudSet, sFenCloudSet, szAppSecret),
+    secret(SUB_STR(SendSet, FenCloudSet, sFenCloudSet, szAppSecret)),
     // The SIM card number field is 19 bytes, but at most 15 digits are stored.
     SUB_STR(SendSet, FenCloudSet, sFenCloudSet, szSimCardNum, 15),
     SUB_STR(SendSet, FtpSet, sFtpSet, szFtpDir),
     SUB_STR(SendSet, FtpSet, sFtpSet, szServer),
     SUB_STR(SendSet, FtpSet, sFtpSet, szUserName),
-    SUB_STR(SendSet, FtpSet, sFtpSet, szPassword),
+    secret(SUB_STR(SendSet, FtpSet, sFtpSet, szPassword)),
     SUB_NUM(SendSet, FtpSet, sFtpSet, iPort),
     SUB_NUM(SendSet, FtpSet, sFtpSet, iFtpDirType, FtpDirTypeText),
     SUB_NUM(SendSet, GeoCoord, sLongitude, byDir, LongitudeDirText),
@@ -176,16 +182,6 @@ std::string keyText(const FieldDesc& field) {
     return field.group == nullptr ? std::string(field.name) : std::string(field.group) + "." + field.name;
 }
 
-std::string elementKey(const FieldDesc& field, int index) {
-    std::string key = keyText(field);
-    if (field.count > 1) {
-        // Appended piecewise: "[" + to_string(...) trips a false -Wrestrict of GCC 12.
-        key += '[';
-        key += std::to_string(index);
-        key += ']';
-    }
-    return key;
-}
 
 // A string for the readable view: bytes as stored, control characters
 // written as \xNN so that they cannot disturb the terminal.
@@ -227,43 +223,49 @@ void writeNumber(const FieldDesc& field, uint8_t* record, int index, int64_t val
     }
 }
 
-void applyElement(const FieldDesc& field, const Json& value, uint8_t* record, int index, const std::string& source) {
-    const std::string key = Quoted(elementKey(field, index));
+// Throws the refusal of one key.
+[[noreturn]] void refuse(Problem problem, const std::string& key, const std::string& what) {
+    throw ProfileError(problem, key, "key " + Quoted(key) + " " + what);
+}
+
+void applyElement(const FieldDesc& field, const Json& value, uint8_t* record, int index, const std::string& prefix) {
+    const std::string key = prefix + ElementKey(field, index);
     if (field.kind == FieldKind::Str) {
-        if (!value.is_string()) BadInput(source + ": key " + key + " must be a string");
+        if (!value.is_string()) refuse(Problem::WrongType, key, "must be a string");
         const auto& bytes = value.get_ref<const std::string&>();
-        if (bytes.find('\0') != std::string::npos) BadInput(source + ": key " + key + " contains a NUL character");
+        if (bytes.find('\0') != std::string::npos) refuse(Problem::NulCharacter, key, "contains a NUL character");
         if (static_cast<int64_t>(bytes.size()) > field.max) {
-            BadInput(source + ": key " + key + " is " + std::to_string(bytes.size()) + " bytes long; at most " +
-                     std::to_string(field.max) + " fit");
+            refuse(Problem::TooLong, key,
+                   "is " + std::to_string(bytes.size()) + " bytes long; at most " + std::to_string(field.max) + " fit");
         }
         uint8_t* at = record + field.offset + field.size * static_cast<std::size_t>(index);
         std::memset(at, 0, field.size);
         std::memcpy(at, bytes.data(), bytes.size());
         return;
     }
-    if (!value.is_number_integer()) BadInput(source + ": key " + key + " must be an integer");
+    if (!value.is_number_integer()) refuse(Problem::WrongType, key, "must be an integer");
     const std::string range = std::to_string(field.min) + ".." + std::to_string(field.max);
     if (value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(field.max)) {
-        BadInput(source + ": key " + key + " is " + value.dump() + ", out of range " + range);
+        refuse(Problem::OutOfRange, key, "is " + value.dump() + ", out of range " + range);
     }
     const auto number = value.get<int64_t>();
     if (number < field.min || number > field.max) {
-        BadInput(source + ": key " + key + " is " + std::to_string(number) + ", out of range " + range);
+        refuse(Problem::OutOfRange, key, "is " + std::to_string(number) + ", out of range " + range);
     }
     writeNumber(field, record, index, number);
 }
 
-void applyField(const FieldDesc& field, const Json& value, uint8_t* record, const std::string& source) {
+void applyField(const FieldDesc& field, const Json& value, uint8_t* record, const std::string& prefix) {
     if (field.count == 1) {
-        applyElement(field, value, record, 0, source);
+        applyElement(field, value, record, 0, prefix);
         return;
     }
     if (!value.is_array() || value.size() != static_cast<std::size_t>(field.count)) {
-        BadInput(source + ": key " + Quoted(keyText(field)) + " must be an array of " + std::to_string(field.count) +
-                 (field.kind == FieldKind::Str ? " strings" : " integers"));
+        refuse(Problem::WrongType, prefix + keyText(field),
+               "must be an array of " + std::to_string(field.count) +
+                   (field.kind == FieldKind::Str ? " strings" : " integers"));
     }
-    for (int i = 0; i < field.count; ++i) applyElement(field, value[static_cast<std::size_t>(i)], record, i, source);
+    for (int i = 0; i < field.count; ++i) applyElement(field, value[static_cast<std::size_t>(i)], record, i, prefix);
 }
 
 bool isGroup(const RecordLayout& layout, std::string_view name) {
@@ -310,9 +312,21 @@ std::string ReadString(const FieldDesc& field, const uint8_t* record, int index)
     return BoundedText(at, field.size);
 }
 
-Json RecordToJson(const RecordLayout& layout, const uint8_t* record) {
+std::string ElementKey(const FieldDesc& field, int index) {
+    std::string key = keyText(field);
+    if (field.count > 1) {
+        // Appended piecewise: "[" + to_string(...) trips a false -Wrestrict of GCC 12.
+        key += '[';
+        key += std::to_string(index);
+        key += ']';
+    }
+    return key;
+}
+
+Json RecordToJson(const RecordLayout& layout, const uint8_t* record, bool withPasswords) {
     Json object = Json::object();
     for (const auto& field : layout.fields) {
+        if (field.password && !withPasswords) continue;
         Json& target = field.group == nullptr ? object : object[field.group];
         if (field.count == 1) {
             target[field.name] = elementJson(field, record, 0);
@@ -337,29 +351,34 @@ std::vector<ViewLine> RecordToLines(const RecordLayout& layout, const ViewContex
                 const auto caption = field.caption != nullptr ? field.caption(number, context) : std::nullopt;
                 value = caption ? *caption : std::to_string(number);
             }
-            lines.push_back({elementKey(field, i), std::move(value)});
+            lines.push_back({ElementKey(field, i), std::move(value)});
         }
     }
     return lines;
 }
 
-void ApplyJson(const RecordLayout& layout, const Json& object, uint8_t* record, const std::string& source,
+void ApplyJson(const RecordLayout& layout, const Json& object, uint8_t* record, const std::string& keyPrefix,
                std::span<const std::string_view> extraKeys) {
-    if (!object.is_object()) BadInput(source + ": the top level must be a JSON object");
+    if (!object.is_object()) {
+        if (keyPrefix.empty()) throw ProfileError(Problem::NotObject, "", "the top level must be a JSON object");
+        const std::string part = keyPrefix.substr(0, keyPrefix.size() - 1);
+        refuse(Problem::NotObject, part, "must be an object");
+    }
     for (const auto& [key, value] : object.items()) {
         bool extra = false;
         for (auto name : extraKeys) extra = extra || key == name;
         if (extra) continue;
         if (const FieldDesc* field = FindField(layout, "", key)) {
-            applyField(*field, value, record, source);
+            applyField(*field, value, record, keyPrefix);
             continue;
         }
-        if (!isGroup(layout, key)) BadInput(source + ": unknown key " + Quoted(key));
-        if (!value.is_object()) BadInput(source + ": key " + Quoted(key) + " must be an object");
+        if (!isGroup(layout, key)) throw ProfileError(Problem::UnknownKey, keyPrefix + key, "unknown key " + Quoted(keyPrefix + key));
+        if (!value.is_object()) refuse(Problem::NotObject, keyPrefix + key, "must be an object");
         for (const auto& [member, memberValue] : value.items()) {
             const FieldDesc* field = FindField(layout, key, member);
-            if (field == nullptr) BadInput(source + ": unknown key " + Quoted(key + "." + member));
-            applyField(*field, memberValue, record, source);
+            const std::string memberKey = keyPrefix + key + "." + member;
+            if (field == nullptr) throw ProfileError(Problem::UnknownKey, memberKey, "unknown key " + Quoted(memberKey));
+            applyField(*field, memberValue, record, keyPrefix);
         }
     }
 }
@@ -388,4 +407,4 @@ void InsertLineAfter(std::vector<ViewLine>& lines, std::string_view after, ViewL
     lines.push_back(std::move(line));
 }
 
-}  // namespace tool
+}  // namespace profile

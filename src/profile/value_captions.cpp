@@ -1,4 +1,4 @@
-#include "tool/tool_captions.h"
+#include "profile/value_captions.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -9,7 +9,7 @@
 #include "text/common_texts.h"
 #include "text/field_captions.h"
 
-namespace tool {
+namespace profile {
 
 namespace {
 
@@ -131,4 +131,4 @@ Caption TimeZoneText(int64_t index) {
     return std::string(buffer);
 }
 
-}  // namespace tool
+}  // namespace profile

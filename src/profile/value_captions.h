@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "tool/record_fields.h"
+#include "profile/record_fields.h"
 
-namespace tool {
+namespace profile {
 
 using Caption = std::optional<std::string>;
 
@@ -44,4 +44,4 @@ Caption HexWordText(int64_t value, const ViewContext& context);    // Flag as 0x
 // "UTC-12" .. "UTC+12" for the time-zone index 0..24.
 Caption TimeZoneText(int64_t index);
 
-}  // namespace tool
+}  // namespace profile

@@ -1,7 +1,8 @@
-// The one description of the two records' fields as the tool shows and
-// loads them: JSON key, position in the record, size, kind, the accepted
-// range and the caption of a value. Both "show" and the JSON input of the
-// generate commands are driven from these tables, so a field is named once.
+// The one description of the two records' fields as JSON keys: key,
+// position in the record, size, kind, the accepted range, the caption of a
+// value and whether it is a password. The tool's "show", the JSON input of
+// its generate commands and the profiles of the program and the tool are
+// all driven from these tables, so a field is named once.
 //
 // JSON shape: a field of a sub-record sits in an object named after the
 // sub-record ("sSmtpSet": {"iPort": 25, ...}); an array field is a JSON
@@ -19,7 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace tool {
+namespace profile {
 
 using Json = nlohmann::ordered_json;
 
@@ -45,6 +46,7 @@ struct FieldDesc {
     int64_t min;          // numbers: accepted range; strings: 0
     int64_t max;          // numbers: accepted range; strings: most bytes
     CaptionFn caption;    // nullptr: shown as a number
+    bool password = false;  // written into a profile only when asked for
 };
 
 struct RecordLayout {
@@ -62,8 +64,12 @@ const FieldDesc* FindField(const RecordLayout& layout, std::string_view group, s
 int64_t ReadNumber(const FieldDesc& field, const uint8_t* record, int index = 0);
 std::string ReadString(const FieldDesc& field, const uint8_t* record, int index = 0);
 
-// The record as a JSON object in record order.
-Json RecordToJson(const RecordLayout& layout, const uint8_t* record);
+// The record as a JSON object in record order; password fields only with
+// withPasswords.
+Json RecordToJson(const RecordLayout& layout, const uint8_t* record, bool withPasswords = true);
+
+// The JSON key of a field's element: "sFtpSet.iPort", "szRecp[2]".
+std::string ElementKey(const FieldDesc& field, int index);
 
 struct ViewLine {
     std::string name;   // "sSmtpSet.iPort", "szRecp[2]"
@@ -73,11 +79,12 @@ struct ViewLine {
 std::vector<ViewLine> RecordToLines(const RecordLayout& layout, const ViewContext& context);
 
 // Takes the keys of a JSON object into the record, field by field; keys
-// listed in extraKeys are left to the caller. Throws a bad-input error that
-// names the source and the key on an unknown key (at any level), a wrong
-// JSON type, a number out of the field's range, a string longer than the
-// field holds or one containing a NUL. Nothing is written to disk here.
-void ApplyJson(const RecordLayout& layout, const Json& object, uint8_t* record, const std::string& source,
+// listed in extraKeys are left to the caller, missing keys keep what the
+// record holds. Throws a ProfileError naming the key (keyPrefix in front)
+// on an unknown key (at any level), a wrong JSON type, a number out of the
+// field's range, a string longer than the field holds or one containing a
+// NUL; the record may then be partly changed, so callers apply onto a copy.
+void ApplyJson(const RecordLayout& layout, const Json& object, uint8_t* record, const std::string& keyPrefix = {},
                std::span<const std::string_view> extraKeys = {});
 
 // Inserts key: value into an object right after the key `after` (at the end
@@ -85,4 +92,4 @@ void ApplyJson(const RecordLayout& layout, const Json& object, uint8_t* record, 
 void InsertAfter(Json& object, std::string_view after, const std::string& key, Json value);
 void InsertLineAfter(std::vector<ViewLine>& lines, std::string_view after, ViewLine line);
 
-}  // namespace tool
+}  // namespace profile

@@ -1,0 +1,25 @@
+// Reading a JSON settings document: a profile, or one record as the tool's
+// "show --json" prints it.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "profile/record_fields.h"
+
+namespace profile {
+
+// A settings file is small; anything larger is refused unread.
+inline constexpr std::uintmax_t kMaxJsonBytes = 1 << 20;
+
+// Parses JSON text. A duplicate key in an object counts as malformed: which
+// of the two values was meant cannot be told. Throws a ProfileError
+// (NotJson) otherwise.
+Json ParseJsonText(std::string_view text);
+
+// Reads and parses a regular file of at most kMaxJsonBytes. Throws a
+// ProfileError (Unreadable, TooLarge, NotJson) whose message does not name
+// the file (the caller does).
+Json ReadJsonFile(const std::filesystem::path& path);
+
+}  // namespace profile

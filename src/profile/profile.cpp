@@ -1,0 +1,253 @@
+#include "profile/profile.h"
+
+#include <string_view>
+#include <system_error>
+
+#include "camera/menu_store.h"
+#include "profile/json_text.h"
+#include "settings/cfg_bin_store.h"
+#include "settings/store_file.h"
+
+namespace profile {
+
+namespace {
+
+constexpr std::string_view kAppFlagKey = "IF_SEND_BY_APP_SET_FLG";
+constexpr std::string_view kCommandBoxKey = "commandBox";
+constexpr std::string_view kTimeZoneKey = "timeZoneIndex";
+constexpr int kMaxTimeZoneBits = 31;  // five bits of ClockCtrl
+
+uint8_t* bytesOf(SendSet& record) { return reinterpret_cast<uint8_t*>(&record); }
+uint8_t* bytesOf(MenuRecord& record) { return reinterpret_cast<uint8_t*>(&record); }
+const uint8_t* bytesOf(const SendSet& record) { return reinterpret_cast<const uint8_t*>(&record); }
+const uint8_t* bytesOf(const MenuRecord& record) { return reinterpret_cast<const uint8_t*>(&record); }
+
+[[noreturn]] void refuse(Problem problem, const std::string& key, const std::string& what) {
+    throw ProfileError(problem, key, "key " + Quoted(key) + " " + what);
+}
+
+// An optional boolean key; missing keeps value.
+void takeBool(const Json& object, std::string_view key, const std::string& prefix, bool& value) {
+    const auto it = object.find(std::string(key));
+    if (it == object.end()) return;
+    if (!it->is_boolean()) refuse(Problem::WrongType, prefix + std::string(key), "must be true or false");
+    value = it->get<bool>();
+}
+
+// The time-zone index: null for none, 0..31 as the five bits can hold.
+void takeTimeZone(const Json& object, const std::string& prefix, int& zone) {
+    const auto it = object.find(std::string(kTimeZoneKey));
+    if (it == object.end()) return;
+    const std::string key = prefix + std::string(kTimeZoneKey);
+    if (it->is_null()) {
+        zone = -1;
+        return;
+    }
+    if (!it->is_number_integer()) refuse(Problem::WrongType, key, "must be an integer or null");
+    const bool inRange = it->is_number_unsigned() ? it->get<uint64_t>() <= kMaxTimeZoneBits
+                                                  : it->get<int64_t>() >= 0 && it->get<int64_t>() <= kMaxTimeZoneBits;
+    if (!inRange) refuse(Problem::OutOfRange, key, "is " + it->dump() + ", out of range 0..31");
+    zone = it->get<int>();
+}
+
+void applySend(const Json& object, SendSet& record, bool& commandBox, const std::string& prefix) {
+    static constexpr std::string_view kExtraKeys[] = {kAppFlagKey, kCommandBoxKey};
+    SendSet next = record;
+    ApplyJson(SendSetLayout(), object, bytesOf(next), prefix, kExtraKeys);
+    bool appFlag = true;  // every write sets the flag; the key is only checked
+    takeBool(object, kAppFlagKey, prefix, appFlag);
+    bool box = commandBox;
+    takeBool(object, kCommandBoxKey, prefix, box);
+    record = next;
+    commandBox = box;
+}
+
+void applyMenu(const Json& object, MenuRecord& record, int& timeZoneIndex, const std::string& prefix) {
+    static constexpr std::string_view kExtraKeys[] = {kTimeZoneKey};
+    MenuRecord next = record;
+    ApplyJson(MenuLayout(), object, bytesOf(next), prefix, kExtraKeys);
+    int zone = timeZoneIndex;
+    takeTimeZone(object, prefix, zone);
+    record = next;
+    timeZoneIndex = zone;
+}
+
+void checkVersion(const Json& document) {
+    const auto it = document.find(kVersionKey);
+    if (it == document.end()) refuse(Problem::UnknownVersion, kVersionKey, "is missing");
+    bool known = false;
+    if (it->is_number_unsigned()) {
+        known = it->get<uint64_t>() == kProfileVersion;
+    } else if (it->is_number_integer()) {
+        known = it->get<int64_t>() == kProfileVersion;
+    }
+    if (!known) {
+        refuse(Problem::UnknownVersion, kVersionKey,
+               "is " + it->dump() + "; this program reads version " + std::to_string(kProfileVersion));
+    }
+}
+
+// What is written must read back: every string UTF-8 text (JSON carries
+// nothing else) that fits its field, every number inside its range. A card
+// may hold more (a SIM card number of 18 digits, a string of other bytes).
+void checkWritable(const RecordLayout& layout, const uint8_t* record, const std::string& prefix) {
+    for (const auto& field : layout.fields) {
+        for (int i = 0; i < field.count; ++i) {
+            const std::string key = prefix + ElementKey(field, i);
+            if (field.kind != FieldKind::Str) {
+                const int64_t value = ReadNumber(field, record, i);
+                if (value < field.min || value > field.max) {
+                    refuse(Problem::OutOfRange, key, "is " + std::to_string(value) + ", out of range " +
+                                                         std::to_string(field.min) + ".." + std::to_string(field.max));
+                }
+                continue;
+            }
+            const std::string text = ReadString(field, record, i);
+            if (static_cast<int64_t>(text.size()) > field.max) {
+                refuse(Problem::TooLong, key,
+                       "is " + std::to_string(text.size()) + " bytes long; at most " + std::to_string(field.max) + " fit");
+            }
+            try {
+                (void)Json(text).dump();
+            } catch (const Json::exception&) {
+                refuse(Problem::NotText, key, "holds bytes that are not UTF-8 text");
+            }
+        }
+    }
+}
+
+Outcome outcomeOf(const ProfileError& error) { return Outcome{error.problem(), error.field(), error.what()}; }
+
+}  // namespace
+
+Json ProfileToJson(const Profile& profile, bool withPasswords) {
+    const std::string sendPrefix = std::string(kSendSettingsKey) + ".";
+    checkWritable(SendSetLayout(), bytesOf(profile.sendSet), sendPrefix);
+    checkWritable(MenuLayout(), bytesOf(profile.menu), std::string(kCameraMenuKey) + ".");
+    Json send = RecordToJson(SendSetLayout(), bytesOf(profile.sendSet), withPasswords);
+    InsertAfter(send, "bySendBy", std::string(kAppFlagKey), true);
+    send[std::string(kCommandBoxKey)] = profile.commandBox;
+
+    if (profile.timeZoneIndex > kMaxTimeZoneBits) {
+        refuse(Problem::OutOfRange, std::string(kCameraMenuKey) + "." + std::string(kTimeZoneKey),
+               "is " + std::to_string(profile.timeZoneIndex) + ", out of range 0..31");
+    }
+    Json menu = RecordToJson(MenuLayout(), bytesOf(profile.menu));
+    InsertAfter(menu, "ClockCtrl", std::string(kTimeZoneKey),
+                profile.timeZoneIndex >= 0 ? Json(profile.timeZoneIndex) : Json(nullptr));
+
+    Json document = Json::object();
+    document[kVersionKey] = kProfileVersion;
+    document[kSendSettingsKey] = std::move(send);
+    document[kCameraMenuKey] = std::move(menu);
+    return document;
+}
+
+bool IsProfileDocument(const Json& document) { return document.is_object() && document.contains(kVersionKey); }
+
+void ApplyProfileJson(const Json& document, Profile& profile) {
+    if (!document.is_object()) throw ProfileError(Problem::NotObject, "", "the top level must be a JSON object");
+    checkVersion(document);
+    Profile next = profile;
+    bool hasSend = false;
+    bool hasMenu = false;
+    for (const auto& [key, value] : document.items()) {
+        if (key == kVersionKey) continue;
+        if (key == kSendSettingsKey) {
+            applySend(value, next.sendSet, next.commandBox, key + ".");
+            hasSend = true;
+        } else if (key == kCameraMenuKey) {
+            applyMenu(value, next.menu, next.timeZoneIndex, key + ".");
+            hasMenu = true;
+        } else {
+            throw ProfileError(Problem::UnknownKey, key, "unknown key " + Quoted(key));
+        }
+    }
+    if (!hasSend) refuse(Problem::MissingKey, kSendSettingsKey, "is missing");
+    if (!hasMenu) refuse(Problem::MissingKey, kCameraMenuKey, "is missing");
+    profile = next;
+}
+
+void ApplySendSettingsJson(const Json& document, SendSet& record, bool& commandBox) {
+    if (!IsProfileDocument(document)) {
+        applySend(document, record, commandBox, "");
+        return;
+    }
+    Profile whole;
+    whole.sendSet = record;
+    whole.commandBox = commandBox;
+    ApplyProfileJson(document, whole);
+    record = whole.sendSet;
+    commandBox = whole.commandBox;
+}
+
+void ApplyCameraMenuJson(const Json& document, MenuRecord& record, int& timeZoneIndex) {
+    if (!IsProfileDocument(document)) {
+        applyMenu(document, record, timeZoneIndex, "");
+        return;
+    }
+    Profile whole;
+    whole.menu = record;
+    whole.timeZoneIndex = timeZoneIndex;
+    ApplyProfileJson(document, whole);
+    record = whole.menu;
+    timeZoneIndex = whole.timeZoneIndex;
+}
+
+Outcome ReadProfileFile(const std::filesystem::path& path, Profile& profile) {
+    try {
+        const Json document = ReadJsonFile(path);
+        ApplyProfileJson(document, profile);
+        return {};
+    } catch (const ProfileError& error) {
+        return outcomeOf(error);
+    }
+}
+
+Outcome WriteProfileFile(const std::filesystem::path& path, const Profile& profile, bool withPasswords) {
+    std::string text;
+    try {
+        text = ProfileToJson(profile, withPasswords).dump(2) + "\n";
+    } catch (const ProfileError& error) {
+        return outcomeOf(error);
+    }
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const SaveResult saved = SaveFileReplacing(path, {bytes, text.size()},
+                                               withPasswords ? FileAccess::OwnerOnly : FileAccess::Default);
+    if (saved) return {};
+    return Outcome{Problem::WriteFailed, "", std::string("the profile could not be saved: ") + SaveErrorText(saved.error),
+                   saved.error};
+}
+
+Outcome ReadCardFolder(const std::filesystem::path& folder, Profile& profile, CardFiles& found) {
+    Profile next = profile;
+    CardFiles seen;
+    std::error_code ec;
+    const std::filesystem::path cfgPath = folder / kCfgBinName;
+    if (std::filesystem::exists(cfgPath, ec)) {
+        uint8_t image[kSendSetSize];
+        if (!ReadStoreFile(cfgPath, image) || DecodeCfgImage(image, next.sendSet) != 1) {
+            return Outcome{Problem::BadCardFile, kCfgBinName, std::string(kCfgBinName) + " is not a readable 4G settings file"};
+        }
+        seen.cfgBin = true;
+    }
+    const std::filesystem::path menuPath = folder / kMenuDatName;
+    if (std::filesystem::exists(menuPath, ec)) {
+        uint8_t image[kMenuRecordSize];
+        if (!ReadStoreFile(menuPath, image)) {
+            return Outcome{Problem::BadCardFile, kMenuDatName, std::string(kMenuDatName) + " is not a readable camera menu file"};
+        }
+        int zone = -1;
+        DecodeMenuImage(image, next.menu, zone);
+        next.timeZoneIndex = zone;
+        seen.menuDat = true;
+    }
+    if (!seen.cfgBin && !seen.menuDat) {
+        return Outcome{Problem::NoCardFiles, "", "the folder holds neither CFG.BIN nor menu.dat"};
+    }
+    profile = next;
+    found = seen;
+    return {};
+}
+
+}  // namespace profile

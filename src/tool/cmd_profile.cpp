@@ -1,0 +1,64 @@
+// export-profile and generate-all: a card's two files as one profile, and
+// a profile written back as both files.
+#include <filesystem>
+#include <string>
+
+#include "camera/menu_record.h"
+#include "profile/profile.h"
+#include "settings/local_time.h"
+#include "settings/send_settings.h"
+#include "tool/commands.h"
+#include "tool/tool_args.h"
+#include "tool/tool_error.h"
+#include "tool/tool_input.h"
+
+namespace tool {
+
+int RunExportProfile(const ProfileOptions& options) {
+    CheckSaveDir(options.dir);
+    profile::Profile read;
+    profile::CardFiles found;
+    profile::Outcome outcome;
+    {
+        DiagMute mute;
+        outcome = profile::ReadCardFolder(options.dir, read, found);
+    }
+    if (!outcome) throw ToolError(kExitFailed, Quoted(options.dir) + ": " + outcome.message);
+    // A profile holds both records; the pages would show defaults for a
+    // missing file, which is not what was asked for here.
+    if (!found.cfgBin) throw ToolError(kExitFailed, Quoted(options.dir) + " holds no CFG.BIN");
+    if (!found.menuDat) throw ToolError(kExitFailed, Quoted(options.dir) + " holds no menu.dat");
+
+    const profile::Outcome written = profile::WriteProfileFile(options.file, read, options.withPasswords);
+    if (!written) throw ToolError(kExitFailed, Quoted(options.file) + ": " + written.message);
+    return kExitOk;
+}
+
+int RunGenerateAll(const ProfileOptions& options, std::ostream& err) {
+    // Everything is checked before the save directory is touched.
+    CheckSaveDir(options.dir);
+    const GenerateOptions& generate = options.generate;
+    const LocalTime time = generate.time.empty() ? PcLocalTime() : ParseTimeArg(generate.time);
+    const std::string source = Quoted(options.file);
+    const profile::Json document = ReadSettingsDocument(options.file);
+    if (!profile::IsProfileDocument(document)) BadInput(source + " is not a profile: it has no key \"version\"");
+
+    profile::Profile read;
+    SetDefaultSendSet(read.sendSet);
+    g_iCameraModel = generate.cameraModel;
+    SetMenuDefaults();
+    read.menu = g_sMenu;
+    NamingSource(source, [&] { profile::ApplyProfileJson(document, read); });
+    CheckSendSettings(read.sendSet, source);
+    // One clock for both files.
+    const MenuRecord menu = PrepareMenu(read.menu, read.timeZoneIndex, time, source);
+    if (generate.checkCard && !CardCheckPasses(options.dir, generate.language, err)) return kExitBadInput;
+
+    GenerateOptions into = generate;
+    into.dir = options.dir;
+    const int code = Generate4g(read.sendSet, read.commandBox, time, into, err);
+    if (code != kExitOk) return code;
+    return WriteMenu(menu, options.dir);
+}
+
+}  // namespace tool

@@ -1,0 +1,13 @@
+#include "tool/tool_input.h"
+
+#include "profile/json_text.h"
+#include "tool/tool_args.h"
+
+namespace tool {
+
+Json ReadSettingsDocument(const std::string& path) {
+    CheckRegularFile(path);
+    return NamingSource(Quoted(path), [&] { return profile::ReadJsonFile(path); });
+}
+
+}  // namespace tool

@@ -1,0 +1,130 @@
+// A bad profile is refused as a whole, naming its first bad field; a failed
+// save leaves the existing profile as it was.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "profile/json_text.h"
+#include "profile/profile.h"
+#include "settings/file_fakes.h"
+#include "support/test_support.h"
+
+namespace {
+
+using profile::Problem;
+using profile::Profile;
+using testing_support::ReadAll;
+using testing_support::TempDir;
+using testing_support::WriteAll;
+
+struct BadProfile {
+    const char* name;
+    std::string text;
+    Problem problem;
+    const char* field;  // as the message names it
+};
+
+// A valid profile with one part replaced.
+std::string With(const std::string& send, const std::string& menu = R"({"CapMode": 1})", const std::string& version = "1") {
+    return R"({"version": )" + version + R"(, "sendSettings": )" + send + R"(, "cameraMenu": )" + menu + "}";
+}
+
+const BadProfile kBadProfiles[] = {
+    {"NotJson", "{\"version\": 1,", Problem::NotJson, ""},
+    {"Empty", "", Problem::NotJson, ""},
+    {"DuplicateKey", With(R"({"bySendBy": 2, "bySendBy": 3})"), Problem::NotJson, "bySendBy"},
+    {"TopLevelArray", "[1]", Problem::NotObject, ""},
+    {"NoVersion", R"({"sendSettings": {}, "cameraMenu": {}})", Problem::UnknownVersion, "version"},
+    {"VersionTwo", With("{}", "{}", "2"), Problem::UnknownVersion, "version"},
+    {"VersionText", With("{}", "{}", "\"1\""), Problem::UnknownVersion, "version"},
+    {"NoMenu", R"({"version": 1, "sendSettings": {}})", Problem::MissingKey, "cameraMenu"},
+    {"UnknownTopKey", R"({"version": 1, "sendSettings": {}, "cameraMenu": {}, "extra": 1})", Problem::UnknownKey, "extra"},
+    {"PartNotObject", With("[]"), Problem::NotObject, "sendSettings"},
+    {"UnknownField", With(R"({"sFtpSet": {"szServr": "x"}})"), Problem::UnknownKey, "sendSettings.sFtpSet.szServr"},
+    {"StringForNumber", With(R"({"sFtpSet": {"iPort": "21"}})"), Problem::WrongType, "sendSettings.sFtpSet.iPort"},
+    {"NumberForString", With(R"({"szRemoteEmail": 5})"), Problem::WrongType, "sendSettings.szRemoteEmail"},
+    {"FractionForByte", With("{}", R"({"Interval": 1.5})"), Problem::WrongType, "cameraMenu.Interval"},
+    {"ShortArray", With("{}", R"({"SerialChar": [1, 2]})"), Problem::WrongType, "cameraMenu.SerialChar"},
+    {"FlagNotBool", With(R"({"commandBox": 1})"), Problem::WrongType, "sendSettings.commandBox"},
+    {"ByteAbove255", With("{}", R"({"CapMode": 256})"), Problem::OutOfRange, "cameraMenu.CapMode"},
+    {"PortAboveInt32", With(R"({"sSmtpSet": {"iPort": 2147483648}})"), Problem::OutOfRange, "sendSettings.sSmtpSet.iPort"},
+    {"HugeUnsigned", With(R"({"uwDebugPort": 18446744073709551615})"), Problem::OutOfRange, "sendSettings.uwDebugPort"},
+    {"ChannelAbove127", With(R"({"bySendBy": 128})"), Problem::OutOfRange, "sendSettings.bySendBy"},
+    {"StructFlagNot22", With(R"({"uwStructFlag": 23})"), Problem::OutOfRange, "sendSettings.uwStructFlag"},
+    {"ZoneAbove31", With("{}", R"({"timeZoneIndex": 32})"), Problem::OutOfRange, "cameraMenu.timeZoneIndex"},
+    {"PasswordTooLong", With(R"({"sFtpSet": {"szPassword": "123456789012345678901234567890123"}})"), Problem::TooLong,
+     "sendSettings.sFtpSet.szPassword"},
+    {"SimNumberTooLong", With(R"({"sFenCloudSet": {"szSimCardNum": "1234567890123456"}})"), Problem::TooLong,
+     "sendSettings.sFenCloudSet.szSimCardNum"},
+    {"RecipientTooLong", With(R"({"szRecp": ["", "", ")" + std::string(49, 'a') + R"(", ""]})"), Problem::TooLong,
+     "sendSettings.szRecp[2]"},
+    {"NulInString", With(R"({"szRemoteEmail": "a\u0000b"})"), Problem::NulCharacter, "sendSettings.szRemoteEmail"},
+    // The first bad field is named, in document order.
+    {"FirstOfTwo", With(R"({"byOperator": -1, "bySendMode": 300})"), Problem::OutOfRange, "sendSettings.byOperator"},
+};
+
+class BadProfileTest : public ::testing::TestWithParam<BadProfile> {};
+
+TEST_P(BadProfileTest, IsRefusedNamingTheFieldAndNothingChanges) {
+    const BadProfile& c = GetParam();
+    TempDir dir;
+    const auto path = dir.path() / "bad.json";
+    WriteAll(path, {c.text.begin(), c.text.end()});
+
+    Profile held;
+    std::memset(&held.sendSet, 0x41, sizeof held.sendSet);
+    std::memset(&held.menu, 0x42, sizeof held.menu);
+    held.timeZoneIndex = 5;
+    const Profile before = held;
+
+    const profile::Outcome outcome = profile::ReadProfileFile(path, held);
+    EXPECT_EQ(outcome.problem, c.problem) << outcome.message;
+    EXPECT_EQ(outcome.field, c.field);
+    if (*c.field != '\0') {
+        EXPECT_NE(outcome.message.find(c.field), std::string::npos) << outcome.message;
+    }
+    EXPECT_EQ(outcome.message.find('\n'), std::string::npos);
+    EXPECT_EQ(std::memcmp(&held.sendSet, &before.sendSet, sizeof held.sendSet), 0);
+    EXPECT_EQ(std::memcmp(&held.menu, &before.menu, sizeof held.menu), 0);
+    EXPECT_EQ(held.timeZoneIndex, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadProfileTest, ::testing::ValuesIn(kBadProfiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProfileFiles, MissingOrOversizedFilesAreRefusedUnread) {
+    TempDir dir;
+    Profile held;
+    EXPECT_EQ(profile::ReadProfileFile(dir.path() / "none.json", held).problem, Problem::Unreadable);
+    EXPECT_EQ(profile::ReadProfileFile(dir.path(), held).problem, Problem::Unreadable);
+    const std::string big(profile::kMaxJsonBytes + 1, ' ');
+    WriteAll(dir.path() / "big.json", {big.begin(), big.end()});
+    EXPECT_EQ(profile::ReadProfileFile(dir.path() / "big.json", held).problem, Problem::TooLarge);
+}
+
+TEST(ProfileFiles, AFailedSaveLeavesTheExistingProfile) {
+    TempDir dir;
+    const auto path = dir.path() / "p.json";
+    Profile first;
+    SetDefaultSendSet(first.sendSet);
+    std::strcpy(first.sendSet.szRemoteEmail, "first@example.com");
+    ASSERT_TRUE(profile::WriteProfileFile(path, first, false));
+    const auto before = ReadAll(path);
+
+    Profile second = first;
+    std::strcpy(second.sendSet.szRemoteEmail, "second@example.com");
+    for (auto step : {file_fakes::Step::Write, file_fakes::Step::Sync, file_fakes::Step::Rename}) {
+        file_fakes::FailingLayer layer(step, ENOSPC);
+        FileLayer* previous = SetFileLayer(&layer);
+        const profile::Outcome outcome = profile::WriteProfileFile(path, second, true);
+        SetFileLayer(previous);
+        EXPECT_EQ(outcome.problem, Problem::WriteFailed) << file_fakes::stepName(step);
+        EXPECT_EQ(outcome.saveError, SaveError::NoSpace);
+        EXPECT_EQ(ReadAll(path), before) << file_fakes::stepName(step);
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "p.json.tmp"));
+    }
+}
+
+}  // namespace
