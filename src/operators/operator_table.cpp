@@ -104,6 +104,7 @@ std::vector<std::string> OperatorListEntries(int country, int language) {
     if (country == kOthersCountry) return {Tr(kOthersText, language)};
     std::vector<std::string> entries;
     const int count = OperatorCount(country);
+    entries.reserve(static_cast<std::size_t>(count));
     for (int op = 0; op < count; ++op) entries.emplace_back(OperatorName(country, op, language));
     return entries;
 }

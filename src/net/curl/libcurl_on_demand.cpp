@@ -88,7 +88,8 @@ CURLcode curl_easy_setopt(CURL* handle, CURLoption option, ...) {
     va_list args;
     va_start(args, option);
     CURLcode result = CURLE_OK;
-    if (option < CURLOPTTYPE_OBJECTPOINT) {
+    // curl_off_t is long on some platforms only, so the first two branches may look alike.
+    if (option < CURLOPTTYPE_OBJECTPOINT) {  // NOLINT(bugprone-branch-clone)
         result = api().easySetopt(handle, option, va_arg(args, long));
     } else if (option >= CURLOPTTYPE_OFF_T && option < CURLOPTTYPE_BLOB) {
         result = api().easySetopt(handle, option, va_arg(args, curl_off_t));
