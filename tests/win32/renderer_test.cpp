@@ -218,6 +218,23 @@ TEST_F(Win32RendererTest, MaskedTextStaysClearInTheModel) {
     EXPECT_EQ(Text(w(kSecret)), "s3cr\xC3\xA9t");
 }
 
+TEST_F(Win32RendererTest, ARefreshKeepsWhereTheUserPutTheCaret) {
+    TypeChars(w(kPhone), L"12345");
+    SendMessageW(w(kPhone), EM_SETSEL, 1, 3);  // selected with the mouse: no notification
+    page->dialog.setText(kZone, "tick");       // a clock tick changes another control
+    view->refresh();
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(w(kPhone), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 1u);
+    EXPECT_EQ(end, 3u);
+    page->dialog.setCaret(kPhone, 2);  // the program moves it
+    view->refresh();
+    SendMessageW(w(kPhone), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 2u);
+    EXPECT_EQ(end, 2u);
+}
+
 TEST_F(Win32RendererTest, ProgramTextLongerThanTheLimitIsShownWhole) {
     page->dialog.setText(kPhone, "1234567890");
     view->refresh();

@@ -157,14 +157,15 @@ void Win32DialogView::refreshEdit(Binding& binding, const Control& control) {
         InvalidateRect(window, nullptr, TRUE);
     }
     const std::wstring text = Widen(control.text);
-    if (windowText(window) != text) SetWindowTextW(window, text.c_str());
+    const bool textChanged = windowText(window) != text;
+    if (textChanged) SetWindowTextW(window, text.c_str());
     binding.text = text;
-    const int caret = Utf16PositionOf(text, control.caret);
-    DWORD start = 0;
-    DWORD end = 0;
-    SendMessageW(window, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    if (static_cast<int>(start) != caret || static_cast<int>(end) != caret) {
+    // The caret goes where the program put it; where the user moved it or
+    // selected with the mouse stays (a clock tick refreshes every second).
+    if (textChanged || binding.caret != control.caret) {
+        const int caret = Utf16PositionOf(text, control.caret);
         SendMessageW(window, EM_SETSEL, static_cast<WPARAM>(caret), static_cast<LPARAM>(caret));
+        binding.caret = control.caret;
     }
 }
 

@@ -319,9 +319,10 @@ void Win32DialogView::onCommand(int commandId, int code) {
                 DWORD end = 0;
                 SendMessageW(binding->window, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                              reinterpret_cast<LPARAM>(&end));
+                const int caret = CharactersBefore(text, static_cast<int>(end));
                 binding->text = text;
-                userAction(
-                    [&] { model_.edit(id, Narrow(text), CharactersBefore(text, static_cast<int>(end))); });
+                binding->caret = caret;  // the control shows it already
+                userAction([&] { model_.edit(id, Narrow(text), caret); });
             } else if (code == EN_KILLFOCUS) {
                 userAction([&] { model_.leave(id); });
             }

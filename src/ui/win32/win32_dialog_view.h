@@ -66,6 +66,7 @@ private:
         std::optional<unsigned> color;
         bool masked = false;
         int limit = -1;
+        int caret = -1;   // the model's caret as last shown
         int namedBy = 0;  // the label whose buddy this is
         std::wstring accessibleName;
     };
