@@ -135,7 +135,7 @@ TEST(Win32TextTest, Utf8AndUtf16AndCaretPositions) {
               L"\xFFFD"
               L"a")
         << "a stray byte becomes a replacement character";
-    EXPECT_EQ(ui::SpokenCaption("&Phone && fax \r\n number"), L"Phone & fax number");
+    EXPECT_EQ(ui::SpokenText(" Phone & fax \r\n number "), L"Phone & fax number");
 }
 
 TEST_F(Win32RendererTest, BuildsOneControlPerControlFromTheModel) {
@@ -233,6 +233,43 @@ TEST_F(Win32RendererTest, ARefreshKeepsWhereTheUserPutTheCaret) {
     SendMessageW(w(kPhone), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, 2u);
     EXPECT_EQ(end, 2u);
+}
+
+TEST_F(Win32RendererTest, AWrittenBackTextIsSelectedSoTypingReplacesIt) {
+    page->dialog.setText(kSecret, "180");
+    page->dialog.selectText(kSecret);
+    view->refresh();
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(w(kSecret), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, 3u);
+    TypeChars(w(kSecret), L"9");
+    EXPECT_EQ(page->dialog.text(kSecret), "9");
+}
+
+TEST_F(Win32RendererTest, AReadOnlyFieldTakesNoTypingAndShowsItsTextAsTooltip) {
+    page->dialog.setText(kPhone, "123");
+    page->dialog.setReadOnly(kPhone, true);
+    view->refresh();
+    EXPECT_NE(GetWindowLongW(w(kPhone), GWL_STYLE) & ES_READONLY, 0);
+    TypeChars(w(kPhone), L"4");
+    EXPECT_EQ(page->dialog.text(kPhone), "123");
+    EXPECT_EQ(Text(w(kPhone)), "123");
+    HWND tips = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM found) {
+            if (ClassOf(window) == TOOLTIPS_CLASSW) *reinterpret_cast<HWND*>(found) = window;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&tips));
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0), 1);
+    page->dialog.setReadOnly(kPhone, false);
+    view->refresh();
+    EXPECT_EQ(GetWindowLongW(w(kPhone), GWL_STYLE) & ES_READONLY, 0);
+    EXPECT_EQ(SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0), 0);
 }
 
 TEST_F(Win32RendererTest, ProgramTextLongerThanTheLimitIsShownWhole) {
@@ -474,6 +511,12 @@ TEST_F(Win32RendererTest, ScreenReadersHearTheLabels) {
     EXPECT_EQ(AccessibleNameOf(w(kSecret)), "Password");
     EXPECT_EQ(AccessibleNameOf(w(kOk)), "Apply");
     EXPECT_EQ(AccessibleNameOf(w(kCheck)), "Lock phone");
+    // A name the page gives wins; it goes to the system's annotation
+    // service, which Wine does not implement (checked with Narrator).
+    page->dialog.setAccessibleName(kSecret, "Secret word");
+    view->refresh();
+    EXPECT_EQ(view->accessibleNameOf(kSecret), L"Secret word");
+    EXPECT_EQ(view->accessibleNameOf(kPhone), L"Phone");
 }
 
 TEST(Win32RunnerTest, RunsADialogUntilThePageEndsIt) {

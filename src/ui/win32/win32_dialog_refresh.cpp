@@ -156,17 +156,51 @@ void Win32DialogView::refreshEdit(Binding& binding, const Control& control) {
         binding.masked = control.masked;
         InvalidateRect(window, nullptr, TRUE);
     }
+    const bool readOnly = (GetWindowLongW(window, GWL_STYLE) & ES_READONLY) != 0;
+    if (readOnly != control.readOnly)
+        SendMessageW(window, EM_SETREADONLY, control.readOnly ? TRUE : FALSE, 0);
     const std::wstring text = Widen(control.text);
     const bool textChanged = windowText(window) != text;
     if (textChanged) SetWindowTextW(window, text.c_str());
     binding.text = text;
-    // The caret goes where the program put it; where the user moved it or
-    // selected with the mouse stays (a clock tick refreshes every second).
-    if (textChanged || binding.caret != control.caret) {
+    // A read-only field may be narrower than its text: the whole of it
+    // shows as the tooltip.
+    setToolTip(binding, control.readOnly ? text : std::wstring());
+    // The caret and the selection go where the program put them; where the
+    // user moved or selected stays (a clock tick refreshes every second).
+    if (textChanged || binding.caret != control.caret || binding.anchor != control.anchor) {
+        const int anchor = Utf16PositionOf(text, control.anchor);
         const int caret = Utf16PositionOf(text, control.caret);
-        SendMessageW(window, EM_SETSEL, static_cast<WPARAM>(caret), static_cast<LPARAM>(caret));
+        SendMessageW(window, EM_SETSEL, static_cast<WPARAM>(anchor), static_cast<LPARAM>(caret));
         binding.caret = control.caret;
+        binding.anchor = control.anchor;
     }
+}
+
+void Win32DialogView::setToolTip(Binding& binding, const std::wstring& tip) {
+    if (binding.toolTip == tip) return;
+    if (toolTips_ == nullptr) {
+        toolTips_ =
+            CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
+                            GetModuleHandleW(nullptr), nullptr);
+        SendMessageW(toolTips_, TTM_SETMAXTIPWIDTH, 0, ScaleForDpi(600, fonts_->dpi()));
+    }
+    TOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = window_;
+    tool.uId = reinterpret_cast<UINT_PTR>(binding.window);
+    std::wstring text = tip;
+    tool.lpszText = text.data();
+    if (binding.toolTip.empty()) {
+        SendMessageW(toolTips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    } else if (tip.empty()) {
+        SendMessageW(toolTips_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    } else {
+        SendMessageW(toolTips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    binding.toolTip = tip;
 }
 
 void Win32DialogView::refreshList(Binding& binding, const Control& control) {
@@ -188,22 +222,14 @@ void Win32DialogView::refreshList(Binding& binding, const Control& control) {
     }
 }
 
-// Each field is named by its label, one without a label by the caption of
-// its group box, everything else by its own caption.
+// The name a screen reader says: what the page gave the control, else its
+// label's caption, else its own (ui::SpokenName). Labels are also created
+// just before their fields, where screen readers look without it.
 void Win32DialogView::refreshAccessibleNames() {
     const std::vector<Control>& controls = model_.controls();
     for (std::size_t i = 0; i < bindings_.size() && i < controls.size(); ++i) {
         Binding& binding = bindings_[i];
-        const Control& control = controls[i];
-        std::wstring name;
-        if (binding.namedBy != 0) {
-            name = SpokenCaption(model_.control(binding.namedBy).text);
-        } else if (control.kind == ControlKind::Edit || control.kind == ControlKind::List) {
-            const int holder = HolderOf(controls, control);
-            if (holder != 0) name = SpokenCaption(model_.control(holder).text);
-        } else if (control.kind != ControlKind::Image) {
-            name = SpokenCaption(control.text);
-        }
+        const std::wstring name = SpokenText(SpokenName(model_, controls[i]));
         if (binding.accessibleName == name) continue;
         binding.accessibleName = name;
         SetAccessibleName(binding.window, name);

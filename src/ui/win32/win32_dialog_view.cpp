@@ -109,6 +109,13 @@ int Win32DialogView::commandIdOf(int id) const {
     return 0;
 }
 
+std::wstring Win32DialogView::accessibleNameOf(int id) const {
+    for (const Binding& binding : bindings_) {
+        if (binding.id == id) return binding.accessibleName;
+    }
+    return {};
+}
+
 HFONT Win32DialogView::fontOf(int id) const {
     for (const Binding& binding : bindings_) {
         if (binding.id == id) return binding.font;
@@ -321,7 +328,7 @@ void Win32DialogView::onCommand(int commandId, int code) {
                              reinterpret_cast<LPARAM>(&end));
                 const int caret = CharactersBefore(text, static_cast<int>(end));
                 binding->text = text;
-                binding->caret = caret;  // the control shows it already
+                binding->caret = binding->anchor = caret;  // the control shows it already
                 userAction([&] { model_.edit(id, Narrow(text), caret); });
             } else if (code == EN_KILLFOCUS) {
                 userAction([&] { model_.leave(id); });

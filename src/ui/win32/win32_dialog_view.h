@@ -43,6 +43,8 @@ public:
     // Shows the window centred on its owner or screen.
     void show();
     bool finished() const { return finished_; }
+    // The name given to screen readers for a control.
+    std::wstring accessibleNameOf(int id) const;
     // The font in use for a control (the Chinese one where its text needs it).
     HFONT fontOf(int id) const;
     const DialogFonts& fonts() const { return *fonts_; }
@@ -66,7 +68,9 @@ private:
         std::optional<unsigned> color;
         bool masked = false;
         int limit = -1;
-        int caret = -1;   // the model's caret as last shown
+        int caret = -1;  // the model's caret and selection as last shown
+        int anchor = -1;
+        std::wstring toolTip;
         int namedBy = 0;  // the label whose buddy this is
         std::wstring accessibleName;
     };
@@ -84,6 +88,7 @@ private:
     void refreshBinding(Binding& binding, const Control& control);
     void refreshEdit(Binding& binding, const Control& control);
     void refreshList(Binding& binding, const Control& control);
+    void setToolTip(Binding& binding, const std::wstring& tip);
     void refreshAccessibleNames();
     void chooseFonts();
     void relayout();
@@ -99,6 +104,7 @@ private:
     HWND window_ = nullptr;
     std::vector<Binding> bindings_;
     std::unique_ptr<DialogFonts> fonts_;
+    HWND toolTips_ = nullptr;
     HBITMAP logo_ = nullptr;
     HBRUSH colorBrush_ = nullptr;
     DialogLayout layout_;

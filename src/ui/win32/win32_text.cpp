@@ -114,19 +114,11 @@ int CharactersBefore(std::wstring_view text, int utf16Position) {
     return characters;
 }
 
-std::wstring SpokenCaption(std::string_view caption) {
-    const std::wstring text = Widen(caption);
+std::wstring SpokenText(std::string_view name) {
+    const std::wstring text = Widen(name);
     std::wstring spoken;
     bool space = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        wchar_t c = text[i];
-        if (c == L'&') {
-            if (i + 1 < text.size() && text[i + 1] == L'&') {
-                ++i;
-            } else {
-                continue;
-            }
-        }
+    for (const wchar_t c : text) {
         if (c == L' ' || c == L'\t' || c == L'\r' || c == L'\n') {
             space = !spoken.empty();
             continue;

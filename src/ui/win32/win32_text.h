@@ -16,9 +16,9 @@ int Utf16PositionOf(std::wstring_view text, int characters);
 // Characters before the UTF-16 position (a split pair counts once).
 int CharactersBefore(std::wstring_view text, int utf16Position);
 
-// A caption as a screen reader says it: without mnemonic marks ("&&" stays
-// one "&"), runs of white space as one space.
-std::wstring SpokenCaption(std::string_view caption);
+// A name as a screen reader says it: runs of white space (line breaks too)
+// as one space, none at the ends.
+std::wstring SpokenText(std::string_view name);
 
 // Whether a text holds characters of the CJK scripts (needs a font that has
 // them).
