@@ -17,6 +17,7 @@
 #include <string>
 
 #include "qt/qt_test_support.h"
+#include "support/sample_page.h"
 #include "support/test_support.h"
 #include "text/language.h"
 #include "ui/dialog.h"
@@ -31,77 +32,13 @@ namespace {
 using ui::ControlKind;
 using ui::EventKind;
 
-enum Id {
-    kGroup = 10,
-    kPhoneLabel,
-    kPhone,
-    kSecretLabel,
-    kSecret,
-    kList = 20,
-    kListLabel,
-    kCheck = 30,
-    kApply = 40,
-    kClose,
-    kZone = 50,
-    kLogo = 60,
-};
+using namespace sample_page;
 
 // A click on the box itself (the widget may be wider than its caption).
 void clickCheck(QWidget* check) {
     ASSERT_NE(check, nullptr);
     QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
 }
-
-// A small page with one control of every kind, wired as the real pages are.
-struct SamplePage {
-    explicit SamplePage(ui::Port& port) : port(port) {
-        dialog.setTitle("Sample");
-        dialog.add(kLogo, ControlKind::Image, {0, 0, 0, 1, 2}, "logo");
-        dialog.add(kGroup, ControlKind::Group, {0, 1, 0, 1, 2}, "Account").color = 0x2260D9;
-        dialog.add(kPhoneLabel, ControlKind::Label, {kGroup, 0, 0}, "&Phone").buddy = kPhone;
-        dialog.add(kPhone, ControlKind::Edit, {kGroup, 0, 1}).limit = 8;
-        dialog.add(kSecretLabel, ControlKind::Label, {kGroup, 1, 0}, "Password").buddy = kSecret;
-        ui::Control& secret = dialog.add(kSecret, ControlKind::Edit, {kGroup, 1, 1});
-        secret.masked = true;
-        secret.limit = 16;
-        dialog.add(kListLabel, ControlKind::Label, {0, 2, 0}, "Size").buddy = kList;
-        dialog.add(kList, ControlKind::List, {0, 2, 1});
-        dialog.setEntries(kList, {"Small", "Medium", "Large"});
-        dialog.select(kList, 1);
-        dialog.add(kCheck, ControlKind::Check, {0, 3, 0, 1, 2}, "Lock phone");
-        dialog.add(kZone, ControlKind::Label, {0, 4, 0, 1, 2}, "Time Zone").color = 0x2260D9;
-        dialog.add(kApply, ControlKind::Button, {0, 5, 0}, "Apply").isDefault = true;
-        dialog.add(kClose, ControlKind::Button, {0, 5, 1}, "Close");
-        dialog.onEvent = [this](const ui::Event& e) { handle(e); };
-    }
-
-    void handle(const ui::Event& e) {
-        switch (e.kind) {
-        case EventKind::Changed:
-            if (e.id == kPhone) ui::FilterChars(dialog, kPhone, "0123456789+");
-            break;
-        case EventKind::Selected:
-            dialog.setText(kZone, "Picked " + dialog.control(kList).entries[dialog.selection(kList)]);
-            break;
-        case EventKind::Clicked:
-            if (e.id == kCheck) dialog.setEnabled(kPhone, !dialog.checked(kCheck));
-            if (e.id == kApply) port.messageBox(dialog, "Applied\r\nfine", "Notice", ui::Icon::Information);
-            if (e.id == kClose) dialog.end(5);
-            break;
-        case EventKind::FocusLost:
-            ++leaves;
-            break;
-        case EventKind::Close:
-            if (++closes >= 2) dialog.end(7);
-            break;
-        }
-    }
-
-    ui::Port& port;
-    ui::Dialog dialog;
-    int leaves = 0;
-    int closes = 0;
-};
 
 class RendererTest : public testing_support::GlobalsTest {
 protected:

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "support/sample_page.h"
 #include "support/test_support.h"
 #include "ui/dialog.h"
 #include "ui/filtered_input.h"
@@ -24,77 +25,7 @@ using ui::ControlKind;
 using ui::EventKind;
 using namespace win32_test;
 
-enum Id {
-    kOk = 1,  // the dialog manager's IDOK and IDCANCEL must not collide
-    kCancel = 2,
-    kGroup = 10,
-    kPhoneLabel,
-    kPhone,
-    kSecretLabel,
-    kSecret,
-    kList = 20,
-    kListLabel,
-    kCheck = 30,
-    kApply = 40,
-    kClose,
-    kZone = 50,
-    kLogo = 60,
-};
-
-// A small page with one control of every kind, wired as the real pages are.
-struct SamplePage {
-    explicit SamplePage(ui::Port& port) : port(port) {
-        dialog.setTitle("Sample");
-        dialog.add(kLogo, ControlKind::Image, {0, 0, 0, 1, 2}, "logo");
-        dialog.add(kGroup, ControlKind::Group, {0, 1, 0, 1, 2}, "Account");
-        dialog.add(kPhoneLabel, ControlKind::Label, {kGroup, 0, 0}, "&Phone").buddy = kPhone;
-        dialog.add(kPhone, ControlKind::Edit, {kGroup, 0, 1}).limit = 8;
-        dialog.add(kSecretLabel, ControlKind::Label, {kGroup, 1, 0}, "Password").buddy = kSecret;
-        ui::Control& secret = dialog.add(kSecret, ControlKind::Edit, {kGroup, 1, 1});
-        secret.masked = true;
-        secret.limit = 16;
-        // The label stands after its list in the grid, as the unit labels
-        // of the camera page do.
-        dialog.add(kList, ControlKind::List, {0, 2, 0});
-        dialog.add(kListLabel, ControlKind::Label, {0, 2, 1}, "Size").buddy = kList;
-        dialog.setEntries(kList, {"Small", "Medium", "Large"});
-        dialog.select(kList, 1);
-        dialog.add(kCheck, ControlKind::Check, {0, 3, 0, 1, 2}, "Lock phone");
-        dialog.add(kZone, ControlKind::Label, {0, 4, 0, 1, 2}, "Time Zone").color = 0x2260D9;
-        dialog.add(kOk, ControlKind::Button, {0, 5, 0}, "Apply");
-        dialog.add(kCancel, ControlKind::Button, {0, 5, 1}, "Close");
-        dialog.onEvent = [this](const ui::Event& e) { handle(e); };
-    }
-
-    void handle(const ui::Event& e) {
-        ++events;
-        switch (e.kind) {
-            case EventKind::Changed:
-                if (e.id == kPhone) ui::FilterChars(dialog, kPhone, "0123456789+");
-                break;
-            case EventKind::Selected:
-                dialog.setText(kZone, "Picked " + dialog.control(kList).entries[dialog.selection(kList)]);
-                break;
-            case EventKind::Clicked:
-                if (e.id == kCheck) dialog.setEnabled(kPhone, !dialog.checked(kCheck));
-                if (e.id == kOk) port.messageBox(dialog, "Applied\r\nfine", "Notice", ui::Icon::Information);
-                if (e.id == kCancel) dialog.end(5);
-                break;
-            case EventKind::FocusLost:
-                ++leaves;
-                break;
-            case EventKind::Close:
-                if (++closes >= 2) dialog.end(7);
-                break;
-        }
-    }
-
-    ui::Port& port;
-    ui::Dialog dialog;
-    int events = 0;
-    int leaves = 0;
-    int closes = 0;
-};
+using namespace sample_page;
 
 class Win32RendererTest : public testing_support::GlobalsTest {
 protected:
@@ -102,7 +33,6 @@ protected:
         GlobalsTest::SetUp();
         port.autoCloseMessageBoxes = true;
         page = std::make_unique<SamplePage>(port);
-        page->dialog.control(kOk).isDefault = true;
         view = std::make_unique<ui::Win32DialogView>(page->dialog);
         view->show();
         Pump();
@@ -156,9 +86,9 @@ TEST_F(Win32RendererTest, BuildsOneControlPerControlFromTheModel) {
     // dialog manager's OK and Cancel.
     const LRESULT defaultId = SendMessageW(view->window(), DM_GETDEFID, 0, 0);
     EXPECT_EQ(HIWORD(defaultId), DC_HASDEFID);
-    EXPECT_EQ(LOWORD(defaultId), view->commandIdOf(kOk));
-    EXPECT_NE(view->commandIdOf(kOk), IDOK);
-    EXPECT_NE(view->commandIdOf(kCancel), IDCANCEL);
+    EXPECT_EQ(LOWORD(defaultId), view->commandIdOf(kApply));
+    EXPECT_NE(view->commandIdOf(kApply), IDOK);
+    EXPECT_NE(view->commandIdOf(kClose), IDCANCEL);
     ExpectControlsMatchModel(*view);
     ExpectLaidOutWithoutClipping(*view, "sample page");
 }
@@ -173,7 +103,7 @@ TEST_F(Win32RendererTest, LabelsComeJustBeforeTheirFieldsAndTabFollowsReadingOrd
     EXPECT_EQ(GetWindowLongW(w(kPhoneLabel), GWL_STYLE) & SS_NOPREFIX, 0) << "the label's mnemonic works";
     EXPECT_NE(GetWindowLongW(w(kZone), GWL_STYLE) & SS_NOPREFIX, 0) << "a plain label shows & as it is";
 
-    const int order[] = {kPhone, kSecret, kList, kCheck, kOk, kCancel};
+    const int order[] = {kPhone, kSecret, kList, kCheck, kApply, kClose};
     HWND at = w(order[0]);
     for (std::size_t i = 1; i < std::size(order); ++i) {
         at = GetNextDlgTabItem(view->window(), at, FALSE);
@@ -332,9 +262,9 @@ TEST_F(Win32RendererTest, EnterPressesTheDefaultButtonEscapeDoesNothing) {
 }
 
 TEST_F(Win32RendererTest, EnterWithoutADefaultButtonDoesNothing) {
-    page->dialog.control(kOk).isDefault = false;
+    page->dialog.control(kApply).isDefault = false;
     view->refresh();
-    EXPECT_NE(LOWORD(SendMessageW(view->window(), DM_GETDEFID, 0, 0)), view->commandIdOf(kOk));
+    EXPECT_NE(LOWORD(SendMessageW(view->window(), DM_GETDEFID, 0, 0)), view->commandIdOf(kApply));
     Focus(*view, kPhone);
     PressKey(*view, w(kPhone), VK_RETURN);
     EXPECT_TRUE(port.shownMessages.empty());
@@ -349,7 +279,7 @@ TEST_F(Win32RendererTest, MessageBoxesShowTheirCaptionAndText) {
         text = Text(GetDlgItem(box, 0xFFFF));
         EXPECT_EQ(GetWindow(box, GW_OWNER), view->window());
     };
-    Click(*view, kOk);
+    Click(*view, kApply);
     EXPECT_EQ(caption, "Notice");
     EXPECT_EQ(text, "Applied\r\nfine");
 }
@@ -509,7 +439,7 @@ std::string AccessibleNameOf(HWND window) {
 TEST_F(Win32RendererTest, ScreenReadersHearTheLabels) {
     EXPECT_EQ(AccessibleNameOf(w(kPhone)), "Phone");
     EXPECT_EQ(AccessibleNameOf(w(kSecret)), "Password");
-    EXPECT_EQ(AccessibleNameOf(w(kOk)), "Apply");
+    EXPECT_EQ(AccessibleNameOf(w(kApply)), "Apply");
     EXPECT_EQ(AccessibleNameOf(w(kCheck)), "Lock phone");
     // A name the page gives wins; it goes to the system's annotation
     // service, which Wine does not implement (checked with Narrator).
@@ -534,7 +464,7 @@ TEST(Win32RunnerTest, RunsADialogUntilThePageEndsIt) {
         TypeChars(runner.windowFor(kPhone), L"+49 171");
         Click(view, kCheck);
         EXPECT_TRUE(SaveScreenshot(view, "win32_renderer_sample"));
-        Click(view, kCancel);
+        Click(view, kClose);
         if (!page.dialog.ended()) {
             ADD_FAILURE() << "Close did not end the dialog";
             page.dialog.end(-1);
