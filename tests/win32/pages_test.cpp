@@ -146,6 +146,14 @@ TEST_F(PagesOnWin32, ValuesEnteredThroughTheControlsReachTheFiles) {
             TypeOver(view.windowFor(ParamPage::kFtpServer), L"ftp.example.cn");
             TypeOver(view.windowFor(ParamPage::kFtpPort), L"2x121");
             EXPECT_EQ(Text(view.windowFor(ParamPage::kFtpPort)), "2121") << "the letter went as typed";
+            // The typing limit is the record field's size.
+            const int limit = view.model().control(ParamPage::kFtpUser).limit;
+            ASSERT_GT(limit, 0);
+            EXPECT_EQ(SendMessageW(view.windowFor(ParamPage::kFtpUser), EM_GETLIMITTEXT, 0, 0), limit);
+            TypeOver(view.windowFor(ParamPage::kFtpUser),
+                     std::wstring(static_cast<std::size_t>(limit) + 5, L'u'));
+            EXPECT_EQ(view.model().text(ParamPage::kFtpUser),
+                      std::string(static_cast<std::size_t>(limit), 'u'));
             TypeOver(view.windowFor(ParamPage::kFtpUser), L"ranger");
             TypeOver(view.windowFor(ParamPage::kFtpPassword), L"pine-42");
             EXPECT_NE(SendMessageW(view.windowFor(ParamPage::kFtpPassword), EM_GETPASSWORDCHAR, 0, 0), 0);
