@@ -9,7 +9,9 @@
 #include "text/common_texts.h"
 #include "text/control_names.h"
 #include "text/language.h"
+#include "shell/settings_files.h"
 #include "text/main_texts.h"
+#include "text/profile_texts.h"
 
 MainWindow::MainWindow(ui::Port& port) : port_(port) {
     using ui::ControlKind;
@@ -24,6 +26,9 @@ MainWindow::MainWindow(ui::Port& port) : port_(port) {
     d.add(kModelList, ControlKind::List, Place{kModelGroup, 0, 0});
     d.add(kCameraButton, ControlKind::Button, Place{0, 3, 0}).isDefault = true;
     d.add(kFourGButton, ControlKind::Button, Place{0, 3, 1});
+    d.add(kSaveSettingsButton, ControlKind::Button, Place{0, 4, 0});
+    d.add(kOpenSettingsButton, ControlKind::Button, Place{0, 4, 1});
+    d.add(kIncludePasswords, ControlKind::Check, Place{0, 5, 0});
     d.onEvent = [this](const ui::Event& event) { onEvent(event); };
 }
 
@@ -40,6 +45,7 @@ void MainWindow::open() {
     }
     setTexts();
     dialog_.setEnabled(kFourGButton, g_iCameraModel != 2);
+    dialog_.setChecked(kIncludePasswords, false);
 }
 
 void MainWindow::setTexts() {
@@ -52,6 +58,9 @@ void MainWindow::setTexts() {
     d.setText(kLanguageGroup, Tr(txt::kInterfaceLanguageGroup));
     d.setText(kCameraButton, Tr(txt::kCameraSetupButton));
     d.setText(kFourGButton, Tr(txt::kFourGSetupButton));
+    d.setText(kSaveSettingsButton, Tr(txt::kSaveSettingsButton));
+    d.setText(kOpenSettingsButton, Tr(txt::kOpenSettingsButton));
+    d.setText(kIncludePasswords, Tr(txt::kIncludePasswords));
     d.setText(kModelGroup, Tr(txt::kCameraModelGroup));
     d.setEntries(kLanguageList, {std::begin(txt::kLanguageNames), std::end(txt::kLanguageNames)});
     d.select(kLanguageList, g_iLanguage);
@@ -73,6 +82,8 @@ void MainWindow::onEvent(const ui::Event& event) {
         case ui::EventKind::Clicked:
             if (event.id == kCameraButton) dialog_.end(kCameraSetup);
             if (event.id == kFourGButton) dialog_.end(kFourGSetup);
+            if (event.id == kSaveSettingsButton) SaveSettings(port_, dialog_, dialog_.checked(kIncludePasswords));
+            if (event.id == kOpenSettingsButton) OpenSettings(port_, dialog_);
             break;
         case ui::EventKind::Close:
             dialog_.end(kClosed);

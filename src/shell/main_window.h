@@ -22,6 +22,9 @@ public:
         kModelList,
         kCameraButton,  // default button
         kFourGButton,
+        kSaveSettingsButton,  // "Save settings…": both records as one file
+        kOpenSettingsButton,  // "Open settings…": such a file or a card's files
+        kIncludePasswords,    // check box of the save step, off at every opening
     };
 
     // The logo image: 360 x 52 pixels, painted unscaled at (24, 10) in a

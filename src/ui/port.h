@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "settings/local_time.h"
 
@@ -14,6 +15,16 @@ namespace ui {
 class Dialog;
 
 enum class Icon { Warning, Information };
+
+// What a file chooser offers: its title, the folder and file name it starts
+// with, and one filter (its name and patterns such as "*.json").
+struct FileChoice {
+    std::string title;
+    std::string startFolder;
+    std::string fileName;
+    std::string filterName;
+    std::vector<std::string> patterns;
+};
 
 class Port {
 public:
@@ -28,6 +39,11 @@ public:
     virtual LocalTime localTime() = 0;
     virtual bool systemLanguageIsChinesePrc() = 0;
     virtual std::optional<std::string> workingDirectory() = 0;
+    // The file choosers of the settings files ("Save settings…", "Open
+    // settings…"); the chosen path, or nothing when the user cancels. The
+    // save chooser asks before replacing an existing file.
+    virtual std::optional<std::string> chooseSaveFile(Dialog& owner, const FileChoice& choice) = 0;
+    virtual std::optional<std::string> chooseOpenFile(Dialog& owner, const FileChoice& choice) = 0;
 };
 
 // Shows dialogs one at a time: returns when the dialog has ended. A runner

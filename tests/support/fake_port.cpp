@@ -17,6 +17,27 @@ std::optional<std::string> FakePort::chooseFolder(ui::Dialog&, const std::string
     return answer;
 }
 
+namespace {
+
+std::optional<std::string> nextAnswer(std::deque<std::optional<std::string>>& answers) {
+    if (answers.empty()) return std::nullopt;
+    std::optional<std::string> answer = std::move(answers.front());
+    answers.pop_front();
+    return answer;
+}
+
+}  // namespace
+
+std::optional<std::string> FakePort::chooseSaveFile(ui::Dialog&, const ui::FileChoice& choice) {
+    fileChoices.push_back(choice);
+    return nextAnswer(saveFileAnswers);
+}
+
+std::optional<std::string> FakePort::chooseOpenFile(ui::Dialog&, const ui::FileChoice& choice) {
+    fileChoices.push_back(choice);
+    return nextAnswer(openFileAnswers);
+}
+
 void FakePort::startClockTimer(ui::Dialog& owner, std::function<void()> tick) {
     ++timerStarts;
     timerTick_ = std::move(tick);

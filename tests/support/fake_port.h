@@ -30,6 +30,8 @@ public:
     LocalTime localTime() override { return now; }
     bool systemLanguageIsChinesePrc() override { return chinesePrc; }
     std::optional<std::string> workingDirectory() override { return workingDir; }
+    std::optional<std::string> chooseSaveFile(ui::Dialog& owner, const ui::FileChoice& choice) override;
+    std::optional<std::string> chooseOpenFile(ui::Dialog& owner, const ui::FileChoice& choice) override;
 
     // Runs the timer callback once if the timer is running; false if not.
     bool tick();
@@ -46,6 +48,12 @@ public:
     std::deque<std::optional<std::string>> folderAnswers;
     // The start folders the chooser was opened with.
     std::vector<std::string> folderStarts;
+
+    // Answers of the save and open file choosers, one per call (empty: a
+    // cancel), and what each chooser was opened with.
+    std::deque<std::optional<std::string>> saveFileAnswers;
+    std::deque<std::optional<std::string>> openFileAnswers;
+    std::vector<ui::FileChoice> fileChoices;
 
     LocalTime now{2024, 5, 17, 13, 45, 30};
     bool chinesePrc = false;

@@ -33,7 +33,36 @@ QWidget* ownerWidget(const Dialog& owner) {
     return QApplication::activeWindow();
 }
 
+// A settings file chooser; nothing on cancel.
+std::optional<std::string> chooseFile(QWidget* parent, const FileChoice& choice, bool save) {
+    UseQtTranslations(g_iLanguage);
+    QStringList patterns;
+    for (const std::string& pattern : choice.patterns) patterns << toQt(pattern);
+    const QString filter = toQt(choice.filterName) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                           QStringLiteral(");;*");
+    QString start = toQt(choice.startFolder);
+    if (!choice.fileName.empty()) start = QDir(start).filePath(toQt(choice.fileName));
+    Placed<QFileDialog> chooser(parent, toQt(choice.title), start, filter);
+    chooser.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    chooser.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save) chooser.setDefaultSuffix(QStringLiteral("json"));
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return std::nullopt;
+    const QString file = chooser.selectedFiles().constFirst();
+    if (file.isEmpty()) return std::nullopt;
+    return fromQt(QDir::toNativeSeparators(file));
+}
+
 }  // namespace
+
+std::optional<std::string> QtPort::chooseSaveFile(Dialog& owner, const FileChoice& choice) {
+    if (fileChooser) return fileChooser(choice, true);
+    return chooseFile(ownerWidget(owner), choice, true);
+}
+
+std::optional<std::string> QtPort::chooseOpenFile(Dialog& owner, const FileChoice& choice) {
+    if (fileChooser) return fileChooser(choice, false);
+    return chooseFile(ownerWidget(owner), choice, false);
+}
 
 QtPort::QtPort() {
     livePorts().push_back(this);

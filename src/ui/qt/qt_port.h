@@ -31,6 +31,8 @@ public:
     LocalTime localTime() override;
     bool systemLanguageIsChinesePrc() override;
     std::optional<std::string> workingDirectory() override;
+    std::optional<std::string> chooseSaveFile(Dialog& owner, const FileChoice& choice) override;
+    std::optional<std::string> chooseOpenFile(Dialog& owner, const FileChoice& choice) override;
 
     // --- for automated runs (no one to press OK) ---
     struct ShownMessage {
@@ -47,6 +49,8 @@ public:
     std::function<void(QMessageBox&)> onMessageBoxShown;
     // When set, answers in place of the folder dialog.
     std::function<std::optional<std::string>(const std::string& start)> folderChooser;
+    // When set, answers in place of the settings file choosers.
+    std::function<std::optional<std::string>(const FileChoice& choice, bool save)> fileChooser;
     // Called once the Qt folder chooser is on screen (without folderChooser).
     std::function<void(QFileDialog&)> onFolderChooserShown;
 

@@ -28,3 +28,19 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 // clang-format on
+
+namespace ui {
+
+// Releases a COM interface at the end of a scope.
+template <typename Interface>
+struct Released {
+    Interface* p = nullptr;
+    Released() = default;
+    Released(const Released&) = delete;
+    Released& operator=(const Released&) = delete;
+    ~Released() {
+        if (p != nullptr) p->Release();
+    }
+};
+
+}  // namespace ui

@@ -7,15 +7,6 @@ namespace ui {
 
 namespace {
 
-// Releases a COM interface at the end of a scope.
-template <typename Interface>
-struct Released {
-    Interface* p = nullptr;
-    ~Released() {
-        if (p != nullptr) p->Release();
-    }
-};
-
 std::optional<std::wstring> pickWithFileDialog(HWND owner, const std::wstring& start, bool& available) {
     Released<IFileOpenDialog> dialog;
     available = SUCCEEDED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER,

@@ -74,6 +74,20 @@ std::optional<std::string> Win32Port::chooseFolder(Dialog& owner, const std::str
     return Narrow(*folder);
 }
 
+std::optional<std::string> Win32Port::chooseSaveFile(Dialog& owner, const FileChoice& choice) {
+    if (fileChooser) return fileChooser(choice, true);
+    const std::optional<std::wstring> file = PickFile(ownerWindow(owner), choice, true);
+    if (!file) return std::nullopt;
+    return Narrow(*file);
+}
+
+std::optional<std::string> Win32Port::chooseOpenFile(Dialog& owner, const FileChoice& choice) {
+    if (fileChooser) return fileChooser(choice, false);
+    const std::optional<std::wstring> file = PickFile(ownerWindow(owner), choice, false);
+    if (!file) return std::nullopt;
+    return Narrow(*file);
+}
+
 void Win32Port::startClockTimer(Dialog& owner, std::function<void()> tick) {
     stopClockTimer();
     tick_ = std::move(tick);

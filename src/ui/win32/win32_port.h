@@ -28,6 +28,8 @@ public:
     LocalTime localTime() override;
     bool systemLanguageIsChinesePrc() override;
     std::optional<std::string> workingDirectory() override;
+    std::optional<std::string> chooseSaveFile(Dialog& owner, const FileChoice& choice) override;
+    std::optional<std::string> chooseOpenFile(Dialog& owner, const FileChoice& choice) override;
 
     // --- for automated runs (no one to press OK) ---
     struct ShownMessage {
@@ -44,6 +46,8 @@ public:
     std::function<void(HWND box)> onMessageBoxShown;
     // When set, answers in place of the folder dialog.
     std::function<std::optional<std::string>(const std::string& start)> folderChooser;
+    // When set, answers in place of the settings file choosers.
+    std::function<std::optional<std::string>(const FileChoice& choice, bool save)> fileChooser;
 
     bool clockTimerRunning() const { return timerId_ != 0; }
     // One tick as the timer gives it: the callback, then the owner's
@@ -67,5 +71,8 @@ void NotifyViewClosed(const Dialog* dialog);
 // The folder chooser of the system, starting in `start`; nothing when the
 // user cancels.
 std::optional<std::wstring> PickFolder(HWND owner, const std::wstring& start);
+// The system's file dialog (IFileSaveDialog / IFileOpenDialog) for a
+// settings file; nothing on cancel.
+std::optional<std::wstring> PickFile(HWND owner, const FileChoice& choice, bool save);
 
 }  // namespace ui

@@ -1,0 +1,192 @@
+#include "shell/settings_files.h"
+
+#include <cstring>
+#include <filesystem>
+#include <optional>
+
+#include "camera/menu_record.h"
+#include "pages/camera_state.h"
+#include "pages/four_g_state.h"
+#include "settings/cfg_bin_store.h"
+#include "settings/diag.h"
+#include "settings/save_dir.h"
+#include "text/common_texts.h"
+#include "text/profile_texts.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A text pair with its "%s" replaced.
+std::string Filled(const TextPair& pair, const std::string& value) {
+    std::string text = Tr(pair);
+    if (const auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, value);
+    return text;
+}
+
+std::string SaveErrorMessage(SaveError error) {
+    switch (error) {
+        case SaveError::FolderMissing: return Tr(txt::kSaveFolderMissing);
+        case SaveError::ReadOnly: return Tr(txt::kSaveReadOnly);
+        case SaveError::AccessDenied: return Tr(txt::kSaveAccessDenied);
+        case SaveError::NoSpace: return Tr(txt::kSaveNoSpace);
+        case SaveError::NameTooLong: return Tr(txt::kSaveNameTooLong);
+        case SaveError::TargetIsFolder: return Tr(txt::kSaveTargetIsFolder);
+        case SaveError::None:
+        case SaveError::IoError: break;
+    }
+    return Tr(txt::kSaveIoError);
+}
+
+// Why a file was refused or not saved, naming the field.
+std::string ProblemMessage(const profile::Outcome& outcome) {
+    using profile::Problem;
+    const std::string& field = outcome.field;
+    switch (outcome.problem) {
+        case Problem::None:
+        case Problem::Unreadable: return Tr(txt::kProblemUnreadable);
+        case Problem::TooLarge: return Tr(txt::kProblemTooLarge);
+        case Problem::NotJson: return Tr(txt::kProblemNotJson);
+        case Problem::NotObject: return field.empty() ? Tr(txt::kProblemNotJson) : Filled(txt::kProblemNotObject, field);
+        case Problem::UnknownVersion: return Tr(txt::kProblemUnknownVersion);
+        case Problem::MissingKey: return Filled(txt::kProblemMissingKey, field);
+        case Problem::UnknownKey: return Filled(txt::kProblemUnknownKey, field);
+        case Problem::WrongType: return Filled(txt::kProblemWrongType, field);
+        case Problem::OutOfRange: return Filled(txt::kProblemOutOfRange, field);
+        case Problem::TooLong: return Filled(txt::kProblemTooLong, field);
+        case Problem::NulCharacter: return Filled(txt::kProblemNulCharacter, field);
+        case Problem::NotText: return Filled(txt::kProblemNotText, field);
+        case Problem::BadCardFile: return Filled(txt::kProblemBadCardFile, field);
+        case Problem::NoCardFiles: return Tr(txt::kProblemNoCardFiles);
+        case Problem::WriteFailed: return SaveErrorMessage(outcome.saveError);
+    }
+    return Tr(txt::kProblemUnreadable);
+}
+
+void Warn(ui::Port& port, ui::Dialog& owner, const TextPair& message, const std::string& reason) {
+    port.messageBox(owner, Filled(message, reason), Tr(txt::kWarning), ui::Icon::Warning);
+}
+
+// What the Camera setup page's first opening does with a record it read.
+void AsFirstOpened(MenuRecord& menu) {
+    if (menu.VideoLength > 59) menu.VideoLength = 9;
+    menu.ClockCtrl = kClockAuto;
+}
+
+// A folder stands for a card; so do its CFG.BIN and menu.dat.
+std::optional<fs::path> CardFolderOf(const fs::path& chosen) {
+    std::error_code ec;
+    if (fs::is_directory(chosen, ec)) return chosen;
+    const std::string name = chosen.filename().string();
+    if (name == kCfgBinName || name == "menu.dat") return chosen.parent_path();
+    return std::nullopt;
+}
+
+std::string FoundFiles(const profile::CardFiles& found) {
+    if (found.cfgBin && found.menuDat) return "CFG.BIN, menu.dat";
+    return found.cfgBin ? "CFG.BIN" : "menu.dat";
+}
+
+}  // namespace
+
+profile::Profile HeldSettings() {
+    profile::Profile held;
+    // What the first openings would load: the save directory's files, else
+    // the defaults (the pages' first-opening rules applied to the menu).
+    if (g_bParamFirstOpen || g_bMenuFirstOpen) {
+        profile::Profile fromCard;
+        SetDefaultSendSet(fromCard.sendSet);
+        const MenuRecord kept = g_sMenu;
+        SetMenuDefaults();
+        fromCard.menu = g_sMenu;
+        g_sMenu = kept;
+        profile::CardFiles found;
+        {
+            DiagCapture quiet;  // reading ahead of the pages prints nothing
+            profile::ReadCardFolder(g_strSaveDir, fromCard, found);
+        }
+        if (!found.cfgBin) SetDefaultSendSet(fromCard.sendSet);
+        if (!found.menuDat) fromCard.timeZoneIndex = -1;
+        AsFirstOpened(fromCard.menu);
+        held = fromCard;
+    }
+    if (!g_bParamFirstOpen) held.sendSet = g_sSendSetCopy;  // every opening restores from it
+    held.commandBox = g_bCommandBox;
+    if (!g_bMenuFirstOpen) {
+        held.menu = g_sMenu;
+        held.menu.ClockCtrl &= 0x03;  // the zone is kept apart
+        held.timeZoneIndex = g_iTimeZoneIndex;
+    } else if (held.timeZoneIndex < 0) {
+        held.timeZoneIndex = LocalTimeZoneIndex();
+    }
+    return held;
+}
+
+void TakeSettings(const profile::Profile& settings, bool sendSettings, bool cameraMenu) {
+    if (sendSettings) {
+        // Through the file image and its decode, as a first opening reads
+        // CFG.BIN (the same normalisation, the same diagnostic lines).
+        uint8_t image[kSendSetSize];
+        EncodeCfgImage(settings.sendSet, image);
+        DecodeCfgImage(image, g_sSendSet);
+        g_sSendSetCopy = g_sSendSet;
+        g_bParamFirstOpen = false;
+        s_eFtpEditUse = g_sSendSet.bySendBy == kSendCloud;
+        g_bCountryListRefill = true;
+        g_bCommandBox = settings.commandBox;
+    }
+    if (cameraMenu) {
+        g_sMenu = settings.menu;
+        AsFirstOpened(g_sMenu);
+        if (settings.timeZoneIndex >= 0) {
+            g_iTimeZoneIndex = settings.timeZoneIndex;
+        } else {
+            LocalTimeZoneIndex();
+        }
+        g_bMenuFirstOpen = false;
+    }
+}
+
+void SaveSettings(ui::Port& port, ui::Dialog& owner, bool withPasswords) {
+    const ui::FileChoice choice{Tr(txt::kSaveSettingsTitle), g_strSaveDir, txt::kSettingsFileName,
+                                Tr(txt::kSettingsFilter), {"*.json"}};
+    const std::optional<std::string> path = port.chooseSaveFile(owner, choice);
+    if (!path) return;
+    const profile::Outcome outcome = profile::WriteProfileFile(*path, HeldSettings(), withPasswords);
+    if (!outcome) {
+        Warn(port, owner, txt::kSettingsNotSaved, ProblemMessage(outcome));
+        return;
+    }
+    port.messageBox(owner, Filled(withPasswords ? txt::kSettingsSavedWithPasswords : txt::kSettingsSaved, *path),
+                    Tr(txt::kNotice), ui::Icon::Information);
+}
+
+void OpenSettings(ui::Port& port, ui::Dialog& owner) {
+    const ui::FileChoice choice{Tr(txt::kOpenSettingsTitle), g_strSaveDir, "", Tr(txt::kSettingsFilter),
+                                {"*.json", "CFG.BIN", "menu.dat"}};
+    const std::optional<std::string> path = port.chooseOpenFile(owner, choice);
+    if (path) OpenSettingsFrom(port, owner, *path);
+}
+
+void OpenSettingsFrom(ui::Port& port, ui::Dialog& owner, const std::string& path) {
+    profile::Profile settings = HeldSettings();
+    if (const std::optional<fs::path> card = CardFolderOf(path)) {
+        profile::CardFiles found;
+        const profile::Outcome outcome = profile::ReadCardFolder(*card, settings, found);
+        if (!outcome) {
+            Warn(port, owner, txt::kSettingsNotOpened, ProblemMessage(outcome));
+            return;
+        }
+        TakeSettings(settings, found.cfgBin, found.menuDat);
+        port.messageBox(owner, Filled(txt::kCardFilesOpened, FoundFiles(found)), Tr(txt::kNotice),
+                        ui::Icon::Information);
+        return;
+    }
+    const profile::Outcome outcome = profile::ReadProfileFile(path, settings);
+    if (!outcome) {
+        Warn(port, owner, txt::kSettingsNotOpened, ProblemMessage(outcome));
+        return;
+    }
+    TakeSettings(settings, true, true);
+    port.messageBox(owner, Filled(txt::kSettingsOpened, path), Tr(txt::kNotice), ui::Icon::Information);
+}
