@@ -105,6 +105,9 @@ TEST(ProfileRoundTrip, WithoutPasswordsTheFileHoldsNoneAndOpeningKeepsTheHeldOne
 }
 
 TEST(ProfileRoundTrip, OnlyAProfileWithPasswordsIsReadableByItsOwnerOnly) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX permissions; on Windows the user's profile folder is private by its ACL";
+#endif
     TempDir dir;
     using std::filesystem::perms;
     const auto others = perms::group_all | perms::others_all;

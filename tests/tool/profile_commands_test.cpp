@@ -61,8 +61,10 @@ TEST_F(ProfileCommandsTest, ACardExportedWithPasswordsRegeneratesByteIdenticalFi
     const std::string profile = profilePath("p.json");
     const ToolRun exported = RunCli({"export-profile", source.string(), "--to", profile, "--with-passwords"});
     ASSERT_EQ(exported.code, kExitOk) << exported.err;
+#ifndef _WIN32
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(profile).permissions() & (perms::group_all | perms::others_all), perms::none);
+#endif
 
     const auto target = card("target");
     const ToolRun generated = RunCli({"generate-all", target.string(), "--from", profile, "--time", kTime});
