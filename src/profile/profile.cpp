@@ -219,27 +219,38 @@ Outcome WriteProfileFile(const std::filesystem::path& path, const Profile& profi
                    saved.error};
 }
 
+bool ReadCardCfgBin(const std::filesystem::path& file, SendSet& record) {
+    uint8_t image[kSendSetSize];
+    SendSet decoded;
+    if (!ReadStoreFile(file, image) || DecodeCfgImage(image, decoded) != 1) return false;
+    record = decoded;
+    return true;
+}
+
+bool ReadCardMenuDat(const std::filesystem::path& file, MenuRecord& record, int& zone) {
+    uint8_t image[kMenuRecordSize];
+    if (!ReadStoreFile(file, image)) return false;
+    zone = -1;
+    DecodeMenuImage(image, record, zone);
+    return true;
+}
+
 Outcome ReadCardFolder(const std::filesystem::path& folder, Profile& profile, CardFiles& found) {
     Profile next = profile;
     CardFiles seen;
     std::error_code ec;
     const std::filesystem::path cfgPath = folder / kCfgBinName;
     if (std::filesystem::exists(cfgPath, ec)) {
-        uint8_t image[kSendSetSize];
-        if (!ReadStoreFile(cfgPath, image) || DecodeCfgImage(image, next.sendSet) != 1) {
+        if (!ReadCardCfgBin(cfgPath, next.sendSet)) {
             return Outcome{Problem::BadCardFile, kCfgBinName, std::string(kCfgBinName) + " is not a readable 4G settings file"};
         }
         seen.cfgBin = true;
     }
     const std::filesystem::path menuPath = folder / kMenuDatName;
     if (std::filesystem::exists(menuPath, ec)) {
-        uint8_t image[kMenuRecordSize];
-        if (!ReadStoreFile(menuPath, image)) {
+        if (!ReadCardMenuDat(menuPath, next.menu, next.timeZoneIndex)) {
             return Outcome{Problem::BadCardFile, kMenuDatName, std::string(kMenuDatName) + " is not a readable camera menu file"};
         }
-        int zone = -1;
-        DecodeMenuImage(image, next.menu, zone);
-        next.timeZoneIndex = zone;
         seen.menuDat = true;
     }
     if (!seen.cfgBin && !seen.menuDat) {

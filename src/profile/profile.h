@@ -74,6 +74,13 @@ struct CardFiles {
     bool menuDat = false;
 };
 
+// One card file read with the checks of its page's first opening (size,
+// structure flag), decoded into the record; false when it is missing or
+// fails them (the record is then unchanged). zone: the menu.dat's time
+// zone, or -1 when it carries none.
+bool ReadCardCfgBin(const std::filesystem::path& file, SendSet& record);
+bool ReadCardMenuDat(const std::filesystem::path& file, MenuRecord& record, int& zone);
+
 // Reads CFG.BIN and menu.dat of a folder with the checks of the pages' first
 // openings (size, structure flag) and takes them into `profile`. A missing
 // file is skipped (its part keeps its values); one that is there but fails

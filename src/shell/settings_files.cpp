@@ -7,6 +7,7 @@
 #include "camera/menu_record.h"
 #include "pages/camera_state.h"
 #include "pages/four_g_state.h"
+#include "camera/menu_store.h"
 #include "settings/cfg_bin_store.h"
 #include "settings/diag.h"
 #include "settings/save_dir.h"
@@ -94,21 +95,16 @@ profile::Profile HeldSettings() {
     // What the first openings would load: the save directory's files, else
     // the defaults (the pages' first-opening rules applied to the menu).
     if (g_bParamFirstOpen || g_bMenuFirstOpen) {
-        profile::Profile fromCard;
-        SetDefaultSendSet(fromCard.sendSet);
-        const MenuRecord kept = g_sMenu;
-        SetMenuDefaults();
-        fromCard.menu = g_sMenu;
-        g_sMenu = kept;
-        profile::CardFiles found;
-        {
-            DiagCapture quiet;  // reading ahead of the pages prints nothing
-            profile::ReadCardFolder(g_strSaveDir, fromCard, found);
+        DiagCapture quiet;  // reading ahead of the pages prints nothing
+        if (!profile::ReadCardCfgBin(SaveDirFile(kCfgBinName), held.sendSet)) SetDefaultSendSet(held.sendSet);
+        if (!profile::ReadCardMenuDat(SaveDirFile(kMenuDatName), held.menu, held.timeZoneIndex)) {
+            const MenuRecord kept = g_sMenu;
+            SetMenuDefaults();
+            held.menu = g_sMenu;
+            g_sMenu = kept;
+            held.timeZoneIndex = -1;
         }
-        if (!found.cfgBin) SetDefaultSendSet(fromCard.sendSet);
-        if (!found.menuDat) fromCard.timeZoneIndex = -1;
-        AsFirstOpened(fromCard.menu);
-        held = fromCard;
+        AsFirstOpened(held.menu);
     }
     if (!g_bParamFirstOpen) held.sendSet = g_sSendSetCopy;  // every opening restores from it
     held.commandBox = g_bCommandBox;

@@ -16,6 +16,7 @@
 #include "settings/cfg_bin_store.h"
 #include "settings/diag.h"
 #include "settings/save_dir.h"
+#include "profile/profile.h"
 #include "shell/main_window.h"
 #include "shell/navigation.h"
 #include "support/fake_port.h"
@@ -226,6 +227,26 @@ TEST_F(SettingsFilesTest, ABadFileOrCardIsRefusedInBothLanguagesAndNothingChange
         EXPECT_EQ(port_.messages.back().icon, ui::Icon::Warning);
         EXPECT_NE(port_.messages.back().text.find(c.message), std::string::npos) << port_.messages.back().text;
     }
+}
+
+TEST_F(SettingsFilesTest, BeforeThePagesOpenedTheSavedSettingsAreWhatTheirFirstOpeningsWouldLoad) {
+    const fs::path card = folder("card");
+    writeCard(card);
+    WriteAll(card / "CFG.BIN", std::vector<uint8_t>(1319, 0));  // the 4G page would use the defaults
+    const fs::path profile = dir_.path() / "p.json";
+    port_.saveFileAnswers = {profile.string()};
+    run(card, {ClickClose({MainWindow::kSaveSettingsButton})});
+    noWarnings();
+    profile::Profile saved;
+    ASSERT_TRUE(profile::ReadProfileFile(profile, saved));
+    SendSet defaults;
+    SetDefaultSendSet(defaults);
+    EXPECT_EQ(std::memcmp(&saved.sendSet, &defaults, sizeof defaults), 0);
+    EXPECT_EQ(saved.menu.CapMode, 2);  // menu.dat read as the camera page would
+    EXPECT_EQ(saved.menu.ClockCtrl, kClockAuto);
+    EXPECT_EQ(saved.timeZoneIndex, 3);
+    EXPECT_TRUE(g_bParamFirstOpen);  // nothing the pages hold was touched
+    EXPECT_TRUE(g_bMenuFirstOpen);
 }
 
 TEST_F(SettingsFilesTest, CancellingEitherChooserDoesNothing) {
