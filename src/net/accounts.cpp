@@ -29,8 +29,6 @@ FtpAccount FtpAccountOf(const FtpSet& ftp) {
     return account;
 }
 
-std::string TestRecipientOf(const SendSet& record) {
-    return FieldText(record.szRecp[2]);
-}
+std::string TestRecipientOf(const SendSet& record) { return FieldText(record.szRecp[2]); }
 
 }  // namespace net

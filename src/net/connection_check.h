@@ -80,8 +80,8 @@ bool ChecksAvailable();
 // unencrypted. Logs in and stops before sending unless
 // options.testRecipient is set.
 CheckResult CheckMail(const MailAccount& account, const CheckOptions& options = {});
-// Logs in (plain FTP, as the camera uploads) and changes into the folder
-// when one is given. Uploads nothing.
+// Logs in (plain FTP: the card settings have no encrypted FTP) and
+// changes into the folder when one is given. Uploads nothing.
 CheckResult CheckFtp(const FtpAccount& account, const CheckOptions& options = {});
 
 }  // namespace net

@@ -3,13 +3,17 @@
 // bytes and its NUL.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "settings/string_field.h"
 #include "ui/dialog.h"
+#include "ui/filtered_input.h"
 
 // Puts at most `chars` characters of text (up to a NUL in it) into the
 // field, never more bytes than it holds before its NUL and never cutting a
@@ -26,4 +30,12 @@ std::size_t StoreText(char (&field)[N], std::string_view text, int chars) {
     std::memset(field, 0, N);
     std::memcpy(field, taken.data(), taken.size());
     return taken.size();
+}
+
+// A port field's number: its leading digits (at most ten), capped at
+// INT32_MAX; nothing when the text does not start with one.
+inline std::optional<int32_t> PortNumber(const std::string& text) {
+    const std::optional<std::uint32_t> n = ui::LeadingNumber(text, 10);
+    if (!n) return std::nullopt;
+    return static_cast<int32_t>(std::min<std::uint32_t>(*n, INT32_MAX));
 }

@@ -37,14 +37,6 @@ bool isFtpOrCloud(int sendBy) { return sendBy == kSendFtp || sendBy == kSendClou
 // A port as its field shows it: "%d", empty for 0.
 std::string portText(int port) { return port == 0 ? std::string() : std::to_string(port); }
 
-// A port field's number: its leading digits (at most ten), capped at
-// INT32_MAX; nothing when the text does not start with one.
-std::optional<int32_t> portNumber(const std::string& text) {
-    const std::optional<std::uint32_t> n = ui::LeadingNumber(text, 10);
-    if (!n) return std::nullopt;
-    return static_cast<int32_t>(std::min<std::uint32_t>(*n, INT32_MAX));
-}
-
 constexpr int kMmsFields[6] = {ParamPage::kMmsUrl,  ParamPage::kMmsApn,     ParamPage::kMmsGateway,
                                ParamPage::kMmsPort, ParamPage::kMmsAccount, ParamPage::kMmsPassword};
 constexpr int kApnFields[3] = {ParamPage::kApn, ParamPage::kApnAccount, ParamPage::kApnPassword};
@@ -68,6 +60,8 @@ constexpr std::pair<int, int> kLimits[] = {
 
 ParamPage::ParamPage(ui::Port& port) : port_(port) {
     build();
+    tests_.add(kMailTest, net::Service::Mail);
+    tests_.add(kFtpTest, net::Service::Ftp);
     dialog_.onEvent = [this](const ui::Event& event) { onEvent(event); };
 }
 
@@ -194,6 +188,7 @@ void ParamPage::ApplyPageTexts() {
     d.setText(kMailAccountLabel, Tr(txt::kSenderAccount));
     d.setText(kMailPasswordLabel, Tr(txt::kSenderPassword));
     d.setText(kNext, Tr(txt::kNextPage));
+    tests_.applyTexts();
 }
 
 void ParamPage::applyFtpLook() {
@@ -212,6 +207,7 @@ void ParamPage::applyFtpLook() {
     for (int id : {kFtpPasswordLabel, kFtpPassword, kDirGroup, kDir}) d.setVisible(id, shown);
     d.setVisible(kDirType, !cloud);
     d.setVisible(kFactoryPortLabel, factory);
+    tests_.setShown(kFtpTest, !cloud);
 }
 
 void ParamPage::applyFactoryCaptions() {
@@ -279,6 +275,7 @@ void ParamPage::FillOperatorLists(bool manual) {
 void ParamPage::EnableMailFields(bool on) {
     for (int id : {kMailServer, kMailPort, kMailAddress, kMailPassword}) dialog_.setEnabled(id, on);
     dialog_.setEnabled(kMailAccount, false);
+    tests_.setEnabled(kMailTest, on);
 }
 
 int ParamPage::selectedCountry() const {
@@ -363,6 +360,7 @@ void ParamPage::ApplyChannelState() {
 
     const bool ftpOrCloud = isFtpOrCloud(channel);
     for (int id : {kFtpServer, kFtpPort, kFtpUser, kFtpPassword, kDirType}) d.setEnabled(id, ftpOrCloud);
+    tests_.setEnabled(kFtpTest, channel == kSendFtp);
     if (!ftpOrCloud) d.setEnabled(kDir, false);
 
     if (ftpOrCloud) {
@@ -433,6 +431,8 @@ void ParamPage::onEvent(const ui::Event& event) {
         case ui::EventKind::Clicked:
             if (event.id == kNext) onNextPage();
             if (event.id == kFactorySwitch) onFactorySwitch();
+            if (event.id == kMailTest) onMailTest();
+            if (event.id == kFtpTest) onFtpTest();
             break;
         case ui::EventKind::Close:
             onClose();
@@ -587,22 +587,12 @@ void ParamPage::onNextPage() {
     // A port text that does not start with a number keeps the stored port.
     if (s.bySendBy == kSendEmail || s.byRemoteSwitch == 1) {
         readAccessPoint();
-        StoreText(smtp.szServer, d.text(kMailServer), 60);
+        readMailAccount(smtp);
         Diag("** szServer:%s\n", smtp.szServer);
-        if (const auto port = portNumber(d.text(kMailPort))) smtp.iPort = *port;
-        StoreText(smtp.szAddr, d.text(kMailAddress), 48);
-        StoreText(smtp.szUserName, d.text(kMailAccount), 48);
-        StoreText(smtp.szPassword, d.text(kMailPassword), 32);
     }
 
     if (s.bySendBy == kSendFtp) {
-        FtpSet& ftp = s.sFtpSet;
-        StoreText(ftp.szServer, d.text(kFtpServer), 59);
-        if (const auto port = portNumber(d.text(kFtpPort))) ftp.iPort = *port;
-        StoreText(ftp.szUserName, d.text(kFtpUser), 43);
-        StoreText(ftp.szPassword, d.text(kFtpPassword), 31);
-        if (d.selection(kDirType) >= 0) ftp.iFtpDirType = d.selection(kDirType);
-        StoreText(ftp.szFtpDir, d.text(kDir), 31);
+        readFtpAccount(s.sFtpSet);
     } else if (s.bySendBy == kSendCloud) {
         FenCloudSet& cloud = s.sFenCloudSet;
         StoreText(cloud.szAppKey, d.text(kFtpServer), 32);
@@ -618,6 +608,7 @@ void ParamPage::onNextPage() {
     }
     if (isFtpOrCloud(s.bySendBy)) readAccessPoint();
 
+    tests_.cancelAll();
     g_sSendSetCopy = g_sSendSet;
     Diag(":: NEXT_PAGE, OperatorCountry=%d, uwMaxSendImgNum=%d\n", s.byOperatorCountry, s.uwMaxSendImgNum);
     Diag(":: NEXT_PAGE, FTP Server=%s, FTP Port=%d\n", FieldText(smtp.szServer).c_str(), s.sFtpSet.iPort);
@@ -626,6 +617,7 @@ void ParamPage::onNextPage() {
 
 void ParamPage::onClose() {
     // Nothing is read from the fields.
+    tests_.cancelAll();
     g_sSendSetCopy = g_sSendSet;
     dialog_.end(kClosed);
 }

@@ -7,6 +7,8 @@
 // working copy, from which every later opening restores it.
 #pragma once
 
+#include "pages/connection_tests.h"
+#include "settings/send_settings.h"
 #include "ui/dialog.h"
 #include "ui/port.h"
 
@@ -52,6 +54,8 @@ public:
         kDirType,  // list "Root", "Specify"
         kDir,
         kNext,  // button "Next Page"
+        kMailTest,  // button "Test" of the sender settings
+        kFtpTest,   // button "Test" of the FTP look
 
         // Captions: labels and group boxes.
         kTopFrame = 200,
@@ -98,6 +102,8 @@ public:
     // Position of the send channel list (-1 for none): generation reads it
     // while the page stays hidden under the Send page.
     int channelPosition() const;
+    // The "Test" buttons (for tests: their base options).
+    ConnectionTests& connectionTests() { return tests_; }
 
 private:
     void build();
@@ -111,6 +117,13 @@ private:
     void onFieldChanged(int id);
     void onNextPage();
     void onClose();
+    // "Test": the fields' account, checked as "Generate" checks it, then
+    // tried on its server. The record is not changed.
+    void onMailTest();
+    void onFtpTest();
+    // The fields as "Next Page" takes them into the record.
+    void readMailAccount(SmtpSet& smtp) const;
+    void readFtpAccount(FtpSet& ftp) const;
 
     void ApplyPageTexts();
     void ApplyChannelState();
@@ -140,6 +153,7 @@ private:
 
     ui::Port& port_;
     ui::Dialog dialog_;
+    ConnectionTests tests_{port_, dialog_};
     // The factory test switch is on (only possible in the cloud look; the
     // switch is never shown, so in practice always false).
     bool factoryOn_ = false;

@@ -46,6 +46,7 @@ void ParamPage::build() {
     addField(d, kSenderGroup, 2, kMailAddressLabel, kMailAddress);
     addField(d, kSenderGroup, 3, kMailAccountLabel, kMailAccount);
     addField(d, kSenderGroup, 4, kMailPasswordLabel, kMailPassword);
+    d.add(kMailTest, ControlKind::Button, Place{kSenderGroup, 5, 1});
 
     // Row 2: MMS parameters; the FTP / camera cloud group.
     d.add(kMmsGroup, ControlKind::Group, Place{0, 2, 0, 2, 1});
@@ -67,6 +68,7 @@ void ParamPage::build() {
     d.add(kDirType, ControlKind::List, Place{kDirGroup, 0, 0});
     d.add(kFactoryPortLabel, ControlKind::Label, Place{kDirGroup, 0, 1}, txt::kFactoryPortLabel);
     d.add(kDir, ControlKind::Edit, Place{kDirGroup, 0, 2});
+    d.add(kFtpTest, ControlKind::Button, Place{kFtpGroup, 5, 1});
 
     // Row 3: under the FTP / camera cloud group.
     d.add(kButtonFrame, ControlKind::Group, Place{0, 3, 1});

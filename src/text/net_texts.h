@@ -22,7 +22,8 @@ inline constexpr TextPair kNetMailSent{
     "Check the inbox (and the spam folder)."};
 inline constexpr TextPair kNetFtpSuccess{
     "测试通过：FTP服务器接受了此帐号，上传目录存在。\r\n没有上传任何文件。",
-    "Test passed: the FTP server accepted the account and the upload folder exists.\r\nNothing was uploaded."};
+    "Test passed: the FTP server accepted the account and the upload folder exists.\r\nNothing was "
+    "uploaded."};
 inline constexpr TextPair kNetHostNotFound{
     "找不到服务器。\r\n请检查服务器名称的拼写，以及电脑是否已连接互联网。",
     "Server not found.\r\nCheck the spelling of the server name and that this PC is online."};
@@ -35,7 +36,8 @@ inline constexpr TextPair kNetTlsFailed{
     "The secure (encrypted) connection failed.\r\n"
     "Check the server name and the port; the server's certificate may not be valid."};
 inline constexpr TextPair kNetMailLoginRefused{
-    "发件服务器拒绝登录。\r\n请检查邮件地址和密码；许多邮箱要求使用授权码（应用专用密码），而不是网页登录密码。",
+    "发件服务器拒绝登录。\r\n请检查邮件地址和密码；许多邮箱要求使用授权码（应用专用密码），而不是网页登录密码"
+    "。",
     "The mail server refused the login.\r\nCheck the email address and the password; many providers "
     "require an app password (authorisation code) in place of the web mail password."};
 inline constexpr TextPair kNetFtpLoginRefused{

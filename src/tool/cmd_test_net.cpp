@@ -2,13 +2,13 @@
 // "Test" buttons, on the settings of a generate-4g JSON file.
 #include <string>
 
+#include "generation/generate.h"
 #include "net/accounts.h"
 #include "net/check_text.h"
 #include "net/connection_check.h"
 #include "tool/commands.h"
 #include "tool/tool.h"
 #include "tool/tool_error.h"
-#include "generation/generate.h"
 
 namespace tool {
 
@@ -71,7 +71,8 @@ int RunTestFtp(const NetTestOptions& options, std::ostream& out, std::ostream& e
     const SendSetInput input = ReadSendSetInput(options.from);
     if (const TextPair* message = CheckFtpAccount(input.record.sFtpSet))
         return Rejected(*message, options.language, err);
-    const net::CheckResult result = net::CheckFtp(net::FtpAccountOf(input.record.sFtpSet), CheckOptionsOf(options));
+    const net::CheckResult result =
+        net::CheckFtp(net::FtpAccountOf(input.record.sFtpSet), CheckOptionsOf(options));
     return Report(net::Service::Ftp, result, options.language, out, err);
 }
 

@@ -1,6 +1,6 @@
 // Everything the pages need from outside themselves: message boxes, the
 // folder chooser, the one-second clock timer, the PC clock, the system
-// language and the working directory.
+// language, the working directory and work off the UI thread.
 #pragma once
 
 #include <functional>
@@ -44,6 +44,11 @@ public:
     // save chooser asks before replacing an existing file.
     virtual std::optional<std::string> chooseSaveFile(Dialog& owner, const FileChoice& choice) = 0;
     virtual std::optional<std::string> chooseOpenFile(Dialog& owner, const FileChoice& choice) = 0;
+    // Runs work off the UI thread while the dialogs stay usable, then done on
+    // the UI thread, after which the owner's controls are redrawn. done never
+    // runs once the port is gone; whatever else done touches, its creator
+    // must keep alive or check. (The test port runs both at once.)
+    virtual void runInBackground(Dialog& owner, std::function<void()> work, std::function<void()> done) = 0;
 };
 
 // Shows dialogs one at a time: returns when the dialog has ended. A runner

@@ -1,6 +1,7 @@
 #include "net/local_servers.h"
 
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
@@ -8,8 +9,6 @@
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -71,14 +70,16 @@ const TestCertificate& Certificate() {
             "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=localhost"
             " -addext subjectAltName=IP:127.0.0.1,DNS:localhost -keyout '" +
             made.key.string() + "' -out '" + made.cert.string() + "' 2>/dev/null";
-        if (std::system(command.c_str()) != 0) throw std::runtime_error("openssl could not make a certificate");
+        if (std::system(command.c_str()) != 0)
+            throw std::runtime_error("openssl could not make a certificate");
         return made;
     }();
     return certificate;
 }
 
 LocalServer::LocalServer(const std::vector<std::string>& args) {
-    std::vector<std::string> words = {TRAILCFG_SERVER_PYTHON, TRAILCFG_SOURCE_DIR "/tests/net/local_servers.py"};
+    std::vector<std::string> words = {TRAILCFG_SERVER_PYTHON,
+                                      TRAILCFG_SOURCE_DIR "/tests/net/local_servers.py"};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
@@ -111,9 +112,9 @@ void LocalServer::stop() {
 }
 
 SmtpServer::SmtpServer(const std::string& mode, const std::filesystem::path& dir)
-    : LocalServer({"smtp", mode, "--cert", Certificate().cert.string(), "--key", Certificate().key.string(), "--user",
-                   kUser, "--password", kPassword, "--mailbox", (dir / "mailbox").string(), "--auth-log",
-                   (dir / "auth.log").string()}),
+    : LocalServer({"smtp", mode, "--cert", Certificate().cert.string(), "--key", Certificate().key.string(),
+                   "--user", kUser, "--password", kPassword, "--mailbox", (dir / "mailbox").string(),
+                   "--auth-log", (dir / "auth.log").string()}),
       dir_(dir) {}
 
 std::string SmtpServer::authLog() const { return ReadText(dir_ / "auth.log"); }

@@ -17,16 +17,19 @@ class NetToolTest : public tool_test::ToolTest {
 protected:
     // Settings JSON as generate-4g takes it, with this mail and FTP account.
     std::string settings(int port, const std::string& password, const std::string& extra = {}) {
-        const std::string text = R"({"bySendBy": 3, "sSmtpSet": {"sz3GSmtpApN": "internet", "szServer": "127.0.0.1",
-            "iPort": )" + std::to_string(port) + R"(, "szAddr": "cam@example.com", "szPassword": ")" + password +
-                                 R"("}, "sFtpSet": {"szServer": "127.0.0.1", "iPort": )" + std::to_string(port) +
-                                 R"(, "szUserName": "cam@example.com", "szPassword": ")" + password +
-                                 R"(", "iFtpDirType": 1, "szFtpDir": "/photos"}, "szRecp": ["", "", "me@example.org", ""])" +
-                                 extra + "}";
+        const std::string text =
+            R"({"bySendBy": 3, "sSmtpSet": {"sz3GSmtpApN": "internet", "szServer": "127.0.0.1",
+            "iPort": )" +
+            std::to_string(port) + R"(, "szAddr": "cam@example.com", "szPassword": ")" + password +
+            R"("}, "sFtpSet": {"szServer": "127.0.0.1", "iPort": )" + std::to_string(port) +
+            R"(, "szUserName": "cam@example.com", "szPassword": ")" + password +
+            R"(", "iFtpDirType": 1, "szFtpDir": "/photos"}, "szRecp": ["", "", "me@example.org", ""])" +
+            extra + "}";
         return input("settings.json", text);
     }
     ToolRun run(const std::string& command, const std::string& json, std::vector<std::string> extra = {}) {
-        std::vector<std::string> args = {command, "--from", json, "--ca-file", net_test::Certificate().cert.string()};
+        std::vector<std::string> args = {command, "--from", json, "--ca-file",
+                                         net_test::Certificate().cert.string()};
         args.insert(args.end(), extra.begin(), extra.end());
         return RunCli(args);
     }
@@ -75,7 +78,8 @@ TEST_F(NetToolTest, TestFtpExitCodes) {
 // The checks "Generate" makes come first, with its messages and exit code;
 // bad JSON is bad input. Neither connects.
 TEST_F(NetToolTest, GenerateChecksAndBadInputBeforeConnecting) {
-    const ToolRun noServer = RunCli({"test-mail", "--from", input("e.json", R"({"sSmtpSet": {"iPort": 25}})")});
+    const ToolRun noServer =
+        RunCli({"test-mail", "--from", input("e.json", R"({"sSmtpSet": {"iPort": 25}})")});
     EXPECT_EQ(noServer.code, kExitRejected);
     EXPECT_EQ(noServer.err, "Generate failed!\nPlease enter outbox server.\n");
 

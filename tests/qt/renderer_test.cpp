@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -286,6 +288,38 @@ TEST_F(RendererTest, ClockTicksRefreshTheWidgetsAndStopWithTheDialog) {
     EXPECT_FALSE(port.clockTimerRunning()) << "the callback must not outlive the page";
     port.tickClockTimer();
     EXPECT_EQ(ticks, 2);
+}
+
+// The work runs on another thread while the UI thread keeps running; the
+// completion comes back on the UI thread and the widgets show what it set.
+TEST_F(RendererTest, BackgroundWorkCompletesOnTheUiThread) {
+    const std::thread::id uiThread = std::this_thread::get_id();
+    std::thread::id workThread;
+    bool done = false;
+    port.runInBackground(
+        page->dialog, [&] { workThread = std::this_thread::get_id(); },
+        [&] {
+            EXPECT_EQ(std::this_thread::get_id(), uiThread);
+            page->dialog.setText(kPhone, "12345");  // digits: the field filters
+            done = true;
+        });
+    EXPECT_FALSE(done) << "the completion waits for the event loop";
+    for (int i = 0; i < 500 && !done; ++i) QTest::qWait(10);
+    ASSERT_TRUE(done);
+    EXPECT_NE(workThread, uiThread);
+    EXPECT_EQ(widget<QLineEdit>(kPhone)->text(), "12345");
+}
+
+// A port that goes away drops the completions still queued.
+TEST(QtPortTest, CompletionsDieWithThePort) {
+    ui::Dialog dialog;
+    bool done = false;
+    {
+        ui::QtPort port;
+        port.runInBackground(dialog, [] {}, [&] { done = true; });
+    }
+    QTest::qWait(20);
+    EXPECT_FALSE(done);
 }
 
 TEST_F(RendererTest, FolderChooserAndSystemValues) {

@@ -50,6 +50,25 @@ void FakePort::stopClockTimer() {
     timerOwner_ = nullptr;
 }
 
+void FakePort::runInBackground(ui::Dialog&, std::function<void()> work, std::function<void()> done) {
+    ++backgroundRuns;
+    if (deferBackground) {
+        pending_.emplace_back(std::move(work), std::move(done));
+        return;
+    }
+    work();
+    done();
+}
+
+void FakePort::finishBackground() {
+    auto pending = std::move(pending_);
+    pending_.clear();
+    for (auto& [work, done] : pending) {
+        work();
+        done();
+    }
+}
+
 bool FakePort::tick() {
     if (!timerTick_) return false;
     const auto callback = timerTick_;  // the callback may stop the timer

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/dialog.h"
@@ -32,6 +33,14 @@ public:
     std::optional<std::string> workingDirectory() override { return workingDir; }
     std::optional<std::string> chooseSaveFile(ui::Dialog& owner, const ui::FileChoice& choice) override;
     std::optional<std::string> chooseOpenFile(ui::Dialog& owner, const ui::FileChoice& choice) override;
+    // Runs work, then done, at once on the calling thread (unless
+    // deferBackground).
+    void runInBackground(ui::Dialog& owner, std::function<void()> work, std::function<void()> done) override;
+    // With deferBackground set, work waits until the test calls
+    // finishBackground(), which runs each waiting work and its done in order:
+    // lets a test act while a check is "running".
+    bool deferBackground = false;
+    void finishBackground();
 
     // Runs the timer callback once if the timer is running; false if not.
     bool tick();
@@ -59,10 +68,12 @@ public:
     bool chinesePrc = false;
     std::optional<std::string> workingDir = std::string("/home/hunter/cards");
 
+    int backgroundRuns = 0;
     int timerStarts = 0;
     int timerStops = 0;
 
 private:
+    std::vector<std::pair<std::function<void()>, std::function<void()>>> pending_;
     std::function<void()> timerTick_;
     const ui::Dialog* timerOwner_ = nullptr;
 };

@@ -23,19 +23,19 @@ void GlobalInit() {
 
 bool IsTlsError(CURLcode code) {
     switch (code) {
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_USE_SSL_FAILED:
-    case CURLE_SSL_CACERT_BADFILE:
-    case CURLE_SSL_CERTPROBLEM:
-    case CURLE_SSL_CIPHER:
-    case CURLE_SSL_ISSUER_ERROR:
-    case CURLE_SSL_INVALIDCERTSTATUS:
-    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-    case CURLE_SSL_SHUTDOWN_FAILED:
-        return true;
-    default:
-        return false;
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_USE_SSL_FAILED:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_INVALIDCERTSTATUS:
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        case CURLE_SSL_SHUTDOWN_FAILED:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -99,7 +99,8 @@ std::optional<CheckResult> CurlSession::setUrl(const char* scheme, const std::st
                                                const std::string& path) {
     if (easy_ == nullptr) return Outcome(CheckKind::Unexpected, "libcurl could not start");
     if (port < 1 || port > 65535)
-        return Outcome(CheckKind::NoConnection, "port " + std::to_string(port) + " is not a port number (1 to 65535)");
+        return Outcome(CheckKind::NoConnection,
+                       "port " + std::to_string(port) + " is not a port number (1 to 65535)");
     CURLU* url = curl_url();
     if (url == nullptr) return Outcome(CheckKind::Unexpected, "out of memory");
     std::optional<CheckResult> problem;
@@ -138,7 +139,8 @@ CURLcode CurlSession::perform() {
         if (running == 0) {
             int left = 0;
             const CURLMsg* message = curl_multi_info_read(multi, &left);
-            code = message != nullptr && message->msg == CURLMSG_DONE ? message->data.result : CURLE_FAILED_INIT;
+            code =
+                message != nullptr && message->msg == CURLMSG_DONE ? message->data.result : CURLE_FAILED_INIT;
             break;
         }
         if (options_.cancel != nullptr && options_.cancel->load()) {
@@ -167,21 +169,26 @@ CheckResult CurlSession::classify(CURLcode code, Service service) const {
     if (code == CURLE_OK) return Outcome(CheckKind::Success, {});
     if (IsTlsError(code)) return Outcome(CheckKind::TlsFailed, error);
     switch (code) {
-    case CURLE_COULDNT_RESOLVE_HOST: return Outcome(CheckKind::HostNotFound, error);
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_OPERATION_TIMEDOUT: return Outcome(CheckKind::NoConnection, error);
-    case CURLE_LOGIN_DENIED: return Outcome(CheckKind::LoginRefused, lastReply_.empty() ? error : lastReply_);
-    case CURLE_REMOTE_ACCESS_DENIED:
-        if (service == Service::Ftp) return Outcome(CheckKind::FolderMissing, lastReply_.empty() ? error : lastReply_);
-        break;
-    case CURLE_SEND_ERROR:
-    case CURLE_RECV_ERROR:
-    case CURLE_GOT_NOTHING:
-        // A refused command (SMTP reports one as a send error) is not a
-        // broken connection.
-        if (IsRefusalReply(lastReply_)) return Outcome(CheckKind::Unexpected, lastReply_);
-        return Outcome(CheckKind::NoConnection, error);
-    default: break;
+        case CURLE_COULDNT_RESOLVE_HOST:
+            return Outcome(CheckKind::HostNotFound, error);
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_OPERATION_TIMEDOUT:
+            return Outcome(CheckKind::NoConnection, error);
+        case CURLE_LOGIN_DENIED:
+            return Outcome(CheckKind::LoginRefused, lastReply_.empty() ? error : lastReply_);
+        case CURLE_REMOTE_ACCESS_DENIED:
+            if (service == Service::Ftp)
+                return Outcome(CheckKind::FolderMissing, lastReply_.empty() ? error : lastReply_);
+            break;
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+        case CURLE_GOT_NOTHING:
+            // A refused command (SMTP reports one as a send error) is not a
+            // broken connection.
+            if (IsRefusalReply(lastReply_)) return Outcome(CheckKind::Unexpected, lastReply_);
+            return Outcome(CheckKind::NoConnection, error);
+        default:
+            break;
     }
     return Outcome(CheckKind::Unexpected, lastReply_.empty() ? error : error + " (" + lastReply_ + ")");
 }

@@ -73,7 +73,8 @@ CheckResult CheckMail(const MailAccount& account, const CheckOptions& options) {
 
     CurlSession session(options);
     const bool implicitTls = account.security == MailSecurity::ImplicitTls;
-    if (auto problem = session.setUrl(implicitTls ? "smtps" : "smtp", account.server, account.port)) return *problem;
+    if (auto problem = session.setUrl(implicitTls ? "smtps" : "smtp", account.server, account.port))
+        return *problem;
     CURL* curl = session.handle();
     curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     curl_easy_setopt(curl, CURLOPT_USERNAME, user.c_str());

@@ -7,6 +7,8 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 #include "text/box_texts.h"
 #include "text/language.h"
@@ -71,6 +73,8 @@ QtPort::QtPort() {
 }
 
 QtPort::~QtPort() {
+    // The work is bounded (the pages cancel theirs when they go away).
+    for (Worker& worker : workers_) worker.thread.join();
     auto& ports = livePorts();
     ports.erase(std::remove(ports.begin(), ports.end(), this), ports.end());
 }
@@ -78,6 +82,9 @@ QtPort::~QtPort() {
 void QtPort::messageBox(Dialog& owner, const std::string& text, const std::string& caption, Icon icon) {
     QWidget* parent = ownerWidget(owner);
     shownMessages.push_back({text, caption, icon, parent});
+    // What the page changed before its box shows behind it (a completion
+    // from background work has no user action that would redraw it).
+    if (QtDialogView* view = QtDialogView::viewOf(&owner); view != nullptr && !owner.ended()) view->refresh();
     QString body = toQt(text);
     body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     UseQtTranslations(g_iLanguage);
@@ -136,6 +143,27 @@ void QtPort::dialogViewClosed(const Dialog* dialog) {
     for (QtPort* port : livePorts()) {
         if (port->timerOwner_ == dialog && port->tick_) port->stopClockTimer();
     }
+}
+
+void QtPort::runInBackground(Dialog& owner, std::function<void()> work, std::function<void()> done) {
+    // Workers that have finished are joined as new work arrives.
+    std::erase_if(workers_, [](Worker& worker) {
+        if (!*worker.finished) return false;
+        worker.thread.join();
+        return true;
+    });
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    const Dialog* ownerDialog = &owner;
+    auto completion = [ownerDialog, done = std::move(done)] {
+        done();
+        if (QtDialogView* view = QtDialogView::viewOf(ownerDialog)) view->refresh();
+    };
+    std::thread thread([this, finished, work = std::move(work), completion = std::move(completion)] {
+        work();
+        QMetaObject::invokeMethod(&completions_, completion, Qt::QueuedConnection);
+        *finished = true;
+    });
+    workers_.push_back(Worker{std::move(thread), std::move(finished)});
 }
 
 LocalTime QtPort::localTime() { return PcLocalTime(); }

@@ -2,11 +2,15 @@
 // timer, the PC clock, the system language and the working directory.
 #pragma once
 
+#include <QObject>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ui/port.h"
@@ -33,6 +37,8 @@ public:
     std::optional<std::string> workingDirectory() override;
     std::optional<std::string> chooseSaveFile(Dialog& owner, const FileChoice& choice) override;
     std::optional<std::string> chooseOpenFile(Dialog& owner, const FileChoice& choice) override;
+    // A thread per piece of work; done comes back through a queued call.
+    void runInBackground(Dialog& owner, std::function<void()> work, std::function<void()> done) override;
 
     // --- for automated runs (no one to press OK) ---
     struct ShownMessage {
@@ -64,6 +70,14 @@ public:
     static void dialogViewClosed(const Dialog* dialog);
 
 private:
+    // Receives the queued completions on the UI thread; going away with the
+    // port, it drops any that are still queued.
+    QObject completions_;
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> finished;
+    };
+    std::vector<Worker> workers_;
     QTimer timer_;
     std::function<void()> tick_;
     const Dialog* timerOwner_ = nullptr;

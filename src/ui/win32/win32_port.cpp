@@ -18,6 +18,9 @@ std::vector<Win32Port*>& livePorts() {
 Win32Port* g_messageBoxPort = nullptr;
 UINT_PTR g_messageBoxTimer = 0;
 
+constexpr UINT kCompletionMessage = WM_APP + 17;
+constexpr wchar_t kCompletionClass[] = L"trailcfg.completions";
+
 HWND ownerWindow(const Dialog& owner) {
     if (Win32DialogView* view = Win32DialogView::viewOf(&owner)) {
         if (!view->finished()) return view->window();
@@ -27,10 +30,24 @@ HWND ownerWindow(const Dialog& owner) {
 
 }  // namespace
 
-Win32Port::Win32Port() { livePorts().push_back(this); }
+Win32Port::Win32Port() {
+    livePorts().push_back(this);
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = &Win32Port::onCompletionMessage;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = kCompletionClass;
+    RegisterClassW(&windowClass);  // fails harmlessly when already registered
+    completionWindow_ = CreateWindowExW(0, kCompletionClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                        windowClass.hInstance, nullptr);
+    SetWindowLongPtrW(completionWindow_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
 
 Win32Port::~Win32Port() {
     stopClockTimer();
+    // The work is bounded (the pages cancel theirs when they go away); what
+    // it still hands back is dropped with the window.
+    for (Worker& worker : workers_) worker.thread.join();
+    if (completionWindow_ != nullptr) DestroyWindow(completionWindow_);
     auto& ports = livePorts();
     ports.erase(std::remove(ports.begin(), ports.end(), this), ports.end());
 }
@@ -125,6 +142,47 @@ void NotifyViewClosed(const Dialog* dialog) {
     for (Win32Port* port : livePorts()) {
         if (port->timerOwner_ == dialog && port->tick_) port->stopClockTimer();
     }
+}
+
+void Win32Port::runInBackground(Dialog& owner, std::function<void()> work, std::function<void()> done) {
+    // Workers that have finished are joined as new work arrives.
+    std::erase_if(workers_, [](Worker& worker) {
+        if (!*worker.finished) return false;
+        worker.thread.join();
+        return true;
+    });
+    const Dialog* ownerDialog = &owner;
+    auto completion = [ownerDialog, done = std::move(done)] {
+        done();
+        if (Win32DialogView* view = Win32DialogView::viewOf(ownerDialog)) view->refresh();
+    };
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    std::thread thread([this, finished, work = std::move(work), completion = std::move(completion)] {
+        work();
+        {
+            const std::lock_guard<std::mutex> lock(completionMutex_);
+            completions_.push_back(completion);
+        }
+        PostMessageW(completionWindow_, kCompletionMessage, 0, 0);
+        *finished = true;
+    });
+    workers_.push_back(Worker{std::move(thread), std::move(finished)});
+}
+
+LRESULT CALLBACK Win32Port::onCompletionMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != kCompletionMessage) return DefWindowProcW(window, message, wParam, lParam);
+    auto* port = reinterpret_cast<Win32Port*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (port != nullptr) port->runCompletions();
+    return 0;
+}
+
+void Win32Port::runCompletions() {
+    std::vector<std::function<void()>> ready;
+    {
+        const std::lock_guard<std::mutex> lock(completionMutex_);
+        ready.swap(completions_);
+    }
+    for (auto& completion : ready) completion();
 }
 
 LocalTime Win32Port::localTime() { return PcLocalTime(); }

@@ -1,12 +1,16 @@
 // The platform port on Windows: message boxes (MessageBoxW), the folder
 // chooser (IFileOpenDialog picking folders), the one-second clock timer
-// (SetTimer), the PC clock, the system language (GetSystemDefaultLangID)
-// and the working directory (GetCurrentDirectoryW).
+// (SetTimer), the PC clock, the system language (GetSystemDefaultLangID),
+// the working directory (GetCurrentDirectoryW) and work off the UI thread.
 #pragma once
 
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ui/port.h"
@@ -30,6 +34,9 @@ public:
     std::optional<std::string> workingDirectory() override;
     std::optional<std::string> chooseSaveFile(Dialog& owner, const FileChoice& choice) override;
     std::optional<std::string> chooseOpenFile(Dialog& owner, const FileChoice& choice) override;
+    // A thread per piece of work; done comes back as a message to a
+    // message-only window of the port, so modal loops deliver it too.
+    void runInBackground(Dialog& owner, std::function<void()> work, std::function<void()> done) override;
 
     // --- for automated runs (no one to press OK) ---
     struct ShownMessage {
@@ -59,6 +66,17 @@ private:
     static void CALLBACK onMessageBoxTimer(HWND, UINT, UINT_PTR id, DWORD);
     friend void NotifyViewClosed(const Dialog* dialog);
 
+    static LRESULT CALLBACK onCompletionMessage(HWND window, UINT message, WPARAM, LPARAM);
+    void runCompletions();
+
+    HWND completionWindow_ = nullptr;
+    std::mutex completionMutex_;
+    std::vector<std::function<void()>> completions_;  // ready for the UI thread
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> finished;
+    };
+    std::vector<Worker> workers_;
     UINT_PTR timerId_ = 0;
     std::function<void()> tick_;
     const Dialog* timerOwner_ = nullptr;
