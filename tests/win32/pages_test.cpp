@@ -1,6 +1,6 @@
 // trailcfg's own pages on the Win32 renderer, run by the navigation as
 // trailcfg.exe runs them: every page in both languages lays out without
-// clipping (screenshots go to <build>/screenshots/), and values typed and
+// clipping (scripts/win32-screenshots.sh shows them), and values typed and
 // picked through the controls reach CFG.BIN and menu.dat. The files and
 // the values entered are kept in <build>/win32_generated/ so the Linux
 // build can decode them too (scripts/check-generated.py).
@@ -72,13 +72,12 @@ protected:
         };
     }
 
-    // Looks at a page: laid out without clipping, a screenshot, closed.
-    static Script look(const char* screenshot, const char* title, int closeWith = 0) {
+    // Looks at a page: laid out without clipping, then closed.
+    static Script look(const char* what, const char* title, int closeWith = 0) {
         return [=](ui::Win32DialogView& view) {
             EXPECT_EQ(Text(view.window()), title);
             ExpectControlsMatchModel(view);
-            ExpectLaidOutWithoutClipping(view, screenshot);
-            EXPECT_TRUE(SaveScreenshot(view, screenshot));
+            ExpectLaidOutWithoutClipping(view, what);
             if (closeWith != 0) {
                 Click(view, closeWith);
             } else {
@@ -100,7 +99,6 @@ TEST_F(PagesOnWin32, EveryPageInBothLanguagesFitsItsTexts) {
             EXPECT_EQ(Text(view.window()), "Setup");
             EXPECT_EQ(Text(view.windowFor(W::kCameraButton)), "Camera Setup");
             ExpectLaidOutWithoutClipping(view, "main_en");
-            EXPECT_TRUE(SaveScreenshot(view, "win32_main_en"));
             PickText(view, W::kModelList, L"FEN-3300MC");
             EXPECT_FALSE(IsWindowEnabled(view.windowFor(W::kFourGButton)));
             PickText(view, W::kModelList, L"FEN-3300-4G");
@@ -109,7 +107,6 @@ TEST_F(PagesOnWin32, EveryPageInBothLanguagesFitsItsTexts) {
             EXPECT_EQ(Text(view.window()), "设置");
             EXPECT_EQ(Text(view.windowFor(W::kCameraButton)), "相机设置");
             ExpectLaidOutWithoutClipping(view, "main_zh");
-            EXPECT_TRUE(SaveScreenshot(view, "win32_main_zh"));
             Click(view, W::kCameraButton);
         },
         look("win32_camera_zh", "相机设置"),

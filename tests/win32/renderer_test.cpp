@@ -364,8 +364,7 @@ TEST_F(Win32RendererTest, LogoIsPaintedAtItsPlaceWithItsRightColumnsHidden) {
     HBITMAP picture = ui::CreateLogoBitmap(dpi);
     HDC pictureDc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(pictureDc, picture);
-    RedrawWindow(view->window(), nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    WaitUntilOnScreen(*view);
     HDC windowDc = GetDC(view->window());
     const int x0 = ui::ScaleForDpi(24, dpi);
     const int y0 = ui::ScaleForDpi(10, dpi);
@@ -463,7 +462,6 @@ TEST(Win32RunnerTest, RunsADialogUntilThePageEndsIt) {
         EXPECT_EQ(GetFocus(), view.windowFor(kPhone)) << "the first field has the focus";
         TypeChars(runner.windowFor(kPhone), L"+49 171");
         Click(view, kCheck);
-        EXPECT_TRUE(SaveScreenshot(view, "win32_renderer_sample"));
         Click(view, kClose);
         if (!page.dialog.ended()) {
             ADD_FAILURE() << "Close did not end the dialog";

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "ui/win32/grid_layout.h"
 #include "ui/win32/win32_text.h"
@@ -87,6 +86,20 @@ void Pump() {
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
+    }
+}
+
+void WaitUntilOnScreen(ui::Win32DialogView& view) {
+    SetForegroundWindow(view.window());
+    for (int waited = 0; waited < 2000 && GetForegroundWindow() != view.window(); waited += 20) {
+        Pump();
+        Sleep(20);
+    }
+    RedrawWindow(view.window(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    for (int i = 0; i < 10; ++i) {
+        Pump();
+        Sleep(20);
     }
 }
 
@@ -197,46 +210,6 @@ void ExpectLaidOutWithoutClipping(ui::Win32DialogView& view, const char* what) {
                 << "controls " << controls[i].id << " and " << controls[j].id << " overlap";
         }
     }
-}
-
-bool SaveScreenshot(ui::Win32DialogView& view, const char* name) {
-    RedrawWindow(view.window(), nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    Pump();
-    RECT frame{};
-    GetWindowRect(view.window(), &frame);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, frame.left, frame.top, SRCCOPY);
-    GdiFlush();
-    SelectObject(memory, old);
-    const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) & ~static_cast<std::size_t>(3);
-    const std::size_t size = stride * static_cast<std::size_t>(height);
-    const std::filesystem::path dir = std::filesystem::path(TRAILCFG_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    std::ofstream out(dir / (std::string(name) + ".bmp"), std::ios::binary);
-    BITMAPFILEHEADER header{};
-    header.bfType = 0x4D42;
-    header.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
-    header.bfSize = static_cast<DWORD>(header.bfOffBits + size);
-    out.write(reinterpret_cast<const char*>(&header), sizeof(header));
-    out.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof(info.bmiHeader));
-    out.write(static_cast<const char*>(bits), static_cast<std::streamsize>(size));
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return static_cast<bool>(out);
 }
 
 }  // namespace win32_test

@@ -36,6 +36,9 @@ void Focus(Win32DialogView& view, int id);
 void PressKey(Win32DialogView& view, HWND target, UINT key);
 // Handles whatever is waiting in the message queue.
 void Pump();
+// Waits (up to two seconds) until the window manager has put the window on
+// the screen and the window has painted itself: what the screen shows.
+void WaitUntilOnScreen(Win32DialogView& view);
 
 // Every control shows what its model control holds.
 void ExpectControlsMatchModel(Win32DialogView& view);
@@ -43,8 +46,5 @@ void ExpectControlsMatchModel(Win32DialogView& view);
 // dialog and inside the group box that holds it, and no two controls of the
 // same grid overlap.
 void ExpectLaidOutWithoutClipping(Win32DialogView& view, const char* what);
-
-// <build>/screenshots/<name>.bmp: what the window shows on the screen.
-bool SaveScreenshot(Win32DialogView& view, const char* name);
 
 }  // namespace win32_test
