@@ -125,6 +125,7 @@ void CameraPage::open() {
     ApplyEnablingRules();
     if ((g_sMenu.ClockCtrl & 0x03) != kClockOff) fillClockFields();
     dialog_.setText(kPath, g_strSaveDir);
+    cardPicker_.open();
     for (int i = 0; i < 6; ++i) dialog_.setLimit(kYear + i, kClockLimits[i]);
     dialog_.setLimit(kPath, kPathLimit);
     port_.startClockTimer(dialog_, [this] { onClockTimer(); });
@@ -319,6 +320,7 @@ void CameraPage::followSwitch(int list) {
 
 void CameraPage::onEvent(const ui::Event& event) {
     const int id = event.id;
+    if (cardPicker_.handle(event)) return;
     switch (event.kind) {
         case ui::EventKind::Changed:
             if (id >= kYear && id <= kSecond) ui::FilterChars(dialog_, id, kDigits);
@@ -344,6 +346,8 @@ void CameraPage::onEvent(const ui::Event& event) {
             PageToRecord();
             port_.stopClockTimer();
             dialog_.end(0);
+            break;
+        case ui::EventKind::DropDown:
             break;
     }
 }
@@ -423,14 +427,19 @@ void CameraPage::onBrowse() {
     if (!folder) return;
     g_strSaveDir = *folder;
     dialog_.setText(kPath, g_strSaveDir);
+    cardPicker_.refresh();
 }
 
+// Both buttons ask before anything changes: No leaves the page and the card
+// as they were.
 void CameraPage::onGenerate() {
+    if (!cardPicker_.confirmWrite()) return;
     PageToRecord();
     saveAndVerify(txt::kGenerateSuccess);
 }
 
 void CameraPage::onDefault() {
+    if (!cardPicker_.confirmWrite()) return;
     SetMenuDefaults();
     dialog_.clearList(kIntervalNumber);
     RecordToPage(false);
@@ -451,7 +460,7 @@ void CameraPage::saveAndVerify(const TextPair& success) {
         ok = FileHolds(SaveDirFile(kMenuDatName), image) && ReadMenuDat() == 1;
     }
     if (ok) {
-        port_.messageBox(dialog_, Tr(success), Tr(txt::kNotice), ui::Icon::Information);
+        port_.messageBox(dialog_, cardPicker_.successText(success), Tr(txt::kNotice), ui::Icon::Information);
     } else {
         port_.messageBox(dialog_, Tr(txt::kGenerateWriteFailed), Tr(txt::kWarning), ui::Icon::Warning);
     }

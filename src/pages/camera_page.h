@@ -9,6 +9,7 @@
 #include "pages/camera_state.h"
 #include "camera/menu_record.h"
 #include "text/language.h"
+#include "pages/card_picker.h"
 #include "ui/dialog.h"
 #include "ui/port.h"
 
@@ -60,6 +61,7 @@ public:
         kBrowse,  // buttons
         kDefault,
         kGenerate,
+        kCardList,  // the memory cards; choosing one makes its root the save directory
 
         // Captions: labels and group boxes.
         kModeLabel = 200,
@@ -105,6 +107,7 @@ public:
         kSettingsGroup,  // frames that hold the single-list items
         kMenuGroup,
         kButtonFrame,
+        kCardLabel,
     };
 
     explicit CameraPage(ui::Port& port);
@@ -152,4 +155,5 @@ private:
 
     ui::Port& port_;
     ui::Dialog dialog_;
+    CardPicker cardPicker_{dialog_, port_, kCardLabel, kCardList, kPath};
 };

@@ -95,6 +95,7 @@ void CameraPage::build() {
     d.add(kBrowse, ControlKind::Button, Place{kSavePathGroup, 0, 0});
     // Shown whole and scrollable; "Browse" is how it changes.
     d.add(kPath, ControlKind::Edit, Place{kSavePathGroup, 0, 1}).readOnly = true;
+    cardPicker_.build(kSavePathGroup, 1, 1);
     d.add(kButtonFrame, ControlKind::Group, Place{0, 3, 2});
     d.add(kDefault, ControlKind::Button, Place{kButtonFrame, 0, 0});
     d.add(kGenerate, ControlKind::Button, Place{kButtonFrame, 0, 1});

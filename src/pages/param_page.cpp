@@ -438,6 +438,7 @@ void ParamPage::onEvent(const ui::Event& event) {
             onClose();
             break;
         case ui::EventKind::FocusLost:
+        case ui::EventKind::DropDown:
             break;
     }
 }

@@ -72,6 +72,7 @@ void SendPage::open() {
     d.setText(kPath, g_strSaveDir);
 
     applyTexts();
+    cardPicker_.open();
     d.setEntries(kLongitudeDir, TwoEntries(txt::kLongitudeDirList));
     d.setEntries(kLatitudeDir, TwoEntries(txt::kLatitudeDirList));
     d.setEntries(kImageSize, TwoEntries(txt::kImageSizeList));
@@ -196,6 +197,7 @@ void SendPage::enableRemoteFields(bool on) {
 
 void SendPage::onEvent(const ui::Event& event) {
     const int id = event.id;
+    if (cardPicker_.handle(event)) return;
     switch (event.kind) {
         case ui::EventKind::Changed:
             if (id == kPhone1 || id == kPhone2 || id == kRemotePhone) ui::FilterChars(dialog_, id, kPhoneChars);
@@ -218,6 +220,8 @@ void SendPage::onEvent(const ui::Event& event) {
         case ui::EventKind::Close:
             // Nothing is stored; only szRemoteEmail was taken on leaving it.
             dialog_.end(kClosed);
+            break;
+        case ui::EventKind::DropDown:
             break;
     }
 }
@@ -301,6 +305,7 @@ void SendPage::onBrowse() {
     if (!folder) return;
     g_strSaveDir = *folder;
     dialog_.setText(kPath, g_strSaveDir);
+    cardPicker_.refresh();
 }
 
 void SendPage::onGenerate() {
@@ -321,10 +326,14 @@ void SendPage::onGenerate() {
     input.latitudeSec = reads(kLatitudeSec);
     input.imageSizePosition = PositionByte(dialog_.selection(kImageSize));
     input.time = port_.localTime();
+    input.confirmWrite = [this] { return cardPicker_.confirmWrite(); };
 
     const GenerationOutcome outcome = Generate(input);
     if (outcome.message == nullptr || outcome.caption == nullptr) return;
-    const ui::Icon icon =
-        outcome.result == GenerationResult::Success ? ui::Icon::Information : ui::Icon::Warning;
-    port_.messageBox(dialog_, Tr(*outcome.message), Tr(*outcome.caption), icon);
+    if (outcome.result == GenerationResult::Success) {
+        port_.messageBox(dialog_, cardPicker_.successText(*outcome.message), Tr(*outcome.caption),
+                         ui::Icon::Information);
+    } else {
+        port_.messageBox(dialog_, Tr(*outcome.message), Tr(*outcome.caption), ui::Icon::Warning);
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "pages/card_picker.h"
 #include "ui/dialog.h"
 #include "ui/port.h"
 
@@ -43,6 +44,7 @@ public:
         kPath,    // the save directory, shown
         kPreviousPageButton,
         kGenerate,
+        kCardList,  // the memory cards; choosing one makes its root the save directory
 
         // Captions: labels and group boxes.
         kDestinationGroup = 200,
@@ -76,6 +78,7 @@ public:
         kRemoteEmailHint,
         kSavePathGroup,
         kButtonFrame,
+        kCardLabel,
     };
 
     // paramPage stays alive (hidden) while this page is open.
@@ -108,4 +111,5 @@ private:
     ui::Port& port_;
     const ParamPage& paramPage_;
     ui::Dialog dialog_;
+    CardPicker cardPicker_{dialog_, port_, kCardLabel, kCardList, kPath};
 };

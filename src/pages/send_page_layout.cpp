@@ -63,6 +63,7 @@ void SendPage::build() {
     d.add(kBrowse, ControlKind::Button, Place{kSavePathGroup, 0, 0});
     // Shown whole and scrollable; "Browse" is how it changes.
     d.add(kPath, ControlKind::Edit, Place{kSavePathGroup, 0, 1}).readOnly = true;
+    cardPicker_.build(kSavePathGroup, 1, 1);
 
     // Row 3: the buttons. No default button: Enter does nothing.
     d.add(kButtonFrame, ControlKind::Group, Place{0, 3, 1});

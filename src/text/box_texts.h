@@ -7,5 +7,8 @@
 namespace txt {
 
 inline constexpr TextPair kOkButton{"确定", "OK"};
+// The buttons of a Yes/No question.
+inline constexpr TextPair kYes{"是", "Yes"};
+inline constexpr TextPair kNo{"否", "No"};
 
 }  // namespace txt

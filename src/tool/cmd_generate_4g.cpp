@@ -115,7 +115,8 @@ int Generate4g(const SendSet& record, bool commandBox, const LocalTime& time, co
     case GenerationResult::Rejected:
         err << (outcome.message != nullptr ? Tr(*outcome.message, options.language) : "Generate failed!") << '\n';
         return kExitRejected;
-    case GenerationResult::Failed: break;
+    case GenerationResult::Failed:
+    case GenerationResult::Cancelled: break;  // the tool never asks
     }
     if (outcome.writeError != SaveError::None) {
         throw ToolError(kExitFailed, std::string("CFG.BIN could not be written to ") + Quoted(options.dir) + ": " +

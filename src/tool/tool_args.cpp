@@ -60,7 +60,7 @@ bool CardCheckPasses(const std::string& dir, int language, std::ostream& err) {
     const volumes::CardCheck check = volumes::CheckCard(dir);
     if (check.finding == volumes::CardFinding::Ok) return true;
     std::string text = volumes::CardFindingText(check, language);
-    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.replace(at, 2, "\n");
+    std::erase(text, '\r');  // lines end in "\r\n" for message boxes
     err << "trailcfg-tool: " << Quoted(dir) << ": " << text << '\n';
     return false;
 }

@@ -326,6 +326,12 @@ void Dialog::pick(int id, int position) {
     });
 }
 
+void Dialog::dropDown(int id) {
+    userAction(id, [&](Control& c) {
+        if (c.kind == ControlKind::List) notify({EventKind::DropDown, id});
+    });
+}
+
 void Dialog::click(int id) {
     userAction(id, [&](Control& c) {
         if (c.kind == ControlKind::Check) {

@@ -66,6 +66,7 @@ enum class EventKind {
     Clicked,    // the user clicked a button or check box
     FocusLost,  // the user left an edit field
     Close,      // the user closed the window
+    DropDown,   // a list is about to open (its entries may be refreshed now)
 };
 
 struct Event {
@@ -165,6 +166,9 @@ public:
     // selected (as a real list re-sends its selection); a position outside
     // the entries is ignored. Lists only.
     void pick(int id, int position);
+    // The user opens a list: notifies DropDown before the entries are shown,
+    // so the page can fill the list afresh. Lists only.
+    void dropDown(int id);
     // Buttons notify Clicked; check boxes toggle first, then notify.
     void click(int id);
     void leave(int id);               // FocusLost

@@ -1,6 +1,7 @@
 // Everything the pages need from outside themselves: message boxes, the
 // folder chooser, the one-second clock timer, the PC clock, the system
-// language, the working directory and work off the UI thread.
+// language, the working directory, work off the UI thread and the mounted
+// memory cards.
 #pragma once
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "settings/local_time.h"
+#include "volumes/volume.h"
 
 namespace ui {
 
@@ -49,6 +51,11 @@ public:
     // runs once the port is gone; whatever else done touches, its creator
     // must keep alive or check. (The test port runs both at once.)
     virtual void runInBackground(Dialog& owner, std::function<void()> work, std::function<void()> done) = 0;
+    // The mounted volumes that can be a camera card, listed afresh.
+    virtual std::vector<volumes::Volume> cardVolumes() = 0;
+    // A modal question owned by the dialog, warning icon, buttons "Yes" and
+    // "No" in the interface language (No is the default); true for Yes.
+    virtual bool askYesNo(Dialog& owner, const std::string& text, const std::string& caption) = 0;
 };
 
 // Shows dialogs one at a time: returns when the dialog has ended. A runner

@@ -1,6 +1,7 @@
 #include "volumes/card_check.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <iterator>
 
@@ -57,9 +58,10 @@ CardCheck CheckCardPath(const std::string& path, const std::vector<Volume>& card
     CardCheck check;
     if (holder == nullptr) return check;
     check.volume = *holder;
+    check.atRoot = holderDepth == target.size();
     if (holder->fileSystem != FileSystem::Unknown && !CameraReads(holder->fileSystem))
         check.finding = CardFinding::FileSystemNotRead;
-    else if (holderDepth != target.size())
+    else if (!check.atRoot)
         check.finding = CardFinding::NotCardRoot;
     else
         check.finding = CardFinding::Ok;
@@ -67,6 +69,24 @@ CardCheck CheckCardPath(const std::string& path, const std::vector<Volume>& card
 }
 
 CardCheck CheckCard(const std::string& path) { return CheckCardPath(path, ListCardVolumes()); }
+
+std::string VolumeDescription(const Volume& volume, int language) {
+    std::string text = volume.label.empty() ? Tr(txt::kCardUnnamed, language) : volume.label;
+    if (volume.sizeBytes > 0) {
+        // Binary units, one decimal below 10, as file managers show them.
+        const char* unit = "MB";
+        double size = static_cast<double>(volume.sizeBytes) / (1024.0 * 1024.0);
+        if (size >= 1000.0) {
+            size /= 1024.0;
+            unit = "GB";
+        }
+        char number[32];
+        std::snprintf(number, sizeof number, size < 10.0 ? "%.1f %s" : "%.0f %s", size, unit);
+        text += std::string(", ") + number;
+    }
+    if (!volume.fileSystemName.empty()) text += ", " + volume.fileSystemName;
+    return text + ", " + volume.root;
+}
 
 std::string CardFindingText(const CardCheck& check, int language) {
     const TextPair* finding = nullptr;

@@ -18,13 +18,18 @@ enum class CardFinding {
 
 struct CardCheck {
     CardFinding finding = CardFinding::NotOnCard;
-    Volume volume;  // the card that holds the path (not for NotOnCard)
+    Volume volume;        // the card that holds the path (not for NotOnCard)
+    bool atRoot = false;  // the path is that card's root folder
 };
 
 // Checks path against the given card volumes (path need not exist).
 CardCheck CheckCardPath(const std::string& path, const std::vector<Volume>& cards);
 // Checks path against this machine's card volumes.
 CardCheck CheckCard(const std::string& path);
+
+// A list entry for a card: "TRAILCAM, 7.4 GB, FAT32, /media/anna/TRAILCAM"
+// (a card without a label is called "Memory card" in the given language).
+std::string VolumeDescription(const Volume& volume, int language);
 
 // The finding as shown to the user, then the rule the camera follows, in
 // the given language (0 Chinese, 1 English), lines joined with "\r\n".

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFocusEvent>
@@ -175,6 +176,57 @@ TEST_F(RendererTest, PickClickAndLeaveReachTheModel) {
     QFocusEvent menuOpened(QEvent::FocusOut, Qt::PopupFocusReason);
     QApplication::sendEvent(view->widgetFor(kPhone), &menuOpened);
     EXPECT_EQ(page->leaves, 1) << "a context menu does not leave the field";
+}
+
+// The page refills a list when it is about to open, however it is opened,
+// and the popup shows the new entries.
+TEST_F(RendererTest, OpeningAListLetsThePageRefillItFirst) {
+    auto* list = widget<QComboBox>(kList);
+    ASSERT_NE(list, nullptr);
+    page->refillOnDropDown = true;
+    list->showPopup();
+    EXPECT_EQ(page->dropDowns, 1);
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->itemText(0), "Fresh 1");
+    EXPECT_TRUE(list->view()->isVisible());
+    list->hidePopup();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_F4);
+    EXPECT_EQ(page->dropDowns, 2);
+    EXPECT_EQ(list->itemText(0), "Fresh 2");
+    list->hidePopup();
+    expectWidgetsMatchModel();
+}
+
+// A Yes/No question: owned by the dialog, warning icon, No as the default,
+// the buttons in the interface language, the answer as the user gave it.
+TEST_F(RendererTest, QuestionsAnswerYesOrNoInTheInterfaceLanguage) {
+    for (const bool yes : {true, false}) {
+        for (const int language : {0, 1}) {
+            g_iLanguage = language;
+            QStringList buttons;
+            QString defaultButton;
+            port.onMessageBoxShown = [&](QMessageBox& box) {
+                EXPECT_EQ(box.icon(), QMessageBox::Warning);
+                EXPECT_EQ(box.text(), "Sure?\nReally?");
+                for (QAbstractButton* button : box.buttons()) buttons << button->text();
+                defaultButton = box.defaultButton()->text();
+            };
+            port.questionAnswer = [&](const std::string& text) {
+                EXPECT_EQ(text, "Sure?\r\nReally?");
+                return yes;
+            };
+            EXPECT_EQ(port.askYesNo(page->dialog, "Sure?\r\nReally?", "Warning"), yes);
+            buttons.sort();
+            EXPECT_EQ(buttons, language == 0 ? QStringList({"否", "是"}) : QStringList({"No", "Yes"}));
+            EXPECT_EQ(defaultButton, language == 0 ? "否" : "No");
+            EXPECT_EQ(port.shownQuestions.back().parent, view.get());
+        }
+    }
+    // Without an answer given, an automated run answers Yes.
+    port.questionAnswer = nullptr;
+    port.onMessageBoxShown = nullptr;
+    EXPECT_TRUE(port.askYesNo(page->dialog, "Sure?", "Warning"));
 }
 
 TEST_F(RendererTest, MessageBoxesAreOwnedByTheDialog) {

@@ -38,6 +38,19 @@ std::optional<std::string> FakePort::chooseOpenFile(ui::Dialog&, const ui::FileC
     return nextAnswer(openFileAnswers);
 }
 
+std::vector<volumes::Volume> FakePort::cardVolumes() {
+    ++cardListings;
+    return cards;
+}
+
+bool FakePort::askYesNo(ui::Dialog& owner, const std::string& text, const std::string& caption) {
+    questions.push_back({text, caption, ui::Icon::Warning, &owner});
+    if (answers.empty()) return true;
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
 void FakePort::startClockTimer(ui::Dialog& owner, std::function<void()> tick) {
     ++timerStarts;
     timerTick_ = std::move(tick);

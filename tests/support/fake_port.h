@@ -1,6 +1,7 @@
-// Test doubles of the platform port and the dialog runner: message boxes are
-// recorded, the folder chooser answers from a queue, the clock is set by the
-// test and the one-second timer runs only when the test calls tick().
+// Test doubles of the platform port and the dialog runner: message boxes and
+// questions are recorded, the folder chooser and the questions answer from
+// queues, the card volumes and the clock are set by the test and the
+// one-second timer runs only when the test calls tick().
 #pragma once
 
 #include <deque>
@@ -41,6 +42,8 @@ public:
     // lets a test act while a check is "running".
     bool deferBackground = false;
     void finishBackground();
+    std::vector<volumes::Volume> cardVolumes() override;
+    bool askYesNo(ui::Dialog& owner, const std::string& text, const std::string& caption) override;
 
     // Runs the timer callback once if the timer is running; false if not.
     bool tick();
@@ -63,6 +66,16 @@ public:
     std::deque<std::optional<std::string>> saveFileAnswers;
     std::deque<std::optional<std::string>> openFileAnswers;
     std::vector<ui::FileChoice> fileChoices;
+
+    // The card volumes the port lists, and how often it was asked.
+    std::vector<volumes::Volume> cards;
+    int cardListings = 0;
+
+    // Every Yes/No question asked, in order (icon: Warning), and the
+    // answers, one per question; an empty queue answers Yes (writes go on
+    // as they did before the question existed).
+    std::vector<ShownMessage> questions;
+    std::deque<bool> answers;
 
     LocalTime now{2024, 5, 17, 13, 45, 30};
     bool chinesePrc = false;

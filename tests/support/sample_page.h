@@ -73,7 +73,10 @@ struct SamplePage {
             case ui::EventKind::Close:
                 if (++closes >= 2) dialog.end(7);
                 break;
-            default:
+            case ui::EventKind::DropDown:
+                // The list is about to open: refill it when asked to.
+                ++dropDowns;
+                if (refillOnDropDown) dialog.setEntries(kList, {"Fresh " + std::to_string(dropDowns)});
                 break;
         }
     }
@@ -83,6 +86,8 @@ struct SamplePage {
     int events = 0;
     int leaves = 0;
     int closes = 0;
+    int dropDowns = 0;
+    bool refillOnDropDown = false;
 };
 
 }  // namespace sample_page

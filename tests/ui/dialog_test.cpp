@@ -166,6 +166,21 @@ TEST_F(DialogTest, PickNotifiesEvenTheSamePositionSelectDoesNot) {
     EXPECT_EQ(seen, (std::vector<Seen>{{EventKind::Selected, kList, ""}, {EventKind::Selected, kList, ""}}));
 }
 
+// Opening a list notifies first, so the handler's new entries are what the
+// list then shows; only lists notify.
+TEST_F(DialogTest, DropDownNotifiesBeforeTheListOpens) {
+    dialog.onEvent = [this](const ui::Event& e) {
+        seen.push_back({e.kind, e.id, ""});
+        if (e.kind == EventKind::DropDown) dialog.setEntries(kList, {"fresh"});
+    };
+    dialog.dropDown(kList);
+    dialog.dropDown(kEdit);
+    dialog.dropDown(kButton);
+    EXPECT_EQ(seen, (std::vector<Seen>{{EventKind::DropDown, kList, ""}}));
+    EXPECT_EQ(dialog.control(kList).entries, std::vector<std::string>{"fresh"});
+    EXPECT_EQ(afterEvents, 3);
+}
+
 TEST_F(DialogTest, SelectOutOfRangeSelectsNothingAndRefillingClearsTheSelection) {
     dialog.select(kList, 2);
     dialog.select(kList, 3);
@@ -211,6 +226,7 @@ TEST_F(DialogTest, UserActionsOnDisabledOrHiddenControlsDoNothing) {
         dialog.backspace(kEdit);
         dialog.leave(kEdit);
         dialog.pick(kList, 1);
+        dialog.dropDown(kList);
         dialog.click(kCheck);
         dialog.click(kButton);
         EXPECT_TRUE(seen.empty()) << (hide ? "hidden" : "disabled");

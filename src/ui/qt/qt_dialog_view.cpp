@@ -36,6 +36,18 @@ std::vector<QtDialogView*>& liveViews() {
 
 QString objectNameOf(int id) { return QStringLiteral("ctl%1").arg(id); }
 
+// A drop-down list that lets the model refresh its entries just before
+// they are shown.
+class DropDownList : public QComboBox {
+public:
+    std::function<void()> aboutToOpen;
+
+    void showPopup() override {
+        if (aboutToOpen) aboutToOpen();
+        QComboBox::showPopup();
+    }
+};
+
 QString colorName(unsigned rgb) { return QColor::fromRgb(rgb & 0xFFFFFFu).name(); }
 
 // Wide enough for the longest entry, counted without shaping entries that
@@ -140,7 +152,7 @@ QWidget* QtDialogView::createWidget(const Control& control) {
         break;
     }
     case ControlKind::List: {
-        auto* list = new QComboBox;
+        auto* list = new DropDownList;
         list->setEditable(false);
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         widget = list;
@@ -261,6 +273,9 @@ void QtDialogView::connectWidget(Binding& binding) {
     case ControlKind::List:
         connect(static_cast<QComboBox*>(binding.widget), &QComboBox::activated, this,
                 [this, id](int index) { userAction([&] { model_.pick(id, index); }); });
+        static_cast<DropDownList*>(binding.widget)->aboutToOpen = [this, id] {
+            userAction([&] { model_.dropDown(id); });
+        };
         break;
     case ControlKind::Check:
         connect(static_cast<QCheckBox*>(binding.widget), &QCheckBox::clicked, this,

@@ -12,6 +12,7 @@
 
 #include "text/box_texts.h"
 #include "text/language.h"
+#include "volumes/volume_list.h"
 #include "ui/qt/qt_dialog_view.h"
 #include "ui/qt/qt_translations.h"
 #include "ui/qt/window_placement.h"
@@ -101,6 +102,31 @@ void QtPort::messageBox(Dialog& owner, const std::string& text, const std::strin
     }
     box.exec();
 }
+
+bool QtPort::askYesNo(Dialog& owner, const std::string& text, const std::string& caption) {
+    QWidget* parent = ownerWidget(owner);
+    shownQuestions.push_back({text, caption, Icon::Warning, parent});
+    QString body = toQt(text);
+    body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    UseQtTranslations(g_iLanguage);
+    Placed<QMessageBox> box(QMessageBox::Warning, toQt(caption), body, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Yes)->setText(toQt(Tr(txt::kYes)));
+    box.button(QMessageBox::No)->setText(toQt(Tr(txt::kNo)));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    if (questionAnswer || autoCloseMessageBoxes || onMessageBoxShown) {
+        QTimer::singleShot(0, &box, [this, &box, text] {
+            if (onMessageBoxShown) onMessageBoxShown(box);
+            if (questionAnswer) box.button(questionAnswer(text) ? QMessageBox::Yes : QMessageBox::No)->click();
+            else if (autoCloseMessageBoxes) box.button(QMessageBox::Yes)->click();
+        });
+    }
+    box.exec();
+    return box.clickedButton() == box.button(QMessageBox::Yes);
+}
+
+std::vector<volumes::Volume> QtPort::cardVolumes() { return volumes::ListCardVolumes(); }
 
 std::optional<std::string> QtPort::chooseFolder(Dialog& owner, const std::string& start) {
     if (folderChooser) return folderChooser(start);

@@ -39,6 +39,8 @@ public:
     std::optional<std::string> chooseOpenFile(Dialog& owner, const FileChoice& choice) override;
     // A thread per piece of work; done comes back through a queued call.
     void runInBackground(Dialog& owner, std::function<void()> work, std::function<void()> done) override;
+    std::vector<volumes::Volume> cardVolumes() override;
+    bool askYesNo(Dialog& owner, const std::string& text, const std::string& caption) override;
 
     // --- for automated runs (no one to press OK) ---
     struct ShownMessage {
@@ -50,8 +52,13 @@ public:
     // Every message box shown, in order.
     std::vector<ShownMessage> shownMessages;
     // When set, a message box accepts itself as soon as it is on screen,
-    // after onMessageBoxShown has seen it.
+    // after onMessageBoxShown has seen it (a question answers Yes, so that
+    // writes go on as they would without the question).
     bool autoCloseMessageBoxes = false;
+    // Every Yes/No question shown, in order (icon: Warning).
+    std::vector<ShownMessage> shownQuestions;
+    // When set, answers the questions in place of the user.
+    std::function<bool(const std::string& text)> questionAnswer;
     std::function<void(QMessageBox&)> onMessageBoxShown;
     // When set, answers in place of the folder dialog.
     std::function<std::optional<std::string>(const std::string& start)> folderChooser;

@@ -1,0 +1,234 @@
+// The memory card picker and the question before writing, on both pages
+// that write a file, with the fake port's card list and answers.
+#include <filesystem>
+
+#include "camera_page_fixture.h"
+#include "send_page_fixture.h"
+#include "settings/save_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using volumes::FileSystem;
+using volumes::Volume;
+
+Volume Card(const std::string& root, const std::string& label, uint64_t size, FileSystem fs) {
+    Volume v;
+    v.root = root;
+    v.label = label;
+    v.sizeBytes = size;
+    v.fileSystem = fs;
+    v.fileSystemName = fs == FileSystem::Other ? "NTFS" : volumes::FileSystemText(fs);
+    return v;
+}
+
+constexpr const char* kNotOnCardQuestion =
+    "The save path is not on a memory card.\r\n"
+    "The camera reads CFG.BIN and menu.dat only from the root folder of a FAT or exFAT memory card.\r\n"
+    "\r\n"
+    "Write the file here anyway?";
+constexpr const char* kSafeToRemove = "\r\nThe memory card can now be removed safely.";
+
+// --- the picker, on the Camera setup page ---
+
+class CardPickerTest : public page_test::CameraPageTest {
+protected:
+    using P = CameraPage;
+};
+
+TEST_F(CardPickerTest, ListsTheCardsAndChoosingOneMakesItsRootTheSavePath) {
+    port_.cards = {Card("/media/anna/CAM1", "CAM1", 16u << 20, FileSystem::Fat32),
+                   Card("/media/anna/4A2B-1C3D", "", 31ull << 30, FileSystem::ExFat)};
+    open();
+    EXPECT_EQ(d().text(P::kCardLabel), "Memory Card");
+    EXPECT_EQ(d().control(P::kCardLabel).buddy, P::kCardList);  // the list's spoken name
+    EXPECT_EQ(d().control(P::kCardList).entries,
+              (std::vector<std::string>{"CAM1, 16 MB, FAT32, /media/anna/CAM1",
+                                        "Memory card, 31 GB, exFAT, /media/anna/4A2B-1C3D"}));
+    EXPECT_EQ(d().selection(P::kCardList), -1);  // the save path is no card's root
+
+    d().pick(P::kCardList, 1);
+    EXPECT_EQ(g_strSaveDir, "/media/anna/4A2B-1C3D");
+    EXPECT_EQ(d().text(P::kPath), "/media/anna/4A2B-1C3D");
+    EXPECT_TRUE(port_.messages.empty());
+    EXPECT_TRUE(port_.questions.empty());
+}
+
+TEST_F(CardPickerTest, RefreshedWhenTheListOpensAndSaysSoWhenThereIsNoCard) {
+    open();
+    EXPECT_EQ(d().control(P::kCardList).entries, std::vector<std::string>{"No memory card found"});
+    EXPECT_EQ(shown(P::kCardList), "No memory card found");
+    const std::string before = g_strSaveDir;
+    d().pick(P::kCardList, 0);  // nothing to choose
+    EXPECT_EQ(g_strSaveDir, before);
+
+    // A card put in while the page is open shows when the list opens.
+    port_.cards = {Card("/media/anna/CAM1", "CAM1", 2u << 30, FileSystem::Fat32)};
+    const int listings = port_.cardListings;
+    d().dropDown(P::kCardList);
+    EXPECT_EQ(port_.cardListings, listings + 1);
+    EXPECT_EQ(d().control(P::kCardList).entries,
+              std::vector<std::string>{"CAM1, 2.0 GB, FAT32, /media/anna/CAM1"});
+
+    // Browse works as before; a folder that is a card's root selects it.
+    port_.folderAnswers = {std::string("/media/anna/CAM1/")};
+    d().click(P::kBrowse);
+    EXPECT_EQ(d().selection(P::kCardList), 0);
+    port_.folderAnswers = {before};
+    d().click(P::kBrowse);
+    EXPECT_EQ(d().selection(P::kCardList), -1);
+    EXPECT_EQ(d().text(P::kPath), before);
+}
+
+TEST_F(CardPickerTest, ChineseTexts) {
+    g_iLanguage = 0;
+    open();
+    EXPECT_EQ(d().text(P::kCardLabel), "存储卡");
+    EXPECT_EQ(shown(P::kCardList), "未找到存储卡");
+    port_.cards = {Card("/media/a/x", "", 0, FileSystem::Fat)};
+    d().dropDown(P::kCardList);
+    EXPECT_EQ(d().control(P::kCardList).entries, std::vector<std::string>{"存储卡, FAT, /media/a/x"});
+}
+
+// --- the question before writing, on the Camera setup page ---
+
+TEST_F(CardPickerTest, GenerateAndDefaultAskFirstAndNoWritesNothing) {
+    open();
+    pickText(P::kMode, "Video");
+    for (const int button : {P::kGenerate, P::kDefault}) {
+        port_.answers = {false};
+        d().click(button);
+        ASSERT_EQ(port_.questions.size(), 1u) << button;
+        EXPECT_EQ(port_.questions[0].text, kNotOnCardQuestion);
+        EXPECT_EQ(port_.questions[0].caption, "Warning");
+        EXPECT_EQ(port_.questions[0].owner, &d());
+        EXPECT_FALSE(fs::exists(menuPath())) << button;
+        EXPECT_TRUE(port_.messages.empty()) << button;
+        EXPECT_EQ(shown(P::kMode), "Video") << "No leaves the page as it was";
+        port_.questions.clear();
+    }
+
+    port_.answers = {true};
+    d().click(P::kGenerate);
+    EXPECT_EQ(port_.questions.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(expectOneMessage("Generate Success!", "Notice", ui::Icon::Information));
+    ASSERT_EQ(readMenu().size(), 44u);
+    EXPECT_EQ(readMenu()[0], 1);  // Video
+}
+
+TEST_F(CardPickerTest, CardRootIsWrittenWithoutAQuestionAndSaysTheCardCanBeRemoved) {
+    // The test's save folder stands for the root of a FAT32 card.
+    port_.cards = {Card(dir_.path().string(), "CAM1", 8u << 30, FileSystem::Fat32)};
+    open();
+    EXPECT_EQ(d().selection(P::kCardList), 0);
+    d().click(P::kDefault);
+    EXPECT_TRUE(port_.questions.empty());
+    ASSERT_NO_FATAL_FAILURE(
+        expectOneMessage(std::string("Default setting and generate success!") + kSafeToRemove, "Notice",
+                         ui::Icon::Information));
+    EXPECT_EQ(readMenu()[1], page_test::DefaultImage()[1]);
+}
+
+TEST_F(CardPickerTest, SubfolderOrUnreadFileSystemIsAskedAboutInBothLanguages) {
+    const fs::path sub = dir_.path() / "DCIM";
+    fs::create_directory(sub);
+    const struct {
+        Volume card;
+        std::string folder;
+        int language;
+        std::string question;
+    } cases[] = {
+        {Card(dir_.path().string(), "CAM1", 0, FileSystem::Fat16), sub.string(), 1,
+         "The save path is a folder on the memory card, not the card's root folder.\r\n"
+         "The camera reads CFG.BIN and menu.dat only from the root folder of a FAT or exFAT memory "
+         "card.\r\n\r\n"
+         "Write the file here anyway?"},
+        {Card(dir_.path().string(), "CAM1", 0, FileSystem::Fat16), sub.string(), 0,
+         "保存路径是存储卡上的一个文件夹，不是存储卡的根目录。\r\n"
+         "相机只从FAT或exFAT存储卡的根目录读取CFG.BIN和menu.dat。\r\n\r\n仍然写入这里吗？"},
+        {Card(dir_.path().string(), "USB", 0, FileSystem::Other), dir_.path().string(), 1,
+         "The memory card's file system (NTFS) is not FAT or exFAT, which the camera reads.\r\n"
+         "The camera reads CFG.BIN and menu.dat only from the root folder of a FAT or exFAT memory "
+         "card.\r\n\r\n"
+         "Write the file here anyway?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        g_iLanguage = c.language;
+        g_strSaveDir = c.folder;
+        port_.cards = {c.card};
+        port_.questions.clear();
+        port_.messages.clear();
+        open();
+        port_.answers = {true};
+        d().click(P::kGenerate);
+        ASSERT_EQ(port_.questions.size(), 1u);
+        EXPECT_EQ(port_.questions[0].text, c.question);
+        EXPECT_EQ(port_.questions[0].caption, c.language == 0 ? "警告" : "Warning");
+        // Yes writes as before; the files are on a card, so it may be removed.
+        ASSERT_EQ(port_.messages.size(), 1u);
+        EXPECT_EQ(port_.messages[0].text, c.language == 0 ? "成功生成配置文件!\r\n现在可以安全地取出存储卡。"
+                                                          : std::string("Generate Success!") + kSafeToRemove);
+        EXPECT_TRUE(fs::exists(fs::path(c.folder) / "menu.dat"));
+    }
+}
+
+}  // namespace
+
+// --- the Send page ---
+
+namespace send_page_test {
+namespace {
+
+TEST_F(SendPageTest, CardPickerBesideBrowseSetsTheSavePath) {
+    port_.cards = {Card("/media/anna/CAM1", "CAM1", 16u << 20, FileSystem::Fat32)};
+    open();
+    EXPECT_EQ(d().text(P::kCardLabel), "Memory Card");
+    EXPECT_EQ(d().control(P::kCardList).place.group, P::kSavePathGroup);
+    EXPECT_EQ(d().control(P::kCardList).entries,
+              std::vector<std::string>{"CAM1, 16 MB, FAT32, /media/anna/CAM1"});
+    d().pick(P::kCardList, 0);
+    EXPECT_EQ(g_strSaveDir, "/media/anna/CAM1");
+    EXPECT_EQ(d().text(P::kPath), "/media/anna/CAM1");
+}
+
+// The question comes only once every check has passed: a rejected entry is
+// reported as before, without a question.
+TEST_F(SendPageTest, GenerateAsksOnlyWhenAboutToWrite) {
+    open();
+    d().replace(P::kEmail1, "bad-address");
+    port_.answers = {true};
+    d().click(P::kGenerate);
+    EXPECT_TRUE(port_.questions.empty());
+    ASSERT_EQ(port_.messages.size(), 1u);
+    EXPECT_EQ(port_.messages[0].text, "Generate failed!\r\nEmail address 1 error.");
+
+    d().replace(P::kEmail1, "to@example.com");
+    port_.messages.clear();
+    port_.answers = {false};
+    d().click(P::kGenerate);
+    ASSERT_EQ(port_.questions.size(), 1u);
+    EXPECT_EQ(port_.questions[0].text, kNotOnCardQuestion);
+    EXPECT_TRUE(port_.messages.empty());
+    EXPECT_FALSE(std::filesystem::exists(cfgPath()));
+
+    port_.answers = {true};
+    d().click(P::kGenerate);
+    EXPECT_EQ(port_.questions.size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(expectOneMessage("Generate Success!", "Notice", ui::Icon::Information));
+    EXPECT_EQ(readCfg().size(), 1320u);
+}
+
+TEST_F(SendPageTest, GenerateOnACardRootSaysTheCardCanBeRemoved) {
+    port_.cards = {Card(g_strSaveDir, "CAM1", 16u << 20, FileSystem::ExFat)};
+    open();
+    d().replace(P::kEmail1, "to@example.com");
+    d().click(P::kGenerate);
+    EXPECT_TRUE(port_.questions.empty());
+    ASSERT_NO_FATAL_FAILURE(
+        expectOneMessage(std::string("Generate Success!") + kSafeToRemove, "Notice", ui::Icon::Information));
+    EXPECT_EQ(readCfg().size(), 1320u);
+}
+
+}  // namespace
+}  // namespace send_page_test
