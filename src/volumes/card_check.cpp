@@ -33,7 +33,11 @@ std::vector<std::string> elementsOf(const fs::path& path) {
     return elements;
 }
 
-fs::path resolved(const std::string& path) {
+fs::path resolved(std::string path) {
+#ifdef _WIN32
+    // "E:" alone means the current folder of drive E; a card is its root.
+    if (path.size() == 2 && path[1] == ':') path += '\\';
+#endif
     std::error_code ec;
     const fs::path real = fs::weakly_canonical(pathOf(path), ec);
     return ec ? pathOf(path) : real;
@@ -47,7 +51,7 @@ CardCheck CheckCardPath(const std::string& path, const std::vector<Volume>& card
     const Volume* holder = nullptr;
     std::size_t holderDepth = 0;
     for (const Volume& card : cards) {
-        const std::vector<std::string> root = elementsOf(pathOf(card.root));
+        const std::vector<std::string> root = elementsOf(resolved(card.root));
         const bool inside = !root.empty() && root.size() <= target.size() &&
                             std::equal(root.begin(), root.end(), target.begin());
         if (inside && root.size() >= holderDepth) {

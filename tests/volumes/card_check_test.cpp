@@ -48,9 +48,27 @@ TEST(CardCheck, FindingsTable) {
         const auto check = CheckCardPath(c.path, cards);
         EXPECT_EQ(check.finding, c.finding) << c.path;
         EXPECT_EQ(check.volume.root, c.root) << c.path;
+        EXPECT_EQ(check.atRoot, c.finding == CardFinding::Ok || std::string(c.path) == "/media/anna/NTFS") << c.path;
     }
     EXPECT_EQ(CheckCardPath("/media/anna/CARD", {}).finding, CardFinding::NotOnCard);
 }
+
+#ifdef _WIN32
+// Drive roots as Windows names them; letters and separators in any case and
+// either direction.
+TEST(CardCheck, DriveRootsOnWindows) {
+    const std::vector<Volume> cards = {card("E:\\", FileSystem::Fat32)};
+    const struct {
+        const char* path;
+        CardFinding finding;
+    } cases[] = {
+        {"E:\\", CardFinding::Ok},       {"e:\\", CardFinding::Ok},           {"E:/", CardFinding::Ok},
+        {"E:", CardFinding::Ok},         {"E:\\DCIM", CardFinding::NotCardRoot}, {"e:/dcim/", CardFinding::NotCardRoot},
+        {"F:\\", CardFinding::NotOnCard}, {"C:\\Users", CardFinding::NotOnCard},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CheckCardPath(c.path, cards).finding, c.finding) << c.path;
+}
+#endif
 
 TEST(CardCheck, MessagesNameTheFaultAndTheRuleInBothLanguages) {
     const std::vector<Volume> cards = {card("/c", FileSystem::Fat16), card("/n", FileSystem::Other, "ntfs3")};

@@ -18,6 +18,9 @@ using volumes::Volume;
 class CardVolumes : public ::testing::Test {
 protected:
     void SetUp() override {
+#ifdef _WIN32
+        GTEST_SKIP() << "the mount table and sysfs are Linux's";
+#endif
         paths_.sysfs = dir_.path() / "sys";
         paths_.labels = dir_.path() / "by-label";
         fs::create_directories(paths_.labels);
