@@ -9,6 +9,7 @@
 
 #include "support/sample_page.h"
 #include "support/test_support.h"
+#include "text/language.h"
 #include "ui/dialog.h"
 #include "ui/filtered_input.h"
 #include "ui/win32/win32_api.h"
@@ -282,6 +283,47 @@ TEST_F(Win32RendererTest, MessageBoxesShowTheirCaptionAndText) {
     Click(*view, kApply);
     EXPECT_EQ(caption, "Notice");
     EXPECT_EQ(text, "Applied\r\nfine");
+}
+
+// The page refills a list when it is about to open; the open list shows
+// the new entries.
+TEST_F(Win32RendererTest, OpeningAListLetsThePageRefillItFirst) {
+    page->refillOnDropDown = true;
+    SendMessageW(w(kList), CB_SHOWDROPDOWN, TRUE, 0);
+    Pump();
+    EXPECT_EQ(page->dropDowns, 1);
+    ASSERT_EQ(SendMessageW(w(kList), CB_GETCOUNT, 0, 0), 1);
+    wchar_t entry[32] = {};
+    SendMessageW(w(kList), CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(entry));
+    EXPECT_EQ(std::wstring(entry), L"Fresh 1");
+    SendMessageW(w(kList), CB_SHOWDROPDOWN, FALSE, 0);
+    Pump();
+}
+
+// A Yes/No question: owned by the page, the buttons in the interface
+// language, the answer as given.
+TEST_F(Win32RendererTest, QuestionsAnswerYesOrNoInTheInterfaceLanguage) {
+    for (const bool yes : {true, false}) {
+        for (const int language : {0, 1}) {
+            g_iLanguage = language;
+            std::string yesText;
+            std::string noText;
+            port.onMessageBoxShown = [&](HWND box) {
+                yesText = Text(GetDlgItem(box, IDYES));
+                noText = Text(GetDlgItem(box, IDNO));
+                EXPECT_EQ(Text(GetDlgItem(box, 0xFFFF)), "Sure?\r\nReally?");
+                EXPECT_EQ(GetWindow(box, GW_OWNER), view->window());
+            };
+            port.questionAnswer = [&](const std::string&) { return yes; };
+            EXPECT_EQ(port.askYesNo(page->dialog, "Sure?\r\nReally?", "Warning"), yes);
+            EXPECT_EQ(yesText, language == 0 ? "是" : "Yes");
+            EXPECT_EQ(noText, language == 0 ? "否" : "No");
+        }
+    }
+    port.questionAnswer = nullptr;
+    port.onMessageBoxShown = nullptr;
+    EXPECT_TRUE(port.askYesNo(page->dialog, "Sure?", "Warning")) << "an automated run answers Yes";
+    EXPECT_EQ(port.shownQuestions.size(), 5u);
 }
 
 TEST_F(Win32RendererTest, ClampWarningShowsAWarningBox) {

@@ -338,6 +338,10 @@ void Win32DialogView::onCommand(int commandId, int code) {
             if (code == CBN_SELCHANGE) {
                 const int position = static_cast<int>(SendMessageW(binding->window, CB_GETCURSEL, 0, 0));
                 userAction([&] { model_.pick(id, position); });
+            } else if (code == CBN_DROPDOWN) {
+                // Before the list shows: the page may fill it afresh, and
+                // the refresh after the action puts the entries in.
+                userAction([&] { model_.dropDown(id); });
             }
             break;
         case ControlKind::Check:

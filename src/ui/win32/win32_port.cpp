@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "text/card_texts.h"
+#include "text/language.h"
 #include "ui/win32/win32_dialog_view.h"
 #include "ui/win32/win32_text.h"
+#include "volumes/volume_list.h"
 
 namespace ui {
 
@@ -14,9 +17,26 @@ std::vector<Win32Port*>& livePorts() {
     return ports;
 }
 
-// The port whose message box is on screen (one at a time: they are modal).
+// The port whose message box is on screen (one at a time: they are modal),
+// and the button an automated run presses.
 Win32Port* g_messageBoxPort = nullptr;
 UINT_PTR g_messageBoxTimer = 0;
+int g_messageBoxAutoButton = IDOK;
+
+// The Yes and No buttons of the next message box in the interface
+// language (MessageBoxW names them in the system's).
+HHOOK g_buttonHook = nullptr;
+LRESULT CALLBACK renameButtons(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE) {
+        HWND box = reinterpret_cast<HWND>(wParam);
+        SetDlgItemTextW(box, IDYES, Widen(Tr(txt::kYes)).c_str());
+        SetDlgItemTextW(box, IDNO, Widen(Tr(txt::kNo)).c_str());
+        UnhookWindowsHookEx(g_buttonHook);
+        g_buttonHook = nullptr;
+        return 0;
+    }
+    return CallNextHookEx(g_buttonHook, code, wParam, lParam);
+}
 
 constexpr UINT kCompletionMessage = WM_APP + 17;
 constexpr wchar_t kCompletionClass[] = L"trailcfg.completions";
@@ -55,18 +75,41 @@ Win32Port::~Win32Port() {
 void Win32Port::messageBox(Dialog& owner, const std::string& text, const std::string& caption, Icon icon) {
     HWND window = ownerWindow(owner);
     shownMessages.push_back({text, caption, icon, window});
-    Win32Port* const previousPort = g_messageBoxPort;
-    if (autoCloseMessageBoxes || onMessageBoxShown) {
-        g_messageBoxPort = this;
-        g_messageBoxTimer = SetTimer(nullptr, 0, 10, &Win32Port::onMessageBoxTimer);
-    }
     const UINT type =
         MB_OK | (icon == Icon::Warning ? MB_ICONWARNING : MB_ICONINFORMATION) | MB_SETFOREGROUND;
-    MessageBoxW(window, Widen(text).c_str(), Widen(caption).c_str(), type);
+    showBox(window, text, caption, type, autoCloseMessageBoxes ? IDOK : 0);
+}
+
+bool Win32Port::askYesNo(Dialog& owner, const std::string& text, const std::string& caption) {
+    HWND window = ownerWindow(owner);
+    shownQuestions.push_back({text, caption, Icon::Warning, window});
+    int autoButton = autoCloseMessageBoxes ? IDYES : 0;
+    if (questionAnswer) autoButton = questionAnswer(text) ? IDYES : IDNO;
+    g_buttonHook = SetWindowsHookExW(WH_CBT, &renameButtons, nullptr, GetCurrentThreadId());
+    const int pressed =
+        showBox(window, text, caption, MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING | MB_SETFOREGROUND, autoButton);
+    if (g_buttonHook != nullptr) UnhookWindowsHookEx(g_buttonHook);
+    g_buttonHook = nullptr;
+    return pressed == IDYES;
+}
+
+int Win32Port::showBox(HWND window, const std::string& text, const std::string& caption, UINT type, int autoButton) {
+    Win32Port* const previousPort = g_messageBoxPort;
+    const int previousButton = g_messageBoxAutoButton;
+    if (autoButton != 0 || onMessageBoxShown) {
+        g_messageBoxPort = this;
+        g_messageBoxAutoButton = autoButton;
+        g_messageBoxTimer = SetTimer(nullptr, 0, 10, &Win32Port::onMessageBoxTimer);
+    }
+    const int pressed = MessageBoxW(window, Widen(text).c_str(), Widen(caption).c_str(), type);
     if (g_messageBoxTimer != 0) KillTimer(nullptr, g_messageBoxTimer);
     g_messageBoxTimer = 0;
     g_messageBoxPort = previousPort;
+    g_messageBoxAutoButton = previousButton;
+    return pressed;
 }
+
+std::vector<volumes::Volume> Win32Port::cardVolumes() { return volumes::ListCardVolumes(); }
 
 void CALLBACK Win32Port::onMessageBoxTimer(HWND, UINT, UINT_PTR id, DWORD) {
     // Runs inside the message box's own loop: the box is the active window
@@ -81,7 +124,7 @@ void CALLBACK Win32Port::onMessageBoxTimer(HWND, UINT, UINT_PTR id, DWORD) {
     Win32Port* port = g_messageBoxPort;
     if (port == nullptr) return;
     if (port->onMessageBoxShown) port->onMessageBoxShown(box);
-    if (port->autoCloseMessageBoxes) PostMessageW(box, WM_COMMAND, IDOK, 0);
+    if (g_messageBoxAutoButton != 0) PostMessageW(box, WM_COMMAND, static_cast<WPARAM>(g_messageBoxAutoButton), 0);
 }
 
 std::optional<std::string> Win32Port::chooseFolder(Dialog& owner, const std::string& start) {

@@ -1,7 +1,9 @@
 // The platform port on Windows: message boxes (MessageBoxW), the folder
 // chooser (IFileOpenDialog picking folders), the one-second clock timer
 // (SetTimer), the PC clock, the system language (GetSystemDefaultLangID),
-// the working directory (GetCurrentDirectoryW) and work off the UI thread.
+// the working directory (GetCurrentDirectoryW), work off the UI thread, the
+// card volumes and the Yes/No question (MessageBoxW with its buttons in the
+// interface language).
 #pragma once
 
 #include <atomic>
@@ -37,6 +39,8 @@ public:
     // A thread per piece of work; done comes back as a message to a
     // message-only window of the port, so modal loops deliver it too.
     void runInBackground(Dialog& owner, std::function<void()> work, std::function<void()> done) override;
+    std::vector<volumes::Volume> cardVolumes() override;
+    bool askYesNo(Dialog& owner, const std::string& text, const std::string& caption) override;
 
     // --- for automated runs (no one to press OK) ---
     struct ShownMessage {
@@ -48,8 +52,13 @@ public:
     // Every message box shown, in order.
     std::vector<ShownMessage> shownMessages;
     // When set, a message box presses its OK button as soon as it is on
-    // screen, after onMessageBoxShown has seen it.
+    // screen, after onMessageBoxShown has seen it (a question presses Yes,
+    // so that writes go on as they would without the question).
     bool autoCloseMessageBoxes = false;
+    // Every Yes/No question shown, in order (icon: Warning).
+    std::vector<ShownMessage> shownQuestions;
+    // When set, answers the questions in place of the user.
+    std::function<bool(const std::string& text)> questionAnswer;
     std::function<void(HWND box)> onMessageBoxShown;
     // When set, answers in place of the folder dialog.
     std::function<std::optional<std::string>(const std::string& start)> folderChooser;
@@ -64,6 +73,8 @@ public:
 private:
     static void CALLBACK onTimer(HWND, UINT, UINT_PTR id, DWORD);
     static void CALLBACK onMessageBoxTimer(HWND, UINT, UINT_PTR id, DWORD);
+    // Shows a message box, pressing `autoButton` in automated runs.
+    int showBox(HWND window, const std::string& text, const std::string& caption, UINT type, int autoButton);
     friend void NotifyViewClosed(const Dialog* dialog);
 
     static LRESULT CALLBACK onCompletionMessage(HWND window, UINT message, WPARAM, LPARAM);

@@ -1,0 +1,143 @@
+// The card picker and the question before writing on the real Qt renderer,
+// with a FAT image mounted as the card (root, as in CI): the user opens the
+// list, picks the card, generates onto it, then into a subfolder and is
+// asked first. Screenshots of the open list and of the question, in both
+// languages, go to <build>/screenshots/ (the whole screen on a real display).
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <filesystem>
+
+#include "pages/camera_page.h"
+#include "qt/qt_test_support.h"
+#include "settings/diag.h"
+#include "settings/file_fakes.h"
+#include "settings/save_dir.h"
+#include "support/mounted_image.h"
+#include "support/test_support.h"
+#include "text/language.h"
+#include "ui/qt/qt_dialog_view.h"
+#include "ui/qt/qt_port.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using P = CameraPage;
+using qt_test::screenshotPath;
+using qt_test::widget;
+
+// What the user sees: the whole screen on a real display; offscreen, the
+// window with the popup or message box drawn where it stands.
+bool saveScreen(QWidget* window, QWidget* over, const char* name) {
+    QPixmap shot;
+    if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+        QTest::qWait(500);  // the window manager maps and the server paints
+        shot = window->screen()->grabWindow(0);
+    } else {
+        const QRect base(window->mapToGlobal(QPoint()), window->size());
+        const QRect top(over->mapToGlobal(QPoint()), over->size());
+        const QRect all = base.united(top);
+        shot = QPixmap(all.size());
+        shot.fill(Qt::darkGray);
+        QPainter painter(&shot);
+        painter.drawPixmap(base.topLeft() - all.topLeft(), window->grab());
+        painter.drawPixmap(top.topLeft() - all.topLeft(), over->grab());
+    }
+    return shot.save(screenshotPath(name));
+}
+
+class CardPickerOnQt : public testing_support::GlobalsTest {
+protected:
+    void SetUp() override {
+        GlobalsTest::SetUp();
+        if (!card_.mounted()) GTEST_SKIP() << card_.skipReason();
+        g_iCameraModel = 1;
+    }
+
+    // The list entry that names the mounted card.
+    static int entryOfCard(QComboBox* list, const fs::path& root) {
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->itemText(i).endsWith(QString::fromStdString(root.string()))) return i;
+        }
+        return -1;
+    }
+
+    DiagCapture quiet_;
+    file_fakes::ScopedTimeZone zone_{"UTC"};
+    testing_support::MountedImage card_{testing_support::ImageKind::Fat16Fuse, dir_.path(), "TRAILCAM"};
+    ui::QtPort port_;
+};
+
+TEST_F(CardPickerOnQt, PickTheCardGenerateAndGetAskedBeforeASubfolder) {
+    const fs::path subfolder = card_.root() / "DCIM";
+    fs::create_directory(subfolder);
+    for (const int language : {1, 0}) {
+        SCOPED_TRACE(language);
+        const char* suffix = language == 1 ? "en" : "zh";
+        g_iLanguage = language;
+        g_strSaveDir = dir_.path().string();  // the PC's own disk, as after a start in the home folder
+        CameraPage page(port_);
+        page.open();
+        ui::QtDialogView view(page.dialog());
+        view.show();
+        QApplication::processEvents();
+
+        // Opening the list lists the card; picking it makes its root the save path.
+        auto* list = widget<QComboBox>(view, P::kCardList);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->accessibleName(), language == 1 ? "Memory Card" : "存储卡");
+        list->showPopup();
+        QApplication::processEvents();
+        const int entry = entryOfCard(list, card_.root());
+        ASSERT_GE(entry, 0) << "the mounted FAT image is not in the list";
+        EXPECT_TRUE(list->itemText(entry).contains(QStringLiteral(", FAT, ")));
+        EXPECT_TRUE(
+            saveScreen(&view, list->view()->window(), (std::string("card_picker_") + suffix).c_str()));
+        list->hidePopup();
+        QApplication::processEvents();
+        list->setCurrentIndex(entry);
+        emit list->activated(entry);
+        EXPECT_EQ(g_strSaveDir, card_.root().string());
+        EXPECT_EQ(widget<QLineEdit>(view, P::kPath)->text().toStdString(), card_.root().string());
+
+        if (language == 1) {
+            // Onto the card's root: no question; the card may be removed.
+            port_.autoCloseMessageBoxes = true;
+            widget<QPushButton>(view, P::kGenerate)->click();
+            EXPECT_TRUE(port_.shownQuestions.empty());
+            ASSERT_EQ(port_.shownMessages.size(), 1u);
+            EXPECT_EQ(port_.shownMessages[0].text,
+                      "Generate Success!\r\nThe memory card can now be removed safely.");
+            EXPECT_EQ(testing_support::ReadAll(card_.root() / "menu.dat").size(), 44u);
+        }
+
+        // Into a subfolder of the card: asked first; No writes nothing.
+        port_.folderChooser = [&](const std::string&) { return subfolder.string(); };
+        widget<QPushButton>(view, P::kBrowse)->click();
+        port_.shownQuestions.clear();
+        port_.questionAnswer = [](const std::string&) { return false; };
+        port_.onMessageBoxShown = [&](QMessageBox& box) {
+            EXPECT_EQ(box.icon(), QMessageBox::Warning);
+            EXPECT_TRUE(saveScreen(&view, &box, (std::string("card_question_") + suffix).c_str()));
+        };
+        widget<QPushButton>(view, P::kGenerate)->click();
+        port_.onMessageBoxShown = nullptr;
+        ASSERT_EQ(port_.shownQuestions.size(), 1u);
+        EXPECT_EQ(
+            port_.shownQuestions[0].text.rfind(language == 1 ? "The save path is a folder on the memory card"
+                                                             : "保存路径是存储卡上的一个文件夹",
+                                               0),
+            0u);
+        EXPECT_FALSE(fs::exists(subfolder / "menu.dat"));
+        view.close();
+    }
+}
+
+}  // namespace
