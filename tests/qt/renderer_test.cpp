@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QDir>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -209,8 +210,12 @@ TEST_F(RendererTest, QuestionsAnswerYesOrNoInTheInterfaceLanguage) {
             port.onMessageBoxShown = [&](QMessageBox& box) {
                 EXPECT_EQ(box.icon(), QMessageBox::Warning);
                 EXPECT_EQ(box.text(), "Sure?\nReally?");
-                for (QAbstractButton* button : box.buttons()) buttons << button->text();
-                defaultButton = box.defaultButton()->text();
+                // Without the keyboard mnemonics the window system may add.
+                const auto caption = [](QString text) {
+                    return text.remove(QRegularExpression(QStringLiteral("\\(&.\\)"))).remove(QLatin1Char('&'));
+                };
+                for (QAbstractButton* button : box.buttons()) buttons << caption(button->text());
+                defaultButton = caption(box.defaultButton()->text());
             };
             port.questionAnswer = [&](const std::string& text) {
                 EXPECT_EQ(text, "Sure?\r\nReally?");

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "text/card_texts.h"
+#include "text/box_texts.h"
 #include "text/language.h"
 #include "ui/win32/win32_dialog_view.h"
 #include "ui/win32/win32_text.h"
