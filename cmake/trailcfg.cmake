@@ -5,6 +5,11 @@ function(trailcfg_warnings target)
     target_compile_options(${target} PRIVATE /W4 /utf-8)
   else()
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    # GCC 12 reports a false -Wrestrict inside std::string concatenation at
+    # -O2 (GCC bug 105329); the mingw-w64 build meets it in many places.
+    if(MINGW AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      target_compile_options(${target} PRIVATE -Wno-restrict)
+    endif()
     if(TRAILCFG_WERROR)
       target_compile_options(${target} PRIVATE -Werror)
     endif()

@@ -1,20 +1,18 @@
-// The operating-system side of safe_file.h: stdio with a real sync to the
-// medium, the atomic rename, and a reader that never opens anything but a
-// regular file of the expected size.
-#include <cerrno>
-#include <cstdio>
-
-#include "settings/safe_file.h"
-
-#ifdef _WIN32
-#include <io.h>
-#include <sys/stat.h>
-#include <windows.h>
-#else
+// The operating-system side of safe_file.h on POSIX systems: stdio with a
+// real sync to the medium, the atomic rename, and readers that never open
+// anything but a regular file of the expected size. Windows has its own in
+// platform_file_windows.cpp.
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
+
+#include <cerrno>
+#include <cstdio>
+#include <limits>
+#include <system_error>
+
+#include "settings/safe_file.h"
 
 namespace {
 
@@ -25,11 +23,7 @@ class StdioFileLayer final : public FileLayer {
 public:
     int create(const std::filesystem::path& path, void** handle) override {
         errno = 0;
-#ifdef _WIN32
-        FILE* file = _wfopen(path.c_str(), L"wb");
-#else
         FILE* file = std::fopen(path.c_str(), "wb");
-#endif
         if (file == nullptr) return lastError();
         *handle = file;
         return 0;
@@ -47,17 +41,11 @@ public:
     }
 
     int sync(void* handle) override {
-        errno = 0;
-#ifdef _WIN32
-        // _commit calls FlushFileBuffers.
-        return _commit(_fileno(static_cast<FILE*>(handle))) == 0 ? 0 : lastError();
-#else
         int fd = fileno(static_cast<FILE*>(handle));
         while (fsync(fd) != 0) {
             if (errno != EINTR) return lastError();
         }
         return 0;
-#endif
     }
 
     int close(void* handle) override {
@@ -68,30 +56,8 @@ public:
     }
 
     int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-#ifdef _WIN32
-        // std::rename fails on an existing target with some runtimes.
-        if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            return 0;
-        switch (GetLastError()) {
-            case ERROR_FILE_NOT_FOUND:
-            case ERROR_PATH_NOT_FOUND:
-                return ENOENT;
-            case ERROR_ACCESS_DENIED:
-                return EACCES;
-            case ERROR_WRITE_PROTECT:
-                return EROFS;
-            case ERROR_DISK_FULL:
-            case ERROR_HANDLE_DISK_FULL:
-                return ENOSPC;
-            case ERROR_FILENAME_EXCED_RANGE:
-                return ENAMETOOLONG;
-            default:
-                return EIO;
-        }
-#else
         errno = 0;
         return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : lastError();
-#endif
     }
 
     int remove(const std::filesystem::path& path) override {
@@ -101,10 +67,6 @@ public:
     }
 
     int syncFolder(const std::filesystem::path& folder) override {
-#ifdef _WIN32
-        (void)folder;  // MOVEFILE_WRITE_THROUGH already waited for the rename
-        return 0;
-#else
         const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0) return lastError();
         int result = 0;
@@ -117,7 +79,6 @@ public:
         }
         ::close(fd);
         return result;
-#endif
     }
 };
 
@@ -128,17 +89,16 @@ FileLayer& RealFileLayer() {
     return layer;
 }
 
+int32_t FileSizeOf(const std::filesystem::path& path) {
+    // stat() follows symbolic links; only a regular file has a size worth
+    // opening for (a FIFO would block, a device never ends).
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
+    constexpr auto kMax = static_cast<off_t>(std::numeric_limits<int32_t>::max());
+    return static_cast<int32_t>(info.st_size > kMax ? kMax : info.st_size);
+}
+
 bool ReadExactFile(const std::filesystem::path& path, std::span<uint8_t> out) {
-#ifdef _WIN32
-    FILE* file = _wfopen(path.c_str(), L"rb");
-    if (file == nullptr) return false;
-    struct _stat64 info {};
-    bool ok = _fstat64(_fileno(file), &info) == 0 && (info.st_mode & _S_IFMT) == _S_IFREG &&
-              info.st_size == static_cast<__int64>(out.size()) &&
-              std::fread(out.data(), 1, out.size(), file) == out.size();
-    std::fclose(file);
-    return ok;
-#else
     // O_NONBLOCK: should a FIFO have taken the file's place since it was
     // checked, the open returns instead of waiting for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -157,5 +117,6 @@ bool ReadExactFile(const std::filesystem::path& path, std::span<uint8_t> out) {
     }
     ::close(fd);
     return ok;
-#endif
 }
+
+#endif  // !_WIN32

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <limits>
 #include <system_error>
 
 namespace {
@@ -131,15 +130,4 @@ SaveResult SaveFileReplacing(const std::filesystem::path& target, std::span<cons
     result.error = errorOf(err, SaveStep::Write, target, bytes.size());
     layer.remove(temp);
     return result;
-}
-
-int32_t FileSizeOf(const std::filesystem::path& path) {
-    std::error_code error;
-    // status() follows symbolic links; only a regular file has a size worth
-    // opening for (a FIFO would block, a device never ends).
-    if (!std::filesystem::is_regular_file(std::filesystem::status(path, error)) || error) return 0;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) return 0;
-    constexpr auto kMax = static_cast<std::uintmax_t>(std::numeric_limits<int32_t>::max());
-    return static_cast<int32_t>(size > kMax ? kMax : size);
 }

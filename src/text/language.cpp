@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 int g_iLanguage = 1;
 
 bool IsChinesePrcLocaleName(std::string_view name) {
@@ -11,9 +15,14 @@ bool IsChinesePrcLocaleName(std::string_view name) {
 }
 
 bool SystemLanguageIsChinesePrc() {
+#ifdef _WIN32
+    // Chinese (PRC) only; Taiwan (0x0404), Hong Kong and the rest are not.
+    return GetSystemDefaultLangID() == 0x0804;
+#else
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
         if (value != nullptr && *value != '\0') return IsChinesePrcLocaleName(value);
     }
     return false;
+#endif
 }

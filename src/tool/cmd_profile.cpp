@@ -6,6 +6,7 @@
 #include "camera/menu_record.h"
 #include "profile/profile.h"
 #include "settings/local_time.h"
+#include "settings/save_dir.h"
 #include "settings/send_settings.h"
 #include "tool/commands.h"
 #include "tool/tool_args.h"
@@ -29,7 +30,7 @@ int RunExportProfile(const ProfileOptions& options) {
     if (!found.cfgBin) throw ToolError(kExitFailed, Quoted(options.dir) + " holds no CFG.BIN");
     if (!found.menuDat) throw ToolError(kExitFailed, Quoted(options.dir) + " holds no menu.dat");
 
-    const profile::Outcome written = profile::WriteProfileFile(options.file, read, options.withPasswords);
+    const profile::Outcome written = profile::WriteProfileFile(Utf8Path(options.file), read, options.withPasswords);
     if (!written) throw ToolError(kExitFailed, Quoted(options.file) + ": " + written.message);
     return kExitOk;
 }

@@ -7,6 +7,7 @@
 #include "settings/cfg_bin_store.h"
 #include "profile/record_fields.h"
 #include "profile/value_captions.h"
+#include "settings/save_dir.h"
 #include "tool/commands.h"
 #include "tool/tool_args.h"
 #include "tool/tool_error.h"
@@ -20,7 +21,7 @@ using namespace profile;
 
 template <std::size_t N>
 void readImage(const std::string& file, uint8_t (&image)[N]) {
-    if (!ReadExactFile(file, image)) {
+    if (!ReadExactFile(Utf8Path(file), image)) {
         throw ToolError(kExitFailed, Quoted(file) + " cannot be read as " + std::to_string(N) + " bytes");
     }
 }
@@ -87,7 +88,7 @@ int showMenu(const ShowOptions& options, std::ostream& out) {
 int RunShow(const ShowOptions& options, std::ostream& out) {
     CheckRegularFile(options.file);
     std::error_code ec;
-    const auto size = std::filesystem::file_size(options.file, ec);
+    const auto size = std::filesystem::file_size(Utf8Path(options.file), ec);
     if (ec) throw ToolError(kExitFailed, Quoted(options.file) + " cannot be read: " + ec.message());
     if (size == kSendSetSize) return showCfg(options, out);
     if (size == kMenuRecordSize) return showMenu(options, out);

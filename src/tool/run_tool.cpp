@@ -57,6 +57,8 @@ int runTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
     CLI::App app{"Shows and generates the trail camera's CFG.BIN (4G settings) and menu.dat (camera menu).",
                  "trailcfg-tool"};
     app.require_subcommand(1);
+    // "/x" is a path here, never an option (CLI11 takes it for one on Windows).
+    app.allow_windows_style_options(false);
     app.footer(kFooter);
     app.set_version_flag("--version", "trailcfg-tool " TRAILCFG_VERSION, "Print the program version");
     app.set_help_all_flag("--help-all", "Print the help of every command");

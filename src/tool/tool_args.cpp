@@ -1,8 +1,10 @@
 #include "tool/tool_args.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
+#include "settings/save_dir.h"
 #include "tool/tool_error.h"
 #include "volumes/card_check.h"
 
@@ -26,18 +28,20 @@ bool readDigits(const std::string& text, std::size_t pos, std::size_t count, int
 
 void CheckSaveDir(const std::string& dir) {
     if (dir.empty()) BadInput("the folder name is empty");
-    if (dir.size() > kSaveDirMaxChars) {
+    // Characters, not bytes: a Chinese character takes three bytes of UTF-8.
+    const auto characters = std::count_if(dir.begin(), dir.end(), [](unsigned char c) { return (c & 0xC0) != 0x80; });
+    if (static_cast<std::size_t>(characters) > kSaveDirMaxChars) {
         BadInput("folder " + Quoted(dir) + " is longer than " + std::to_string(kSaveDirMaxChars) + " characters");
     }
     std::error_code ec;
-    const auto status = std::filesystem::status(dir, ec);
+    const auto status = std::filesystem::status(Utf8Path(dir), ec);
     if (!std::filesystem::exists(status)) BadInput("folder " + Quoted(dir) + " does not exist");
     if (!std::filesystem::is_directory(status)) BadInput(Quoted(dir) + " is not a folder");
 }
 
 void CheckRegularFile(const std::string& path) {
     std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
+    const auto status = std::filesystem::status(Utf8Path(path), ec);
     if (!std::filesystem::exists(status)) BadInput(Quoted(path) + " does not exist");
     if (!std::filesystem::is_regular_file(status)) BadInput(Quoted(path) + " is not a regular file");
 }

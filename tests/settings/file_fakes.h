@@ -1,13 +1,16 @@
 // Test helpers for the file stores: a file layer that fails one step on
-// purpose, a small tmpfs that can be filled up or made read-only, the byte
-// transform written out independently of the production header, and the
-// bytes of a record.
+// purpose, a small tmpfs that can be filled up or made read-only (Linux),
+// the byte transform written out independently of the production header,
+// and the bytes of a record.
 #pragma once
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#ifdef __linux__
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstdint>
@@ -93,6 +96,7 @@ private:
     FileLayer* previous_;
 };
 
+#ifdef __linux__
 // A tmpfs of a few KiB mounted on a fresh folder for the life of the object.
 // Mounting needs root with CAP_SYS_ADMIN; where it is not allowed, error()
 // says why and the test skips.
@@ -150,6 +154,7 @@ private:
     bool mounted_ = false;
     std::string error_;
 };
+#endif  // __linux__
 
 // The file bytes, transformed the way the camera expects, computed here
 // without the production header.
@@ -179,25 +184,43 @@ std::vector<uint8_t> bytesOf(const T& value) {
 // The line that closes every save's diagnostic output.
 inline const std::string kUnderscores(48, '_');
 
-// Sets TZ for the life of the object and restores the previous value.
+// Sets an environment variable (nullptr: removes it).
+inline void SetEnv(const char* name, const char* value) {
+#ifdef _WIN32
+    _putenv_s(name, value != nullptr ? value : "");
+#else
+    if (value != nullptr)
+        ::setenv(name, value, 1);
+    else
+        ::unsetenv(name);
+#endif
+}
+
+// Sets TZ (POSIX form, "UTC-8" is UTC+08:00, which the Windows C runtime
+// reads the same way) for the life of the object and restores the previous
+// value.
 class ScopedTimeZone {
 public:
     explicit ScopedTimeZone(const char* tz) {
         if (const char* old = std::getenv("TZ")) previous_ = old;
-        ::setenv("TZ", tz, 1);
-        ::tzset();
+        SetEnv("TZ", tz);
+        reload();
     }
     ~ScopedTimeZone() {
-        if (previous_)
-            ::setenv("TZ", previous_->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
+        SetEnv("TZ", previous_ ? previous_->c_str() : nullptr);
+        reload();
     }
     ScopedTimeZone(const ScopedTimeZone&) = delete;
     ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
 
 private:
+    static void reload() {
+#ifdef _WIN32
+        _tzset();
+#else
+        ::tzset();
+#endif
+    }
     std::optional<std::string> previous_;
 };
 

@@ -1,9 +1,14 @@
 #include "settings/safe_file.h"
 
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -105,7 +110,9 @@ TEST_F(SafeFileTest, ErrnoValuesNameTheCause) {
         {Step::Create, ENAMETOOLONG, SaveError::NameTooLong},
         {Step::Create, EISDIR, SaveError::TargetIsFolder},
         {Step::Write, ENOSPC, SaveError::NoSpace},
+#ifdef EDQUOT
         {Step::Flush, EDQUOT, SaveError::NoSpace},
+#endif
         {Step::Close, ENOSPC, SaveError::NoSpace},
         {Step::Sync, EIO, SaveError::IoError},
         {Step::Rename, EISDIR, SaveError::TargetIsFolder},
@@ -137,6 +144,7 @@ TEST(SaveErrorText, EveryErrorHasItsOwnPhrase) {
     EXPECT_STREQ(SaveErrorText(SaveError::ReadOnly), "the card is read-only");
 }
 
+#ifndef _WIN32
 // A save killed at any moment leaves the target exactly old or exactly new,
 // never a mixture or a truncated file.
 TEST_F(SafeFileTest, KilledSaveLeavesOldOrNewContents) {
@@ -158,6 +166,35 @@ TEST_F(SafeFileTest, KilledSaveLeavesOldOrNewContents) {
         EXPECT_TRUE(now == a || now == b) << "round " << round << ": " << now.size() << " bytes";
     }
 }
+#endif
+
+#ifdef _WIN32
+// An old file with the read-only attribute cannot be replaced: the save
+// says the card is read-only and the file stays as it was.
+TEST_F(SafeFileTest, ReadOnlyAttributeKeepsTheTarget) {
+    WriteAll(target(), kOld);
+    ASSERT_TRUE(SetFileAttributesW(target().c_str(), FILE_ATTRIBUTE_READONLY));
+    const SaveResult result = SaveFileReplacing(target(), kNew);
+    SetFileAttributesW(target().c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(result.error, SaveError::ReadOnly);
+    EXPECT_EQ(ReadAll(target()), kOld);
+    EXPECT_FALSE(fs::exists(temp()));
+}
+
+// A folder path beyond MAX_PATH (260) is saved into through the
+// extended-length form.
+TEST_F(SafeFileTest, PathsLongerThanMaxPathWork) {
+    fs::path deep = dir_.path();
+    while (deep.native().size() < 300) deep /= std::wstring(60, L'd');
+    const fs::path extended = L"\\\\?\\" + deep.native();
+    ASSERT_TRUE(fs::create_directories(extended));
+    ASSERT_TRUE(SaveFileReplacing(deep / "CFG.BIN", kNew));
+    std::vector<uint8_t> out(kNew.size());
+    EXPECT_EQ(FileSizeOf(deep / "CFG.BIN"), static_cast<int32_t>(kNew.size()));
+    EXPECT_TRUE(ReadExactFile(deep / "CFG.BIN", out));
+    EXPECT_EQ(out, kNew);
+}
+#endif
 
 // Readers accept only a regular file of the exact size, and never block on
 // or run away with a special file.
@@ -187,6 +224,21 @@ TEST_F(ReaderTest, WrongSizesAreRefused) {
     }
 }
 
+#ifdef _WIN32
+// A device name opens the device in any folder (...\NUL is the null
+// device); neither it nor a folder is ever read.
+TEST_F(ReaderTest, DevicesAndFoldersHaveNoSizeAndAreNotRead) {
+    fs::create_directory(file("folder"));
+    std::vector<uint8_t> out(1320);
+    for (const char* name : {"NUL", "CON", "folder", "missing"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(FileSizeOf(file(name)), 0);
+        EXPECT_FALSE(ReadExactFile(file(name), out));
+    }
+    EXPECT_EQ(FileSizeOf(L"\\\\.\\NUL"), 0);
+    EXPECT_FALSE(ReadExactFile(L"\\\\.\\NUL", out));
+}
+#else
 TEST_F(ReaderTest, SpecialFilesHaveNoSizeAndAreNotRead) {
     ASSERT_EQ(mkfifo(file("fifo").c_str(), 0600), 0) << std::strerror(errno);
     fs::create_directory(file("folder"));
@@ -206,6 +258,7 @@ TEST_F(ReaderTest, SymbolicLinkToARegularFileIsFollowed) {
     std::vector<uint8_t> out(44);
     EXPECT_TRUE(ReadExactFile(file("link"), out));
 }
+#endif
 
 TEST_F(ReaderTest, HugeFileSizeSaturates) {
     WriteAll(file("huge"), {});

@@ -2,7 +2,12 @@
 // cards, a missing folder, a folder in the file's place, a name too long,
 // and readers fed files of the wrong kind or size.
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -50,8 +55,8 @@ void PrintTo(const Store& store, std::ostream* out) { *out << store.name; }
 class StoreFilesTest : public GlobalsTest, public ::testing::WithParamInterface<Store> {
 protected:
     const Store& store() const { return GetParam(); }
-    fs::path file() const { return fs::path(g_strSaveDir) / store().fileName; }
-    fs::path temp() const { return fs::path(g_strSaveDir) / (std::string(store().fileName) + ".tmp"); }
+    fs::path file() const { return SaveDirFile(store().fileName); }
+    fs::path temp() const { return SaveDirFile((std::string(store().fileName) + ".tmp").c_str()); }
     std::string pathText() const { return PathText(file()); }
 
     // Saves a valid file and returns its bytes; the record is then changed
@@ -73,6 +78,7 @@ protected:
     }
 };
 
+#ifdef __linux__
 TEST_P(StoreFilesTest, ReadOnlyCardKeepsTheOldFile) {
     ScratchMount card(dir_.path() / "card", 64);
     if (!card.mounted()) GTEST_SKIP() << card.error();
@@ -128,6 +134,42 @@ TEST_P(StoreFilesTest, PermissionErrorOnAFullCardSaysFull) {
     EXPECT_EQ(store().write().error, SaveError::NoSpace);
     EXPECT_EQ(ReadAll(file()), old);
     EXPECT_FALSE(fs::exists(temp()));
+}
+#endif  // __linux__
+
+#ifdef _WIN32
+// Windows stand-in for the read-only card: the old file carries the
+// read-only attribute.
+TEST_P(StoreFilesTest, ReadOnlyFileKeepsTheOldFile) {
+    const auto old = saveOldFile();
+    ASSERT_TRUE(SetFileAttributesW(file().c_str(), FILE_ATTRIBUTE_READONLY));
+    DiagCapture diag;
+    const SaveResult result = store().write();
+    SetFileAttributesW(file().c_str(), FILE_ATTRIBUTE_NORMAL);
+
+    EXPECT_EQ(result.error, SaveError::ReadOnly);
+    EXPECT_NE(diag.text().find(causeLine(SaveError::ReadOnly) + kUnderscores + "\n"), std::string::npos)
+        << diag.text();
+    EXPECT_EQ(ReadAll(file()), old);
+    EXPECT_FALSE(fs::exists(temp()));
+}
+#endif
+
+// The save directory is UTF-8; a folder named in Chinese is the folder
+// written to, and the diagnostic lines name it in UTF-8.
+TEST_P(StoreFilesTest, FolderWithAChineseName) {
+    const fs::path folder = dir_.path() / fs::path(u8"相机存储卡");
+    fs::create_directory(folder);
+    g_strSaveDir = PathText(folder);
+    store().setValid();
+    DiagCapture diag;
+    ASSERT_TRUE(store().write());
+    EXPECT_EQ(ReadAll(folder / store().fileName).size(), store().size);
+    EXPECT_NE(diag.text().find(PathText(folder / store().fileName)), std::string::npos) << diag.text();
+    EXPECT_NE(diag.text().find("\xE7\x9B\xB8\xE6\x9C\xBA"), std::string::npos) << "UTF-8 of the folder name";
+    store().change();
+    EXPECT_EQ(store().read(), 1);
+    EXPECT_EQ(ReadAll(folder / store().fileName), ReadAll(file()));
 }
 
 TEST_P(StoreFilesTest, MissingFolder) {
@@ -186,9 +228,11 @@ TEST_P(StoreFilesTest, ReaderRefusesWrongSizesAndSpecialFiles) {
              WriteAll(p, b);
          },
          static_cast<int>(size) + 1},
+#ifndef _WIN32
         {"FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, 0},
-        {"folder", [](const fs::path& p) { fs::create_directory(p); }, 0},
         {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, 0},
+#endif
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }, 0},
         {"missing", [](const fs::path&) {}, 0},
         {"huge sparse file",
          [](const fs::path& p) {
@@ -215,6 +259,7 @@ TEST_P(StoreFilesTest, ReaderRefusesWrongSizesAndSpecialFiles) {
     }
 }
 
+#ifndef _WIN32
 TEST_P(StoreFilesTest, ReaderFollowsASymbolicLinkToAValidFile) {
     saveOldFile();
     fs::rename(file(), dir_.path() / "real");
@@ -224,6 +269,7 @@ TEST_P(StoreFilesTest, ReaderFollowsASymbolicLinkToAValidFile) {
     EXPECT_EQ(store().read(), 1);
     EXPECT_NE(diag.text().find("Open file - \"" + pathText() + "\" success!\n"), std::string::npos);
 }
+#endif
 
 INSTANTIATE_TEST_SUITE_P(BothFiles, StoreFilesTest, ::testing::ValuesIn(kStores),
                          [](const ::testing::TestParamInfo<Store>& info) {

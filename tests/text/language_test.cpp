@@ -8,7 +8,7 @@
 
 namespace {
 
-void setVar(const char* name, const char* value) {
+[[maybe_unused]] void setVar(const char* name, const char* value) {
 #ifdef _WIN32
     _putenv_s(name, value);
 #else
@@ -16,7 +16,7 @@ void setVar(const char* name, const char* value) {
 #endif
 }
 
-void unsetVar(const char* name) {
+[[maybe_unused]] void unsetVar(const char* name) {
 #ifdef _WIN32
     _putenv_s(name, "");
 #else
@@ -40,6 +40,7 @@ TEST(LocaleChoice, OnlyZhCnWithOptionalCodesetOrModifierIsChinesePrc) {
         EXPECT_EQ(IsChinesePrcLocaleName(c.name), c.chinesePrc) << '"' << c.name << '"';
 }
 
+#ifndef _WIN32
 // Sets LC_ALL, LC_MESSAGES and LANG for one test and restores them after.
 class LocaleEnvTest : public ::testing::Test {
 protected:
@@ -97,5 +98,16 @@ TEST_F(LocaleEnvTest, EmptyVariableIsSkipped) {
     setVar("LANG", "zh_CN.UTF-8");
     EXPECT_TRUE(SystemLanguageIsChinesePrc());
 }
+
+#else
+// Windows decides by the system's default language alone. CTest runs this
+// under Wine once with a Chinese (PRC) and once with a Chinese (Taiwan)
+// system locale and says which through TRAILCFG_EXPECT_CHINESE_PRC.
+TEST(SystemLanguage, ChinesePrcOnlyForTheSystemLanguage0x0804) {
+    const char* expected = std::getenv("TRAILCFG_EXPECT_CHINESE_PRC");
+    if (expected == nullptr) GTEST_SKIP() << "run by CTest with a chosen system locale";
+    EXPECT_EQ(SystemLanguageIsChinesePrc(), std::string(expected) == "1");
+}
+#endif
 
 }  // namespace

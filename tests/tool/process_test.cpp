@@ -46,4 +46,71 @@ TEST(ProcessTest, TheProgramReturnsTheToolsExitCodesAndWritesErrorsToStderr) {
 
 }  // namespace
 }  // namespace tool_test
+
+#else  // _WIN32
+
+namespace tool_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the program through the command interpreter with a wide command line
+// (as Explorer or a console would pass it), output into files.
+class ProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(program_)) GTEST_SKIP() << "build the trailcfg-tool target first";
+    }
+    int run(const std::wstring& args) {
+        const std::wstring command = L"\"\"" + program_.native() + L"\" " + args + L" >\"" + (dir_.path() / "out").native() +
+                                     L"\" 2>\"" + (dir_.path() / "err").native() + L"\"\"";
+        return _wsystem(command.c_str());
+    }
+    std::string text(const char* name) const {
+        const auto bytes = testing_support::ReadAll(dir_.path() / name);
+        return std::string(bytes.begin(), bytes.end());
+    }
+
+    fs::path program_ = fs::absolute(fs::path(TRAILCFG_BINARY_DIR) / "src/tool/trailcfg-tool.exe").make_preferred();
+    testing_support::TempDir dir_;
+};
+
+TEST_F(ProcessTest, TheProgramReturnsTheToolsExitCodesAndWritesErrorsToStderr) {
+    EXPECT_EQ(run(L"--help"), 0);
+    EXPECT_NE(text("out").find("Exit codes:"), std::string::npos);
+
+    EXPECT_EQ(run(L"show \"" + (dir_.path() / "missing").native() + L"\""), 3);
+    EXPECT_TRUE(text("out").empty());
+    EXPECT_EQ(text("err").rfind("trailcfg-tool: ", 0), 0u) << text("err");
+}
+
+// A folder named in Chinese arrives through the wide command line, is the
+// folder written to, and is printed in UTF-8 with backslashes only; a
+// redirected output keeps the Linux bytes (no CR is added).
+TEST_F(ProcessTest, ChineseFolderThroughTheCommandLine) {
+    const fs::path card = dir_.path() / fs::path(u8"相机卡");
+    fs::create_directory(card);
+    testing_support::WriteAll(dir_.path() / "menu.json", {'{', '}'});
+    const std::wstring cardArg = fs::path(card).native();
+    ASSERT_EQ(run(L"generate-menu \"" + cardArg + L"\" --from \"" + (dir_.path() / "menu.json").native() +
+                  L"\" --time 2026-03-04T05:06:07"),
+              0)
+        << text("err");
+    EXPECT_EQ(fs::file_size(card / "menu.dat"), 44u);
+    const std::u8string shown = (card / "menu.dat").u8string();
+    EXPECT_NE(text("out").find("Open file - \"" + std::string(shown.begin(), shown.end()) + "\" success!\n"),
+              std::string::npos)
+        << text("out");
+    EXPECT_EQ(text("out").find('\r'), std::string::npos);
+    EXPECT_EQ(text("out").find('/'), std::string::npos);
+}
+
+// "/name" is a path (a folder at the drive's root), never an option.
+TEST_F(ProcessTest, SlashArgumentsAreNotOptions) {
+    EXPECT_EQ(run(L"dump-menu /no-such-folder-of-trailcfg"), 3);
+    EXPECT_NE(text("err").find("\"/no-such-folder-of-trailcfg\" does not exist"), std::string::npos) << text("err");
+}
+
+}  // namespace
+}  // namespace tool_test
 #endif
