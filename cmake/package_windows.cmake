@@ -1,25 +1,18 @@
-# The Windows delivery: `cpack` in a Windows build folder makes
-# trailcfg-<version>-win64.zip, and with NSIS's makensis and the trailcfg
-# program present also trailcfg-<version>-win64.exe, an installer with a
-# Start-menu entry. Both hold the programs (statically linked, nothing else
-# to install), the README, the operator data's sources and the licences of
-# the libraries linked into the programs.
-if(NOT WIN32)
-  return()
-endif()
-
+# The Windows part of packaging.cmake: `cpack` in a Windows build folder
+# makes trailcfg-<version>-win64.zip and, when NSIS's makensis is installed
+# and the trailcfg program is built, trailcfg-<version>-win64.exe, an
+# installer with a Start-menu entry. Both hold the programs at the top
+# (statically linked, nothing else to install), the README, the licence and
+# notices (the operator data's sources), and the licences of the libraries
+# linked into the programs. The .txt names open with a double-click.
 set(trailcfg_programs trailcfg-tool)
 if(TARGET trailcfg)
   list(APPEND trailcfg_programs trailcfg)
 endif()
 install(TARGETS ${trailcfg_programs} RUNTIME DESTINATION .)
 install(FILES README.md DESTINATION .)
-install(FILES src/operators/data/NOTES.md DESTINATION . RENAME OPERATOR-DATA-SOURCES.md)
-foreach(file LICENSE LICENSE.txt NOTICE NOTICE.txt)
-  if(EXISTS ${PROJECT_SOURCE_DIR}/${file})
-    install(FILES ${file} DESTINATION .)
-  endif()
-endforeach()
+install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
+install(FILES NOTICE DESTINATION . RENAME NOTICE.txt)
 # Debian's copyright files of what is linked in: CLI11 and nlohmann-json
 # (headers), the mingw-w64 runtime and winpthreads, libgcc and libstdc++.
 foreach(package libcli11-dev nlohmann-json3-dev mingw-w64-common gcc-mingw-w64-base)
@@ -28,9 +21,6 @@ foreach(package libcli11-dev nlohmann-json3-dev mingw-w64-common gcc-mingw-w64-b
   endif()
 endforeach()
 
-set(CPACK_PACKAGE_NAME trailcfg)
-set(CPACK_PACKAGE_VENDOR trailcfg)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Settings generator for cellular trail cameras")
 set(CPACK_PACKAGE_FILE_NAME trailcfg-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY trailcfg)
 set(CPACK_GENERATOR ZIP)
@@ -48,4 +38,3 @@ if(TRAILCFG_MAKENSIS AND TARGET trailcfg)
       "CreateShortCut '$SMPROGRAMS\\\\$STARTMENU_FOLDER\\\\trailcfg.lnk' '$INSTDIR\\\\trailcfg.exe'")
   set(CPACK_NSIS_DELETE_ICONS_EXTRA "Delete '$SMPROGRAMS\\\\$START_MENU\\\\trailcfg.lnk'")
 endif()
-include(CPack)

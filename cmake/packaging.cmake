@@ -1,15 +1,20 @@
 # Installation and packages: `cmake --install` puts the programs, the menu
 # entry, icons, AppStream data, manual pages and licence notices in place;
-# CPack turns the same into trailcfg_<version>_<arch>.deb on Linux.
+# CPack turns the same into trailcfg_<version>_<arch>.deb on Linux, and into
+# a ZIP and an installer on Windows (package_windows.cmake).
 include(GNUInstallDirs)
 
 set(TRAILCFG_APP_ID io.github.trailcfg.trailcfg)
 set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
 
-if(TARGET trailcfg)
-  install(TARGETS trailcfg RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/package_windows.cmake)
+else()
+  if(TARGET trailcfg)
+    install(TARGETS trailcfg RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
+  install(TARGETS trailcfg-tool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
-install(TARGETS trailcfg-tool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 if(UNIX AND NOT APPLE)
   # Manual pages and the changelog are installed gzipped with maximum
