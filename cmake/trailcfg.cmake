@@ -28,13 +28,36 @@ if(TRAILCFG_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# trailcfg_library(NAME DIR [DEPS ...]): a static library of every .cpp in DIR
-# (not its subfolders), with src/ as include root.
+# trailcfg_own_headers(TARGET): TARGET sees its own folder of src/ (as
+# "folder/name.h") and, through PUBLIC linking, the folders of the libraries
+# it depends on, and nothing else: an include that points upwards (say
+# settings including "ui/dialog.h") does not build. The include root is a
+# folder of the build tree holding one link to the target's own source
+# folder. Where links cannot be made (a Windows host without the right to
+# create them) the whole of src/ is the root and the boundary goes unchecked.
+function(trailcfg_own_headers target)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  set(root ${PROJECT_BINARY_DIR}/include_roots/${target})
+  get_filename_component(parent ${root}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT IS_SYMLINK ${root}/${folder})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} RESULT link_result SYMBOLIC)
+    if(NOT link_result EQUAL 0)
+      message(WARNING "No include boundary for ${target}: ${link_result}")
+      set(root ${PROJECT_SOURCE_DIR}/src)
+    endif()
+  endif()
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+# trailcfg_library(NAME [DEPS ...]): a static library of every .cpp in the
+# current folder (not its subfolders), seeing only its own headers and those
+# of DEPS.
 function(trailcfg_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  trailcfg_own_headers(${name})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   trailcfg_warnings(${name})
 endfunction()

@@ -44,7 +44,7 @@ inline MenuImage DefaultImage() {
 class CameraPageTest : public testing_support::PageTest {
 protected:
     void SetUp() override {
-        GlobalsTest::SetUp();
+        UiGlobalsTest::SetUp();
         g_iCameraModel = 1;  // as after the Main window's first start
     }
 

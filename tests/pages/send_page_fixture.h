@@ -31,7 +31,7 @@ using P = SendPage;
 class SendPageTest : public testing_support::PageTest {
 protected:
     void SetUp() override {
-        GlobalsTest::SetUp();
+        UiGlobalsTest::SetUp();
         // A record that passes every check of the e-mail channel, remote
         // control off.
         generate_test::FillValidRecord(record_);

@@ -24,7 +24,7 @@
 #include "settings/save_dir.h"
 #include "shell/main_window.h"
 #include "shell/navigation.h"
-#include "support/test_support.h"
+#include "support/ui_globals.h"
 #include "text/language.h"
 #include "ui/qt/qt_dialog_runner.h"
 #include "qt/qt_test_support.h"
@@ -68,10 +68,10 @@ void click(ui::QtDialogView& view, int id) { widget<QPushButton>(view, id)->clic
 void closeWindow(ui::QtDialogView& view) { view.close(); }
 
 
-class PagesOnQt : public testing_support::GlobalsTest {
+class PagesOnQt : public testing_support::UiGlobalsTest {
 protected:
     void SetUp() override {
-        GlobalsTest::SetUp();
+        UiGlobalsTest::SetUp();
         // The first Main window follows the user's language: make it English.
         if (const char* old = std::getenv("LC_ALL")) oldLcAll_ = old;
         setenv("LC_ALL", "C", 1);

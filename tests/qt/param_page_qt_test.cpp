@@ -13,7 +13,7 @@
 
 #include "settings/diag.h"
 #include "settings/send_settings.h"
-#include "support/test_support.h"
+#include "support/ui_globals.h"
 #include "text/language.h"
 #include "ui/qt/qt_dialog_runner.h"
 #include "qt/qt_test_support.h"
@@ -37,10 +37,10 @@ struct LanguageCase {
     const char* portLabel;
 };
 
-class ParamPageOnQt : public testing_support::GlobalsTest, public testing::WithParamInterface<LanguageCase> {
+class ParamPageOnQt : public testing_support::UiGlobalsTest, public testing::WithParamInterface<LanguageCase> {
 protected:
     void SetUp() override {
-        GlobalsTest::SetUp();
+        UiGlobalsTest::SetUp();
         runner_.options.scrollWhenTooLarge = false;  // measure the real size
     }
 

@@ -22,7 +22,7 @@
 
 #include "qt/qt_test_support.h"
 #include "support/sample_page.h"
-#include "support/test_support.h"
+#include "support/ui_globals.h"
 #include "text/language.h"
 #include "ui/dialog.h"
 #include "ui/filtered_input.h"
@@ -44,10 +44,10 @@ void clickCheck(QWidget* check) {
     QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
 }
 
-class RendererTest : public testing_support::GlobalsTest {
+class RendererTest : public testing_support::UiGlobalsTest {
 protected:
     void SetUp() override {
-        GlobalsTest::SetUp();
+        UiGlobalsTest::SetUp();
         port.autoCloseMessageBoxes = true;
         page = std::make_unique<SamplePage>(port);
         view = std::make_unique<ui::QtDialogView>(page->dialog);
@@ -418,7 +418,7 @@ TEST_F(RendererTest, LanguageSwitchRefreshesCaptions) {
 }
 
 TEST(QtRunnerTest, RunsADialogUntilThePageEndsIt) {
-    testing_support::ResetGlobals();
+    testing_support::ResetUiGlobals();
     ui::QtPort port;
     port.autoCloseMessageBoxes = true;
     SamplePage page(port);

@@ -20,7 +20,7 @@
 #include "settings/diag.h"
 #include "settings/save_dir.h"
 #include "settings/send_settings.h"
-#include "support/test_support.h"
+#include "support/ui_globals.h"
 #include "text/language.h"
 #include "ui/qt/qt_dialog_view.h"
 #include "ui/qt/qt_port.h"
@@ -36,10 +36,10 @@ using P = SendPage;
 
 using qt_test::screenshotPath;
 
-class SendPageOnQt : public testing_support::GlobalsTest {
+class SendPageOnQt : public testing_support::UiGlobalsTest {
 protected:
     void SetUp() override {
-        GlobalsTest::SetUp();
+        UiGlobalsTest::SetUp();
         port_.autoCloseMessageBoxes = true;
         generate_test::FillValidRecord(record_);
         record_.bySendBy = kSendEmail;

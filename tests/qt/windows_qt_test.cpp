@@ -17,7 +17,7 @@
 #include "settings/diag.h"
 #include "shell/main_window.h"
 #include "support/every_page.h"
-#include "support/test_support.h"
+#include "support/ui_globals.h"
 #include "text/language.h"
 #include "ui/qt/qt_dialog_view.h"
 #include "ui/qt/qt_port.h"
@@ -31,7 +31,7 @@ std::string describe(const QRect& r) {
            std::to_string(r.height());
 }
 
-class WindowsOnQt : public testing_support::GlobalsTest {
+class WindowsOnQt : public testing_support::UiGlobalsTest {
 protected:
     void TearDown() override { g_iLanguage = 1; }
 

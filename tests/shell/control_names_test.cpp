@@ -14,7 +14,7 @@
 #include "shell/main_window.h"
 #include "support/every_page.h"
 #include "support/fake_port.h"
-#include "support/test_support.h"
+#include "support/ui_globals.h"
 #include "text/language.h"
 #include "ui/dialog.h"
 
@@ -25,7 +25,7 @@ bool reachable(ui::ControlKind kind) {
            kind == ui::ControlKind::Button;
 }
 
-class ControlNamesTest : public testing_support::GlobalsTest {
+class ControlNamesTest : public testing_support::UiGlobalsTest {
 protected:
     void TearDown() override { g_iLanguage = 1; }
 

@@ -10,14 +10,14 @@
 #include "settings/save_dir.h"
 #include "support/dialog_probe.h"
 #include "support/fake_port.h"
-#include "support/test_support.h"
+#include "support/ui_globals.h"
 #include "text/language.h"
 
 namespace {
 
 using W = MainWindow;
 
-class MainWindowTest : public testing_support::GlobalsTest {
+class MainWindowTest : public testing_support::UiGlobalsTest {
 protected:
     ui::Dialog& d() { return window_->dialog(); }
     void open() {

@@ -7,7 +7,7 @@
 #include "settings/save_dir.h"
 #include "shell/main_window.h"
 #include "support/fake_port.h"
-#include "support/test_support.h"
+#include "support/ui_globals.h"
 #include "text/language.h"
 #include "pages/param_page.h"
 #include "pages/send_page.h"
@@ -17,11 +17,11 @@ namespace {
 using testing_support::FakeRunner;
 using Script = FakeRunner::Script;
 
-class NavigationTest : public testing_support::GlobalsTest {
+class NavigationTest : public testing_support::UiGlobalsTest {
 protected:
     // The first start takes the save directory from here.
     void SetUp() override {
-        GlobalsTest::SetUp();
+        UiGlobalsTest::SetUp();
         port_.workingDir = dir_.path().string();
     }
 

@@ -20,7 +20,7 @@
 #include "shell/main_window.h"
 #include "shell/navigation.h"
 #include "support/fake_port.h"
-#include "support/test_support.h"
+#include "support/ui_globals.h"
 #include "text/language.h"
 
 namespace {
@@ -47,7 +47,7 @@ Script ClickClose(std::initializer_list<int> ids = {}) {
 }
 Script Close() { return ClickClose(); }
 
-class SettingsFilesTest : public testing_support::GlobalsTest {
+class SettingsFilesTest : public testing_support::UiGlobalsTest {
 protected:
     fs::path folder(const std::string& name) {
         const fs::path path = dir_.path() / name;
@@ -57,7 +57,7 @@ protected:
 
     // One program run from its start, the Main window in `folder`.
     void run(const fs::path& workingDir, std::initializer_list<Script> scripts) {
-        testing_support::ResetGlobals();
+        testing_support::ResetUiGlobals();
         port_.workingDir = workingDir.string();
         port_.messages.clear();
         FakeRunner runner;

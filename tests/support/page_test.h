@@ -1,5 +1,5 @@
 // What the page tests share: the process-wide values reset and a fresh save
-// directory (GlobalsTest), a fake port, the diagnostic output captured, and
+// directory (UiGlobalsTest), a fake port, the diagnostic output captured, and
 // list entries read and picked by their text.
 #pragma once
 
@@ -9,11 +9,12 @@
 #include "support/dialog_probe.h"
 #include "support/fake_port.h"
 #include "support/test_support.h"
+#include "support/ui_globals.h"
 #include "ui/dialog.h"
 
 namespace testing_support {
 
-class PageTest : public GlobalsTest {
+class PageTest : public UiGlobalsTest {
 protected:
     // The dialog of the page under test.
     virtual ui::Dialog& d() = 0;

@@ -5,14 +5,10 @@
 #include <iterator>
 #include <random>
 
-#include "pages/camera_state.h"
 #include "camera/menu_record.h"
 #include "settings/save_dir.h"
 #include "settings/send_settings.h"
-#include "shell/start_state.h"
 #include "text/language.h"
-#include "ui/filtered_input.h"
-#include "pages/four_g_state.h"
 
 namespace testing_support {
 
@@ -25,15 +21,6 @@ void ResetGlobals() {
     g_iTimeZoneIndex = 0;
     g_iCameraModel = 0;
     g_iLanguage = 1;
-    ui::g_bClampWarn = false;
-    g_bFirstStart = true;
-    g_bMenuFirstOpen = true;
-    g_bParamFirstOpen = true;
-    g_bSendFirstOpen = true;
-    s_eFtpEditUse = false;
-    g_bCountryListRefill = true;
-    g_bCommandBox = false;
-    g_iIntervalUnit = 0;
 }
 
 TempDir::TempDir() {

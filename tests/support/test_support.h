@@ -11,7 +11,9 @@
 
 namespace testing_support {
 
-// Puts every process-wide value back to its program-start state.
+// Puts every process-wide value of the core (settings, text, camera) back
+// to its program-start state; support/ui_globals.h adds those of the dialog
+// layer, the pages and the shell.
 void ResetGlobals();
 
 // A fresh folder under the system temp dir, removed at the end.

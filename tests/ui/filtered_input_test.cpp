@@ -8,7 +8,7 @@
 
 #include "settings/diag.h"
 #include "support/fake_port.h"
-#include "support/test_support.h"
+#include "support/ui_globals.h"
 #include "text/language.h"
 #include "ui/dialog.h"
 #include "ui/filtered_input.h"
@@ -120,10 +120,10 @@ TEST(FilterCharsSingleTest, RemovesOnlyTheFirstOffenderPerCall) {
 
 // --- ClampNumber ---
 
-class ClampNumberTest : public testing_support::GlobalsTest {
+class ClampNumberTest : public testing_support::UiGlobalsTest {
 protected:
     void SetUp() override {
-        GlobalsTest::SetUp();
+        UiGlobalsTest::SetUp();
         page.add(kField, ControlKind::Edit, {});
     }
     // As the Send page: warn flag set around a clamp on every change.

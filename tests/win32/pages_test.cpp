@@ -22,7 +22,7 @@
 #include "settings/send_settings.h"
 #include "shell/main_window.h"
 #include "shell/navigation.h"
-#include "support/test_support.h"
+#include "support/ui_globals.h"
 #include "text/language.h"
 #include "ui/win32/win32_dialog_runner.h"
 #include "ui/win32/win32_port.h"
@@ -38,10 +38,10 @@ using Script = std::function<void(ui::Win32DialogView&)>;
 
 const std::filesystem::path kKeep = std::filesystem::path(TRAILCFG_BINARY_DIR) / "win32_generated";
 
-class PagesOnWin32 : public testing_support::GlobalsTest {
+class PagesOnWin32 : public testing_support::UiGlobalsTest {
 protected:
     void SetUp() override {
-        GlobalsTest::SetUp();
+        UiGlobalsTest::SetUp();
         port_.autoCloseMessageBoxes = true;
         runner_.onShown = [this](ui::Win32DialogView& view) {
             ASSERT_FALSE(scripts_.empty()) << "no script for " << Text(view.window());

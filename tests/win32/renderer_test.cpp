@@ -8,7 +8,7 @@
 #include <string>
 
 #include "support/sample_page.h"
-#include "support/test_support.h"
+#include "support/ui_globals.h"
 #include "text/language.h"
 #include "ui/dialog.h"
 #include "ui/filtered_input.h"
@@ -28,10 +28,10 @@ using namespace win32_test;
 
 using namespace sample_page;
 
-class Win32RendererTest : public testing_support::GlobalsTest {
+class Win32RendererTest : public testing_support::UiGlobalsTest {
 protected:
     void SetUp() override {
-        GlobalsTest::SetUp();
+        UiGlobalsTest::SetUp();
         port.autoCloseMessageBoxes = true;
         page = std::make_unique<SamplePage>(port);
         view = std::make_unique<ui::Win32DialogView>(page->dialog);
@@ -491,7 +491,7 @@ TEST_F(Win32RendererTest, ScreenReadersHearTheLabels) {
 }
 
 TEST(Win32RunnerTest, RunsADialogUntilThePageEndsIt) {
-    testing_support::ResetGlobals();
+    testing_support::ResetUiGlobals();
     ui::Win32Port port;
     port.autoCloseMessageBoxes = true;
     SamplePage page(port);
