@@ -114,6 +114,12 @@ extern int g_iTimeZoneIndex;   // 0..24 = UTC offset in hours + 12
 extern SavedClock g_sSavedClock;
 extern int g_iCameraModel;     // 0 FEN-2100-4G, 1 FEN-3300-4G, 2 FEN-3300MC
 
+// ClockCtrl as it is written: the clock mode in bits 0-1, the time-zone
+// index in bits 2-6, and bit 7 telling the camera that bits 2-6 hold it.
+inline uint8_t ClockCtrlByte(int timeZoneIndex, int clockMode) {
+    return static_cast<uint8_t>(timeZoneIndex * 4 | clockMode | 0x80);
+}
+
 // All zero, then the defaults; SdCycle 0 for camera model 2. Leaves the
 // time-zone index and the saved clock alone.
 void SetMenuDefaults();

@@ -11,18 +11,19 @@
 
 #include "camera/menu_store.h"
 #include "pages/control_names.h"
+#include "pages/save_path.h"
 #include "settings/byte_transform.h"
 #include "settings/diag.h"
 #include "settings/local_time.h"
 #include "settings/save_dir.h"
 #include "settings/store_file.h"
+#include "settings/string_field.h"
 #include "text/camera_texts.h"
 #include "text/common_texts.h"
 #include "ui/filtered_input.h"
 
 namespace {
 
-constexpr const char* kDigits = "0123456789";
 constexpr int kYearMin = 2016;
 constexpr int kYearMax = 2099;
 constexpr int kPathLimit = 260;
@@ -68,10 +69,7 @@ std::vector<std::string> SerialAlphabet() {
 
 std::vector<std::string> TimeZones() {
     std::vector<std::string> entries;
-    for (int offset = -12; offset <= 12; ++offset) {
-        entries.push_back(offset < 0 ? Format(txt::kTimeZoneNegativeFormat, -offset)
-                                     : Format(txt::kTimeZonePositiveFormat, offset));
-    }
+    for (int index = 0; index < txt::kTimeZoneCount; ++index) entries.push_back(txt::TimeZoneCaption(index));
     return entries;
 }
 
@@ -238,7 +236,7 @@ void CameraPage::RecordToPage(bool firstFill) {
     d.select(kSdCycle, r.SdCycle);
     if (r.Language == 0) r.Language = 1;
     d.select(kLanguage, r.Language - 1);
-    if (g_iTimeZoneIndex > 24) g_iTimeZoneIndex = 12;
+    if (g_iTimeZoneIndex < 0 || g_iTimeZoneIndex >= txt::kTimeZoneCount) g_iTimeZoneIndex = 12;
     d.select(kTimeZone, g_iTimeZoneIndex);
     d.select(kClockMode, r.ClockCtrl & 0x03);
 
@@ -275,10 +273,8 @@ void CameraPage::PageToRecord() {
     r.SdCycle = Byte(d.selection(kSdCycle));
     r.Language = Byte(d.selection(kLanguage) + 1);
 
-    // Bit 7 tells the camera that bits 2-6 hold the time-zone index.
-    const int clockMode = d.selection(kClockMode);
     g_iTimeZoneIndex = d.selection(kTimeZone);
-    r.ClockCtrl = Byte((g_iTimeZoneIndex * 4) | clockMode | 0x80);
+    r.ClockCtrl = ClockCtrlByte(g_iTimeZoneIndex, d.selection(kClockMode));
 
     // A field without a number leaves its byte as it was.
     if (const auto year = ui::LeadingNumber(d.text(kYear), 4)) r.ClockYear = static_cast<uint16_t>(*year);
@@ -423,10 +419,7 @@ void CameraPage::onIntervalUnitChanged() {
 }
 
 void CameraPage::onBrowse() {
-    const std::optional<std::string> folder = port_.chooseFolder(dialog_, g_strSaveDir);
-    if (!folder) return;
-    g_strSaveDir = *folder;
-    dialog_.setText(kPath, g_strSaveDir);
+    BrowseForSaveDir(port_, dialog_, kPath);
     cardPicker_.refresh();
 }
 

@@ -15,22 +15,11 @@
 #include "text/language.h"
 #include "text/param_texts.h"
 #include "ui/filtered_input.h"
-#include "pages/field_text.h"
+#include "settings/list_positions.h"
+#include "settings/string_field.h"
 #include "pages/four_g_state.h"
 
 namespace {
-
-constexpr const char* kDigits = "0123456789";
-
-// Channel list position -> bySendBy; the MMS channel (1) is not offered.
-constexpr uint8_t kChannelSendBy[4] = {kSendOff, kSendEmail, kSendFtp, kSendCloud};
-
-int channelPositionOf(int sendBy) {
-    for (int position = 0; position < 4; ++position) {
-        if (kChannelSendBy[position] == sendBy) return position;
-    }
-    return -1;
-}
 
 bool isFtpOrCloud(int sendBy) { return sendBy == kSendFtp || sendBy == kSendCloud; }
 
@@ -332,7 +321,7 @@ void ParamPage::ApplyChannelState() {
     const bool remote = s.byRemoteSwitch == 1;
     const bool sending = channel == kSendEmail || isFtpOrCloud(channel);
 
-    d.select(kChannel, channelPositionOf(channel));
+    d.select(kChannel, ChannelPositionFromSendBy(channel));
     d.setEnabled(kSource, sending);
     if (sending) {
         FillOperatorLists(manual);
@@ -366,7 +355,7 @@ void ParamPage::ApplyChannelState() {
     if (ftpOrCloud) {
         FtpSet& ftp = s.sFtpSet;
         if (ftp.iFtpDirType == 0) {
-            StoreText(ftp.szFtpDir, "/", 1);
+            CopyToField(ftp.szFtpDir, "/", 1);
             d.setEnabled(kDir, false);
         } else {
             d.setEnabled(kDir, true);
@@ -472,8 +461,8 @@ void ParamPage::onChannelPicked() {
     ui::Dialog& d = dialog_;
     SendSet& s = g_sSendSet;
     const int position = d.selection(kChannel);
-    if (position < 0 || position > 3) return;
-    s.bySendBy = kChannelSendBy[position];
+    if (position < 0 || position >= kChannelPositions) return;
+    s.bySendBy = SendByFromChannelPosition(position);
 
     if (s.bySendBy != kSendCloud) {
         Diag("DebugFlag = %d\n", s.byDebugFlag);
@@ -552,7 +541,7 @@ void ParamPage::onDirTypePicked() {
     if (position < 0) return;
     ftp.iFtpDirType = position;
     if (position == 0) {
-        StoreText(ftp.szFtpDir, "/", 1);
+        CopyToField(ftp.szFtpDir, "/", 1);
         dialog_.setEnabled(kDir, false);
     } else {
         dialog_.setEnabled(kDir, true);
@@ -567,12 +556,12 @@ void ParamPage::onNextPage() {
 
     if (s.byOperatorCountry == kManualOperator) {
         MmsSet& mms = s.sMmsSet;
-        StoreText(mms.szUrl, d.text(kMmsUrl), 60);
-        StoreText(mms.szApn, d.text(kMmsApn), 60);
-        StoreText(mms.szGateway, d.text(kMmsGateway), 16);
-        StoreText(mms.szPort, d.text(kMmsPort), 4);
-        StoreText(mms.szAccount, d.text(kMmsAccount), 32);
-        StoreText(mms.szPassword, d.text(kMmsPassword), 32);
+        CopyToField(mms.szUrl, d.text(kMmsUrl), 60);
+        CopyToField(mms.szApn, d.text(kMmsApn), 60);
+        CopyToField(mms.szGateway, d.text(kMmsGateway), 16);
+        CopyToField(mms.szPort, d.text(kMmsPort), 4);
+        CopyToField(mms.szAccount, d.text(kMmsAccount), 32);
+        CopyToField(mms.szPassword, d.text(kMmsPassword), 32);
     } else {
         LoadMmsParameters();
         LoadAccessPoint();
@@ -581,9 +570,9 @@ void ParamPage::onNextPage() {
     Diag("g_sSendSet.byRemoteSwitch=%d\n", s.byRemoteSwitch);
 
     auto readAccessPoint = [&] {
-        StoreText(smtp.sz3GSmtpApN, d.text(kApn), 59);
-        StoreText(smtp.sz3GSmtpAccount, d.text(kApnAccount), 31);
-        StoreText(smtp.sz3GSmtpPassword, d.text(kApnPassword), 31);
+        CopyToField(smtp.sz3GSmtpApN, d.text(kApn), 59);
+        CopyToField(smtp.sz3GSmtpAccount, d.text(kApnAccount), 31);
+        CopyToField(smtp.sz3GSmtpPassword, d.text(kApnPassword), 31);
     };
     // A port text that does not start with a number keeps the stored port.
     if (s.bySendBy == kSendEmail || s.byRemoteSwitch == 1) {
@@ -596,14 +585,14 @@ void ParamPage::onNextPage() {
         readFtpAccount(s.sFtpSet);
     } else if (s.bySendBy == kSendCloud) {
         FenCloudSet& cloud = s.sFenCloudSet;
-        StoreText(cloud.szAppKey, d.text(kFtpServer), 32);
-        StoreText(cloud.szAppSecret, d.text(kFtpPort), 32);
-        StoreText(cloud.szSimCardNum, d.text(kFtpUser), 15);
+        CopyToField(cloud.szAppKey, d.text(kFtpServer), 32);
+        CopyToField(cloud.szAppSecret, d.text(kFtpPort), 32);
+        CopyToField(cloud.szSimCardNum, d.text(kFtpUser), 15);
         if (factoryTestOn()) {
             if (const auto port = ui::LeadingNumber(d.text(kDir), 4)) {
                 s.uwDebugPort = static_cast<uint16_t>(*port);
             }
-            StoreText(s.szDebugUrl, d.text(kFtpPassword), 60);
+            CopyToField(s.szDebugUrl, d.text(kFtpPassword), 60);
             Diag("*DebugUrl:%s\r\n*DebugPort:%d\r\n", s.szDebugUrl, s.uwDebugPort);
         }
     }

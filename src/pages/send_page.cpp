@@ -10,36 +10,27 @@
 
 #include "settings/diag.h"
 #include "settings/save_dir.h"
+#include "settings/list_positions.h"
 #include "settings/send_settings.h"
 #include "text/common_texts.h"
 #include "text/param_texts.h"
 #include "text/send_texts.h"
 #include "ui/filtered_input.h"
 #include "pages/control_names.h"
-#include "pages/field_text.h"
+#include "pages/save_path.h"
+#include "settings/string_field.h"
 #include "generation/generate.h"
 #include "pages/param_page.h"
 #include "pages/four_g_state.h"
 
 namespace {
 
-constexpr const char* kPhoneChars = "0123456789+";
-constexpr const char* kDigits = "0123456789";
-
-// Typing limits in characters.
-constexpr int kPhoneLimit = 15;
-constexpr int kEmailLimit = 48;
+// Typing limits in characters (a phone number and an e-mail address take
+// what generation takes: kPhoneLength, kEmailLength).
 constexpr int kMaxSentNumLimit = 4;
 constexpr int kPathLimit = 32;
 // The recipient fields, szRecp entries 0..3.
 constexpr int kRecipients[4] = {SendPage::kPhone1, SendPage::kPhone2, SendPage::kEmail1, SendPage::kEmail2};
-constexpr int kRecipientLimits[4] = {kPhoneLimit, kPhoneLimit, kEmailLimit, kEmailLimit};
-
-// Remote interval list: position 0 is "Remote Off" (record value 25),
-// position n is n hours.
-uint8_t RemoteIntervalOf(int position) {
-    return position >= 1 && position <= 24 ? static_cast<uint8_t>(position) : kRemoteOff;
-}
 
 std::vector<std::string> TwoEntries(const char* const (&block)[4]) {
     return {txt::ListEntry(block, g_iLanguage, 0), txt::ListEntry(block, g_iLanguage, 1)};
@@ -60,12 +51,12 @@ void SendPage::open() {
 
     // Typing limits, the daily maximum (never used), the command box and the
     // save directory.
-    for (int i = 0; i < 4; ++i) d.setLimit(kRecipients[i], kRecipientLimits[i]);
+    for (int i = 0; i < 4; ++i) d.setLimit(kRecipients[i], kRecipientLengths[i]);
     d.setLimit(kLongitudeDeg, 3);
     for (int id : {kLongitudeMin, kLongitudeSec, kLatitudeDeg, kLatitudeMin, kLatitudeSec}) d.setLimit(id, 2);
     d.setLimit(kMaxSentNum, kMaxSentNumLimit);
-    d.setLimit(kRemotePhone, kPhoneLimit);
-    d.setLimit(kRemoteEmail, kEmailLimit);
+    d.setLimit(kRemotePhone, kPhoneLength);
+    d.setLimit(kRemoteEmail, kEmailLength);
     d.setLimit(kPath, kPathLimit);
     d.setText(kMaxSentNum, "");
     d.setChecked(kCommandBox, g_bCommandBox);
@@ -126,15 +117,10 @@ void SendPage::open() {
     d.select(kSendMode, 0);
     d.setEnabled(kDailySendTime, false);
 
-    if (s.byRemoteInterval > 24) {
-        s.byRemoteSwitch = 0;
-        d.select(kRemoteInterval, 0);
-        enableRemoteFields(false);
-    } else {
-        s.byRemoteSwitch = 1;
-        d.select(kRemoteInterval, s.byRemoteInterval == 0 ? 1 : s.byRemoteInterval);
-        enableRemoteFields(true);
-    }
+    const int intervalPosition = RemoteIntervalPosition(s.byRemoteInterval);
+    s.byRemoteSwitch = intervalPosition != 0 ? 1 : 0;
+    d.select(kRemoteInterval, intervalPosition);
+    enableRemoteFields(intervalPosition != 0);
     if (s.bySendBy == kSendOff) {
         for (int id : {kImageSize, kMaxSentNum, kSendMode, kDailySendTime}) d.setEnabled(id, false);
         s.byRemoteSwitch = 0;
@@ -264,7 +250,7 @@ void SendPage::onCommandBox() {
 }
 
 void SendPage::onRemoteEmailLeft() {
-    StoreText(g_sSendSet.szRemoteEmail, text(kRemoteEmail), kEmailLimit);
+    CopyToField(g_sSendSet.szRemoteEmail, text(kRemoteEmail), kEmailLength);
     Diag("# EN_KILLFOCUS, szRemoteEmail:%s\n", g_sSendSet.szRemoteEmail);
 }
 
@@ -273,7 +259,7 @@ void SendPage::onPreviousPage() {
     // from when it opens.
     SendSet& c = g_sSendSetCopy;
     for (int i = 0; i < 4; ++i)
-        c.uwRecpLen[i] = static_cast<uint16_t>(StoreText(c.szRecp[i], text(kRecipients[i]), kRecipientLimits[i]));
+        c.uwRecpLen[i] = static_cast<uint16_t>(CopyToField(c.szRecp[i], text(kRecipients[i]), kRecipientLengths[i]));
 
     const std::pair<int, GeoCoord*> coordinates[] = {{kLongitudeDir, &c.sLongitude}, {kLatitudeDir, &c.sLatitude}};
     for (const auto& [dirList, coord] : coordinates) {
@@ -289,22 +275,21 @@ void SendPage::onPreviousPage() {
     c.byDailySendTime = g_sSendSet.byDailySendTime;
 
     const int position = dialog_.selection(kRemoteInterval);
-    c.byRemoteInterval = RemoteIntervalOf(position);
-    const uint8_t remoteSwitch = c.byRemoteInterval != kRemoteOff && g_sSendSet.bySendBy != kSendOff ? 1 : 0;
+    c.byRemoteInterval = RemoteIntervalFromPosition(position);
+    // With "Close 4G" the list is disabled on "Remote Off", so the interval
+    // alone decides.
+    const uint8_t remoteSwitch = c.byRemoteInterval != kRemoteOff ? 1 : 0;
     c.byRemoteSwitch = remoteSwitch;
     g_sSendSet.byRemoteSwitch = remoteSwitch;
 
-    StoreText(c.szRemotePhoneNum, text(kRemotePhone), kPhoneLimit);
-    StoreText(c.szRemoteEmail, text(kRemoteEmail), kEmailLimit);
+    CopyToField(c.szRemotePhoneNum, text(kRemotePhone), kPhoneLength);
+    CopyToField(c.szRemoteEmail, text(kRemoteEmail), kEmailLength);
 
     dialog_.end(kPreviousPage);
 }
 
 void SendPage::onBrowse() {
-    const std::optional<std::string> folder = port_.chooseFolder(dialog_, g_strSaveDir);
-    if (!folder) return;
-    g_strSaveDir = *folder;
-    dialog_.setText(kPath, g_strSaveDir);
+    BrowseForSaveDir(port_, dialog_, kPath);
     cardPicker_.refresh();
 }
 

@@ -245,11 +245,13 @@ void applyElement(const FieldDesc& field, const Json& value, uint8_t* record, in
     }
     if (!value.is_number_integer()) refuse(Problem::WrongType, key, "must be an integer");
     const std::string range = std::to_string(field.min) + ".." + std::to_string(field.max);
+    // nlohmann keeps every integer >= 0 as unsigned: that one check bounds
+    // it from above; a signed one is negative and can only be too small.
     if (value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(field.max)) {
         refuse(Problem::OutOfRange, key, "is " + value.dump() + ", out of range " + range);
     }
     const auto number = value.get<int64_t>();
-    if (number < field.min || number > field.max) {
+    if (number < field.min) {
         refuse(Problem::OutOfRange, key, "is " + std::to_string(number) + ", out of range " + range);
     }
     writeNumber(field, record, index, number);

@@ -120,15 +120,8 @@ Caption HexWordText(int64_t v, const ViewContext&) {
 }
 
 Caption TimeZoneText(int64_t index) {
-    if (index < 0 || index > 24) return std::nullopt;
-    const int offset = static_cast<int>(index) - 12;
-    char buffer[16];
-    if (offset < 0) {
-        std::snprintf(buffer, sizeof buffer, txt::kTimeZoneNegativeFormat, -offset);
-    } else {
-        std::snprintf(buffer, sizeof buffer, txt::kTimeZonePositiveFormat, offset);
-    }
-    return std::string(buffer);
+    if (index < 0 || index >= txt::kTimeZoneCount) return std::nullopt;
+    return txt::TimeZoneCaption(static_cast<int>(index));
 }
 
 }  // namespace profile

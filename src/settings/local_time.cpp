@@ -1,5 +1,6 @@
 #include "settings/local_time.h"
 
+#include <chrono>
 #include <ctime>
 
 LocalTime PcLocalTime() {
@@ -16,6 +17,5 @@ LocalTime PcLocalTime() {
 int DaysInMonth(int year, int month) {
     static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12) return 0;
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
+    return month == 2 && std::chrono::year{year}.is_leap() ? 29 : kDays[month - 1];
 }

@@ -6,6 +6,13 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <string_view>
+
+#include "settings/utf8.h"
+
+// The characters a number field takes, and those of a phone number.
+inline constexpr std::string_view kDigits = "0123456789";
+inline constexpr std::string_view kPhoneChars = "0123456789+";
 
 // Bytes before the first NUL, at most size.
 inline std::size_t BoundedLength(const char* field, std::size_t size) {
@@ -27,13 +34,17 @@ std::string FieldText(const char (&field)[N]) {
     return BoundedText(field, N);
 }
 
-// Zero-fills the field, then copies text up to its first NUL, at most limit
-// bytes and never more than the N - 1 before the field's NUL. Returns the
-// length copied.
+// The one writer of the records' string fields. Zero-fills the field, then
+// puts in at most `chars` characters of text (up to a NUL in it), never more
+// than the N - 1 bytes before the field's NUL and never cutting a character
+// in two. The unit is the character because the pages' typing limits count
+// characters; for ASCII text (every file name, number and table value) a
+// character is a byte. Returns the length in bytes.
 template <std::size_t N>
-std::size_t CopyToField(char (&field)[N], const char* text, std::size_t limit = N - 1) {
-    const std::size_t length = std::min({std::strlen(text), limit, N - 1});
+std::size_t CopyToField(char (&field)[N], std::string_view text, std::size_t chars = N - 1) {
+    const std::string_view taken =
+        WholeCharsWithin(FirstChars(text.substr(0, text.find('\0')), static_cast<int>(std::min(chars, N))), N - 1);
     std::memset(field, 0, N);
-    std::memcpy(field, text, length);
-    return length;
+    std::memcpy(field, taken.data(), taken.size());
+    return taken.size();
 }

@@ -3,6 +3,8 @@
 // strings.
 #pragma once
 
+#include <string>
+
 #include "text/language.h"
 
 namespace txt {
@@ -67,6 +69,11 @@ inline constexpr TextPair kSetClockList[3] = {{"自动获取", "Auto"}, {"手动
 // "UTC+%02d" from zero up.
 inline constexpr const char* kTimeZoneNegativeFormat = "UTC-%02d";
 inline constexpr const char* kTimeZonePositiveFormat = "UTC+%02d";
+// The time-zone list: index 0..24 is the UTC offset + 12 hours.
+inline constexpr int kTimeZoneCount = 25;
+// The caption of time-zone index 0..24 ("UTC-12" .. "UTC+12"); "" for an
+// index the list does not have.
+std::string TimeZoneCaption(int index);
 // Separators between the clock fields.
 inline constexpr const char* kDateSeparator = "/";
 inline constexpr const char* kTimeSeparator = ":";

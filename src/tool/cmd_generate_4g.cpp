@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "operators/operator_table.h"
+#include "settings/list_positions.h"
 #include "settings/save_dir.h"
 #include "settings/send_settings.h"
 #include "settings/string_field.h"
@@ -37,32 +38,16 @@ void checkRecord(const SendSet& record, const std::string& source) {
     }
     if (record.sLongitude.byDir > 1) BadInput(source + ": key \"sLongitude.byDir\" must be 0 (E) or 1 (W)");
     if (record.sLatitude.byDir > 1) BadInput(source + ": key \"sLatitude.byDir\" must be 0 (N) or 1 (S)");
-    for (char c : FieldText(record.szRemotePhoneNum)) {
-        if ((c < '0' || c > '9') && c != '+') {
-            BadInput(source + ": key \"szRemotePhoneNum\" may hold only the characters 0123456789+");
-        }
+    if (FieldText(record.szRemotePhoneNum).find_first_not_of(kPhoneChars) != std::string::npos) {
+        BadInput(source + ": key \"szRemotePhoneNum\" may hold only the characters " + std::string(kPhoneChars));
     }
-}
-
-// The Parameter page shows bySendBy 0, 2, 3, 4 at positions 0..3 and a
-// loaded MMS channel (1) as "Email".
-int channelPositionOf(int sendBy) {
-    static constexpr int kPositions[] = {0, 1, 1, 2, 3};
-    return kPositions[sendBy];
-}
-
-// The Send page puts its "Remote Interval" list on "Remote Off" above 24
-// hours, and on 1 hour for 0.
-int remoteIntervalPositionOf(int interval) {
-    if (interval == 0) return 1;
-    return interval <= 24 ? interval : 0;
 }
 
 GenerationInput inputFromRecord(const SendSet& record, bool commandBox, const LocalTime& time) {
     GenerationInput input;
-    input.channelPosition = channelPositionOf(record.bySendBy);
+    input.channelPosition = ChannelPositionFromSendBy(record.bySendBy);
     for (int i = 0; i < 4; ++i) input.recipients[i] = FieldText(record.szRecp[i]);
-    input.remoteIntervalPosition = remoteIntervalPositionOf(record.byRemoteInterval);
+    input.remoteIntervalPosition = RemoteIntervalPosition(record.byRemoteInterval);
     input.remotePhone = FieldText(record.szRemotePhoneNum);
     input.remoteEmail = FieldText(record.szRemoteEmail);
     input.commandBox = commandBox;

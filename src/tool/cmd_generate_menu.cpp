@@ -22,7 +22,6 @@ namespace tool {
 
 namespace {
 
-constexpr uint8_t kZoneValid = 0x80;
 
 // A typed clock as the page's range checks leave it.
 void checkInputClock(const MenuRecord& record, const std::string& source) {
@@ -57,7 +56,7 @@ MenuRecord PrepareMenu(MenuRecord record, int timeZoneIndex, const LocalTime& ti
     } else if (mode != kClockOff) {
         BadInput(source + ": key \"ClockCtrl\" has clock mode 3; the modes are 0 (Auto), 1 (Input), 2 (Off)");
     }
-    record.ClockCtrl = static_cast<uint8_t>(timeZoneIndex * 4 | mode | kZoneValid);
+    record.ClockCtrl = ClockCtrlByte(timeZoneIndex, mode);
     return record;
 }
 

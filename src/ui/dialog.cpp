@@ -8,8 +8,6 @@ namespace ui {
 
 namespace {
 
-bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 // The scratch control handed out for unknown ids.
 Control& scratchControl() {
     static Control scratch;
@@ -18,29 +16,6 @@ Control& scratchControl() {
 }
 
 }  // namespace
-
-std::size_t CharLength(std::string_view text, std::size_t at) {
-    std::size_t end = at + 1;
-    while (end < text.size() && isContinuationByte(text[end])) ++end;
-    return end - at;
-}
-
-int CharCount(std::string_view text) {
-    int count = 0;
-    for (char c : text) {
-        if (!isContinuationByte(c)) ++count;
-    }
-    return count;
-}
-
-std::size_t ByteOffset(std::string_view text, int pos) {
-    if (pos <= 0) return 0;
-    std::size_t at = 0;
-    for (int i = 0; i < pos && at < text.size(); ++i) at += CharLength(text, at);
-    return at;
-}
-
-std::string_view FirstChars(std::string_view text, int count) { return text.substr(0, ByteOffset(text, count)); }
 
 Dialog::Dialog() {
     // Pages keep the reference add() returns while they set up the control.

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "settings/utf8.h"
+
 namespace ui {
 
 enum class ControlKind { Label, Edit, List, Check, Button, Group, Image };
@@ -215,13 +217,10 @@ private:
 // edit or list that nothing names, and for images.
 std::string SpokenName(const Dialog& dialog, const Control& control);
 
-// Length in bytes of the character (UTF-8 sequence) starting at text[at].
-std::size_t CharLength(std::string_view text, std::size_t at);
-// Number of characters (UTF-8 code points) in a text.
-int CharCount(std::string_view text);
-// Byte offset of character position pos (clamped to the text).
-std::size_t ByteOffset(std::string_view text, int pos);
-// The first count characters of a text (all of it when shorter).
-std::string_view FirstChars(std::string_view text, int count);
+// UTF-8 character counting (settings/utf8.h), as the dialog layer uses it.
+using ::ByteOffset;
+using ::CharCount;
+using ::CharLength;
+using ::FirstChars;
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "settings/diag.h"
+#include "settings/string_field.h"
 #include "text/common_texts.h"
 #include "ui/dialog.h"
 #include "ui/port.h"
@@ -41,8 +42,6 @@ bool removeFirstNotAllowed(Dialog& page, int field, std::string_view allowed, st
     }
     return false;
 }
-
-constexpr std::string_view kDigits = "0123456789";
 
 }  // namespace
 

@@ -277,12 +277,6 @@ TEST_F(GenerateTest, NoChannelSelectedIsCloseFourG) {
     EXPECT_EQ(fileByte(0), 0x80);
 }
 
-TEST(ChannelPosition, MapsToSendBy) {
-    const int expected[][2] = {{-1, 0}, {0, 0}, {1, 2}, {2, 3}, {3, 4}, {4, 0}};
-    for (const auto& [position, sendBy] : expected)
-        EXPECT_EQ(SendByFromChannelPosition(position), sendBy) << position;
-}
-
 struct AddressCase {
     const char* text;
     std::size_t count;

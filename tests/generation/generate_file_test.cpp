@@ -65,6 +65,18 @@ INSTANTIATE_TEST_SUITE_P(Years, GenerateYearTest,
                          ::testing::Values(YearCase{2026, 26}, YearCase{1999, 99}, YearCase{2000, 0},
                                            YearCase{2300, 44}));
 
+// Every position of the remote interval list reaches the file: 0 is Remote
+// Off (25, switch off), 1..24 are hours with the switch on.
+TEST_F(GenerateTest, EveryRemoteIntervalPositionIsWritten) {
+    for (int position = 0; position <= 24; ++position) {
+        GenerationInput in = ValidInput(kEmail);
+        in.remoteIntervalPosition = position;
+        ASSERT_EQ(Generate(in).result, GenerationResult::Success) << position;
+        EXPECT_EQ(fileByte(4), position == 0 ? kRemoteOff : position) << position;  // byRemoteInterval
+        EXPECT_EQ(fileByte(3), position == 0 ? 0 : 1) << position;                  // byRemoteSwitch
+    }
+}
+
 TEST_F(GenerateTest, CoordinatesAndImageSizeAreReducedToOneByte) {
     GenerationInput in = ValidInput(kFtp);
     in.longitudeDir = 1;

@@ -2,6 +2,7 @@
 // (defaults or menu.dat) and on later openings.
 #include <ostream>
 #include <cstring>
+#include <utility>
 
 #include "camera/menu_store.h"
 #include "camera_page_fixture.h"
@@ -192,6 +193,23 @@ TEST_F(CameraPageTest, FirstOpenLoadsMenuDat) {
     EXPECT_EQ(g_sMenu.VideoLength, 9);
     EXPECT_EQ(g_sMenu.Language, 1);
 }
+
+// The boundary of the loaded VideoLength: 59 is the list's last entry
+// ("60"), 60 is the first value beyond it and opens at "10".
+class LoadedVideoLength : public CameraPageTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(LoadedVideoLength, BeyondTheListOpensAtTenSeconds) {
+    const auto [stored, kept] = GetParam();
+    MenuImage m = DefaultImage();
+    m[7] = static_cast<uint8_t>(stored);
+    writeMenu(m);
+    open();
+    EXPECT_EQ(g_sMenu.VideoLength, kept);
+    EXPECT_EQ(d().selection(P::kVideoLength), kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(CameraPage, LoadedVideoLength,
+                         testing::Values(std::pair{59, 59}, std::pair{60, 9}, std::pair{75, 9}, std::pair{255, 9}));
 
 TEST_F(CameraPageTest, TimeZoneBitsBeyondTheListOpenAtUtc) {
     // Guards the list against a zone index past UTC+12 (bits 2-6 hold 30).

@@ -61,6 +61,8 @@ const BadCase kBadCases[] = {
     {"BadTimeShape", "generate-4g", R"({"bySendBy": 0})", "--time \"2026-3-4T05:06:07\" is not of the form", "2026-3-4T05:06:07"},
     {"BadTimeDay", "generate-menu", R"({})", "--time \"2026-02-29T00:00:00\" is not a valid time", "2026-02-29T00:00:00"},
     {"BadTimeHour", "generate-4g", R"({"bySendBy": 0})", "is not a valid time", "2026-03-04T24:00:00"},
+    {"CenturyNotLeap", "generate-4g", R"({"bySendBy": 0})", "--time \"1900-02-29T00:00:00\" is not a valid time",
+     "1900-02-29T00:00:00"},
 };
 
 class BadInputTest : public ToolTest, public ::testing::WithParamInterface<BadCase> {};
