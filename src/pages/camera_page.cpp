@@ -39,49 +39,6 @@ std::string Format(const char* format, int value) {
     return buffer;
 }
 
-std::vector<std::string> Numbers(int first, int last) {
-    std::vector<std::string> entries;
-    for (int n = first; n <= last; ++n) entries.push_back(std::to_string(n));
-    return entries;
-}
-
-template <std::size_t N>
-std::vector<std::string> Texts(const TextPair (&pairs)[N]) {
-    std::vector<std::string> entries;
-    for (const TextPair& pair : pairs) entries.emplace_back(Tr(pair));
-    return entries;
-}
-
-template <std::size_t N>
-std::vector<std::string> Texts(const char* const (&names)[N]) {
-    return {std::begin(names), std::end(names)};
-}
-
-std::vector<std::string> OffOn() { return {Tr(txt::kOff), Tr(txt::kOn)}; }
-std::vector<std::string> OnOff() { return {Tr(txt::kOn), Tr(txt::kOff)}; }
-
-std::vector<std::string> SerialAlphabet() {
-    std::vector<std::string> entries;
-    for (char c = '0'; c <= '9'; ++c) entries.emplace_back(1, c);
-    for (char c = 'A'; c <= 'Z'; ++c) entries.emplace_back(1, c);
-    return entries;
-}
-
-std::vector<std::string> TimeZones() {
-    std::vector<std::string> entries;
-    for (int index = 0; index < txt::kTimeZoneCount; ++index) entries.push_back(txt::TimeZoneCaption(index));
-    return entries;
-}
-
-// Model 0 and 1 start with "Auto" (then 2..60 seconds); model 2 counts
-// from 1 second.
-std::vector<std::string> VideoLengths() {
-    if (g_iCameraModel == 2) return Numbers(1, 60);
-    std::vector<std::string> entries{Tr(txt::kVideoLengthAuto)};
-    for (const std::string& n : Numbers(2, 60)) entries.push_back(n);
-    return entries;
-}
-
 // A switch list and the run of controls it turns on at one position.
 struct SwitchRule {
     int list;
@@ -124,7 +81,7 @@ void CameraPage::open() {
     if ((g_sMenu.ClockCtrl & 0x03) != kClockOff) fillClockFields();
     dialog_.setText(kPath, g_strSaveDir);
     cardPicker_.open();
-    for (int i = 0; i < 6; ++i) dialog_.setLimit(kYear + i, kClockLimits[i]);
+    for (int i = 0; i < 6; ++i) dialog_.setLimit(kClockFields[i], kClockLimits[i]);
     dialog_.setLimit(kPath, kPathLimit);
     port_.startClockTimer(dialog_, [this] { onClockTimer(); });
     DiagPuts("INIT END.");
@@ -137,77 +94,8 @@ void CameraPage::RecordToPage(bool firstFill) {
     if (firstFill) {
         d.setTitle(Tr(txt::kCameraTitle));
         NameCameraPageControls(d);
-        const std::pair<int, const TextPair*> captions[] = {
-            {kModeLabel, &txt::kMode},
-            {kImageSizeLabel, &txt::kImageSize},
-            {kVideoSizeLabel, &txt::kVideoSize},
-            {kPictureNumberLabel, &txt::kPictureNumber},
-            {kTimeStampLabel, &txt::kTimeStamp},
-            {kSenseLevelLabel, &txt::kSenseLevel},
-            {kSidePirLabel, &txt::kSidePir},
-            {kVideoLengthLabel, &txt::kVideoLength},
-            {kVideoLengthUnit, &txt::kUnitSec},
-            {kIntervalLabel, &txt::kInterval},
-            {kDateFormatLabel, &txt::kDateFormat},
-            {kBeepSoundLabel, &txt::kBeepSound},
-            {kSdCycleLabel, &txt::kSdCycle},
-            {kLanguageLabel, &txt::kMenuLanguage},
-            {kTimeZoneLabel, &txt::kTimeZone},
-            {kClockGroup, &txt::kSetClock},
-            {kTimer1Group, &txt::kTimer1},
-            {kTimer1StartLabel, &txt::kStart},
-            {kTimer1StartHourUnit, &txt::kUnitHour},
-            {kTimer1StartMinUnit, &txt::kUnitMin},
-            {kTimer1EndLabel, &txt::kEnd},
-            {kTimer1EndHourUnit, &txt::kUnitHour},
-            {kTimer1EndMinUnit, &txt::kUnitMin},
-            {kTimer2Group, &txt::kTimer2},
-            {kTimer2StartLabel, &txt::kStart},
-            {kTimer2StartHourUnit, &txt::kUnitHour},
-            {kTimer2StartMinUnit, &txt::kUnitMin},
-            {kTimer2EndLabel, &txt::kEnd},
-            {kTimer2EndHourUnit, &txt::kUnitHour},
-            {kTimer2EndMinUnit, &txt::kUnitMin},
-            {kSerialGroup, &txt::kSerialNumber},
-            {kTimeLapseGroup, &txt::kTimeLapse},
-            {kTimeLapseHourUnit, &txt::kUnitHour},
-            {kTimeLapseMinUnit, &txt::kUnitMin},
-            {kTimeLapseSecUnit, &txt::kUnitSec},
-            {kSavePathGroup, &txt::kSavePath},
-            {kBrowse, &txt::kBrowse},
-            {kDefault, &txt::kDefault},
-            {kGenerate, &txt::kGenerate},
-        };
-        for (const auto& [id, pair] : captions) d.setText(id, Tr(*pair));
-
-        d.setEntries(kMode, Texts(txt::kModeList));
-        d.setEntries(kImageSize, Texts(txt::kCameraImageSizeList));
-        d.setEntries(kVideoSize, Texts(txt::kVideoSizeList));
-        d.setEntries(kPictureNumber, Texts(txt::kPictureNumberList));
-        d.setEntries(kTimeStamp, OnOff());
-        d.setEntries(kSenseLevel, Texts(txt::kSenseLevelList));
-        d.setEntries(kSidePir, OffOn());
-        d.setEntries(kVideoLength, VideoLengths());
-        d.setEntries(kIntervalUnit, Texts(txt::kIntervalUnitList));
-        d.setEntries(kDateFormat, Texts(txt::kDateFormatList));
-        d.setEntries(kBeepSound, OffOn());
-        d.setEntries(kSdCycle, OffOn());
-        d.setEntries(kLanguage, Texts(txt::kMenuLanguageList));
-        d.setEntries(kTimeZone, TimeZones());
-        d.setEntries(kClockMode, Texts(txt::kSetClockList));
-        for (int first : {kTimer1StartHour, kTimer2StartHour}) {
-            d.setEntries(first - 1, OffOn());
-            d.setEntries(first, Numbers(0, 23));
-            d.setEntries(first + 1, Numbers(0, 59));
-            d.setEntries(first + 2, Numbers(0, 23));
-            d.setEntries(first + 3, Numbers(0, 59));
-        }
-        d.setEntries(kSerialSwitch, OffOn());
-        for (int i = 0; i < 4; ++i) d.setEntries(kSerialChar1 + i, SerialAlphabet());
-        d.setEntries(kTimeLapseSwitch, OnOff());
-        d.setEntries(kTimeLapseHour, Numbers(0, 23));
-        d.setEntries(kTimeLapseMin, Numbers(0, 59));
-        d.setEntries(kTimeLapseSec, Numbers(0, 59));
+        fillCaptions();
+        fillLists();
     }
 
     // A stored value outside a list's positions selects nothing.
@@ -243,9 +131,9 @@ void CameraPage::RecordToPage(bool firstFill) {
     const uint8_t timerBytes[10] = {r.Timer1Switch,  r.Timer1StartHour, r.Timer1StartMin,  r.Timer1EndHour,
                                     r.Timer1EndMin,  r.Timer2Switch,    r.Timer2StartHour, r.Timer2StartMin,
                                     r.Timer2EndHour, r.Timer2EndMin};
-    for (int i = 0; i < 10; ++i) d.select(kTimer1Switch + i, timerBytes[i]);
+    for (int i = 0; i < 10; ++i) d.select(kTimerLists[i / 5][i % 5], timerBytes[i]);
     d.select(kSerialSwitch, r.SerialSwitch);
-    for (int i = 0; i < 4; ++i) d.select(kSerialChar1 + i, r.SerialChar[i]);
+    for (int i = 0; i < 4; ++i) d.select(kSerialChars[i], r.SerialChar[i]);
     d.select(kTimeLapseSwitch, r.TimeLapseSwitch);
     d.select(kTimeLapseHour, r.TimeLapseHour);
     d.select(kTimeLapseMin, r.TimeLapseMin);
@@ -280,7 +168,7 @@ void CameraPage::PageToRecord() {
     if (const auto year = ui::LeadingNumber(d.text(kYear), 4)) r.ClockYear = static_cast<uint16_t>(*year);
     uint8_t* const clockBytes[5] = {&r.ClockMonth, &r.ClockDay, &r.ClockHour, &r.ClockMinute, &r.ClockSecond};
     for (int i = 0; i < 5; ++i) {
-        if (const auto value = ui::LeadingNumber(d.text(kMonth + i), 2)) {
+        if (const auto value = ui::LeadingNumber(d.text(kClockFields[i + 1]), 2)) {
             *clockBytes[i] = static_cast<uint8_t>(*value);
         }
     }
@@ -290,9 +178,9 @@ void CameraPage::PageToRecord() {
     uint8_t* const timerBytes[10] = {
         &r.Timer1Switch, &r.Timer1StartHour, &r.Timer1StartMin, &r.Timer1EndHour, &r.Timer1EndMin,
         &r.Timer2Switch, &r.Timer2StartHour, &r.Timer2StartMin, &r.Timer2EndHour, &r.Timer2EndMin};
-    for (int i = 0; i < 10; ++i) *timerBytes[i] = Byte(d.selection(kTimer1Switch + i));
+    for (int i = 0; i < 10; ++i) *timerBytes[i] = Byte(d.selection(kTimerLists[i / 5][i % 5]));
     r.SerialSwitch = Byte(d.selection(kSerialSwitch));
-    for (int i = 0; i < 4; ++i) r.SerialChar[i] = Byte(d.selection(kSerialChar1 + i));
+    for (int i = 0; i < 4; ++i) r.SerialChar[i] = Byte(d.selection(kSerialChars[i]));
     r.TimeLapseSwitch = Byte(d.selection(kTimeLapseSwitch));
     r.TimeLapseHour = Byte(d.selection(kTimeLapseHour));
     r.TimeLapseMin = Byte(d.selection(kTimeLapseMin));
@@ -366,7 +254,7 @@ void CameraPage::onClockTimer() {
 void CameraPage::onClockModeChanged() {
     followSwitch(kClockMode);
     if (dialog_.selection(kClockMode) == kClockOff) {
-        for (int i = 0; i < 6; ++i) dialog_.setText(kYear + i, "");
+        for (int id : kClockFields) dialog_.setText(id, "");
     } else {
         fillClockFields();
     }
@@ -399,10 +287,6 @@ void CameraPage::clampDayToMonth() {
         dialog_.setText(kDay, std::to_string(days));
         dialog_.selectText(kDay);
     }
-}
-
-void CameraPage::fillIntervalNumbers(int unit) {
-    dialog_.setEntries(kIntervalNumber, unit == 1 ? Numbers(1, 60) : Numbers(0, 59));
 }
 
 void CameraPage::onIntervalUnitChanged() {

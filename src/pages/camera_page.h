@@ -51,8 +51,10 @@ public:
         kTimer2EndHour,
         kTimer2EndMin,
         kSerialSwitch,
-        kSerialChar1,  // ... kSerialChar1 + 3
-        kSerialChar4 = kSerialChar1 + 3,
+        kSerialChar1,
+        kSerialChar2,
+        kSerialChar3,
+        kSerialChar4,
         kTimeLapseSwitch,
         kTimeLapseHour,
         kTimeLapseMin,
@@ -110,6 +112,15 @@ public:
         kCardLabel,
     };
 
+    // Each timer's lists: switch, start hour, start minute, end hour, end
+    // minute (the order of the record's Timer bytes).
+    static constexpr int kTimerLists[2][5] = {
+        {kTimer1Switch, kTimer1StartHour, kTimer1StartMin, kTimer1EndHour, kTimer1EndMin},
+        {kTimer2Switch, kTimer2StartHour, kTimer2StartMin, kTimer2EndHour, kTimer2EndMin}};
+    static constexpr int kSerialChars[4] = {kSerialChar1, kSerialChar2, kSerialChar3, kSerialChar4};
+    // The clock fields, year to second.
+    static constexpr int kClockFields[6] = {kYear, kMonth, kDay, kHour, kMinute, kSecond};
+
     explicit CameraPage(ui::Port& port);
     CameraPage(const CameraPage&) = delete;
     CameraPage& operator=(const CameraPage&) = delete;
@@ -149,6 +160,9 @@ private:
     int daysOfShownMonth() const;
     void clampDayToMonth();
     void fillIntervalNumbers(int unit);
+    // The captions and the list entries (camera_page_texts.cpp).
+    void fillCaptions();
+    void fillLists();
     // Enables the controls a switch list (the clock mode, a timer, serial
     // number or time lapse switch) turns on; other lists change nothing.
     void followSwitch(int list);
@@ -157,3 +171,12 @@ private:
     ui::Dialog dialog_;
     CardPicker cardPicker_{dialog_, port_, kCardLabel, kCardList, kPath};
 };
+
+// The enabling rules switch runs of adjacent ids (a switch list and the
+// controls after it), and the clock fields are taken as one range: the
+// enum's order is part of that.
+static_assert(CameraPage::kSecond - CameraPage::kYear == 5);
+static_assert(CameraPage::kTimer1EndMin - CameraPage::kTimer1StartHour == 3);
+static_assert(CameraPage::kTimer2EndMin - CameraPage::kTimer2StartHour == 3);
+static_assert(CameraPage::kSerialChar4 - CameraPage::kSerialChar1 == 3);
+static_assert(CameraPage::kTimeLapseSec - CameraPage::kTimeLapseHour == 2);

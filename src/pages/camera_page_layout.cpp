@@ -71,7 +71,7 @@ void CameraPage::build() {
     for (int i = 0; i < 6; ++i) {
         const int row = 1 + i / 3;
         const int column = (i % 3) * 2;
-        d.add(kYear + i, ControlKind::Edit, Place{kClockGroup, row, column});
+        d.add(kClockFields[i], ControlKind::Edit, Place{kClockGroup, row, column});
         if (i % 3 != 2) {
             d.add(separators[i - i / 3], ControlKind::Label, Place{kClockGroup, row, column + 1},
                   i < 3 ? txt::kDateSeparator : txt::kTimeSeparator);
@@ -79,7 +79,7 @@ void CameraPage::build() {
     }
     d.add(kSerialGroup, ControlKind::Group, Place{0, 1, 2});
     d.add(kSerialSwitch, ControlKind::List, Place{kSerialGroup, 0, 0, 1, 4});
-    for (int i = 0; i < 4; ++i) d.add(kSerialChar1 + i, ControlKind::List, Place{kSerialGroup, 1, i});
+    for (int i = 0; i < 4; ++i) d.add(kSerialChars[i], ControlKind::List, Place{kSerialGroup, 1, i});
 
     // Row 1: the two timers and the time lapse.
     addTimer(d, kTimer1Group, 0, kTimer1Switch, kTimer1StartHour, kTimer1StartLabel);

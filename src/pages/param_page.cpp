@@ -8,6 +8,7 @@
 
 #include "operators/operator_table.h"
 #include "pages/control_names.h"
+#include "pages/field_text.h"
 #include "settings/cfg_bin_store.h"
 #include "settings/diag.h"
 #include "settings/send_settings.h"
@@ -115,94 +116,6 @@ void ParamPage::open() {
         showAccessPoint();
         showMailAccount();
     }
-}
-
-void ParamPage::ApplyPageTexts() {
-    ui::Dialog& d = dialog_;
-    const SendSet& s = g_sSendSet;
-    const int language = g_iLanguage;
-
-    d.setTitle(Tr(txt::kParamTitle));
-    NameParamPageControls(d);
-    d.setText(kChannelLabel, Tr(txt::kSendOptionsLabel));
-    d.setEntries(kChannel, txt::ParamChannelList(language));
-    d.select(kChannel, 1);
-
-    d.setEnabled(kFactorySwitch, false);
-    d.setVisible(kFactorySwitch, false);
-    d.setVisible(kFactoryPortLabel, false);
-
-    d.setText(kSourceLabel, Tr(txt::kParamOptionsLabel));
-    d.setEntries(kSource, {txt::ListEntry(txt::kOperatorSourceList, language, 0),
-                           txt::ListEntry(txt::kOperatorSourceList, language, 1)});
-    d.select(kSource, 0);
-
-    d.setText(kOperatorGroup, Tr(txt::kOperatorGroup));
-    d.setText(kCountryLabel, Tr(txt::kCountryLabel));
-    d.setText(kOperatorLabel, Tr(txt::kOperatorLabel));
-    if (s.byOperatorCountry == kManualOperator) {
-        d.setEntries(kCountry, {Tr(txt::kOthers)});
-    } else {
-        d.setEntries(kCountry, CountryListEntries(language));
-    }
-    d.setEntries(kOperator, OperatorListEntries(s.byOperatorCountry, language));
-
-    d.setEntries(kLanguage, {txt::kLanguageNames[0], txt::kLanguageNames[1]});
-    d.select(kLanguage, txt::LanguageBlock(language));
-    d.setVisible(kLanguage, false);
-
-    d.setText(kMmsGroup, Tr(txt::kMmsGroup));
-    d.setText(kMmsUrlLabel, Tr(txt::kMmsUrl));
-    d.setText(kMmsGatewayLabel, Tr(txt::kMmsGateway));
-    d.setText(kMmsPortLabel, Tr(txt::kMmsPort));
-    d.setText(kMmsAccountLabel, Tr(txt::kMmsAccount));
-    d.setText(kMmsPasswordLabel, Tr(txt::kMmsPassword));
-
-    Diag("## s_eFtpEditUse = %d ##\n", s_eFtpEditUse ? 1 : 0);
-    applyFtpLook();
-    applyFactoryCaptions();
-    d.setEntries(kDirType, {txt::ListEntry(txt::kFtpDirTypeList, language, 0),
-                            txt::ListEntry(txt::kFtpDirTypeList, language, 1)});
-    d.select(kDirType, s.sFtpSet.iFtpDirType);
-
-    d.setText(kNetMailGroup, Tr(txt::kNetMailGroup));
-    d.setText(kNetworkGroup, Tr(txt::kNetworkGroup));
-    d.setText(kApnLabel, Tr(txt::kNetworkApn));
-    d.setText(kApnAccountLabel, Tr(txt::kNetworkAccount));
-    d.setText(kApnPasswordLabel, Tr(txt::kNetworkPassword));
-    d.setText(kSenderGroup, Tr(txt::kSenderGroup));
-    d.setText(kMailServerLabel, Tr(txt::kSenderServer));
-    d.setText(kMailPortLabel, Tr(txt::kSenderPort));
-    d.setText(kMailAddressLabel, Tr(txt::kSenderAddress));
-    d.setText(kMailAccountLabel, Tr(txt::kSenderAccount));
-    d.setText(kMailPasswordLabel, Tr(txt::kSenderPassword));
-    d.setText(kNext, Tr(txt::kNextPage));
-    tests_.applyTexts();
-}
-
-void ParamPage::applyFtpLook() {
-    ui::Dialog& d = dialog_;
-    const bool cloud = s_eFtpEditUse;
-    d.setText(kFtpGroup, Tr(cloud ? txt::kCloudGroup : txt::kFtpGroup));
-    const TextPair* labels = cloud ? txt::kCloudLookLabels : txt::kFtpLookLabels;
-    d.setText(kFtpServerLabel, Tr(labels[0]));
-    d.setText(kFtpPortLabel, Tr(labels[1]));
-    d.setText(kFtpUserLabel, Tr(labels[2]));
-    // The cloud account has no password and no directory; the factory test
-    // borrows the password field and the directory for its server address
-    // and port.
-    const bool factory = cloud && factoryTestOn();
-    const bool shown = !cloud || factory;
-    for (int id : {kFtpPasswordLabel, kFtpPassword, kDirGroup, kDir}) d.setVisible(id, shown);
-    d.setVisible(kDirType, !cloud);
-    d.setVisible(kFactoryPortLabel, factory);
-    tests_.setShown(kFtpTest, !cloud);
-}
-
-void ParamPage::applyFactoryCaptions() {
-    const bool factory = factoryTestOn();
-    dialog_.setText(kFtpPasswordLabel, Tr(factory ? txt::kFourthLabelFactory : txt::kFourthLabel));
-    dialog_.setText(kDirGroup, Tr(factory ? txt::kDirGroupFactory : txt::kDirGroup));
 }
 
 bool ParamPage::factoryTestOn() const { return factoryOn_; }
@@ -556,12 +469,12 @@ void ParamPage::onNextPage() {
 
     if (s.byOperatorCountry == kManualOperator) {
         MmsSet& mms = s.sMmsSet;
-        CopyToField(mms.szUrl, d.text(kMmsUrl), 60);
-        CopyToField(mms.szApn, d.text(kMmsApn), 60);
-        CopyToField(mms.szGateway, d.text(kMmsGateway), 16);
-        CopyToField(mms.szPort, d.text(kMmsPort), 4);
-        CopyToField(mms.szAccount, d.text(kMmsAccount), 32);
-        CopyToField(mms.szPassword, d.text(kMmsPassword), 32);
+        CopyToField(mms.szUrl, d.text(kMmsUrl), kStoredWidth.mmsUrl);
+        CopyToField(mms.szApn, d.text(kMmsApn), kStoredWidth.mmsApn);
+        CopyToField(mms.szGateway, d.text(kMmsGateway), kStoredWidth.mmsGateway);
+        CopyToField(mms.szPort, d.text(kMmsPort), kStoredWidth.mmsPort);
+        CopyToField(mms.szAccount, d.text(kMmsAccount), kStoredWidth.mmsAccount);
+        CopyToField(mms.szPassword, d.text(kMmsPassword), kStoredWidth.mmsPassword);
     } else {
         LoadMmsParameters();
         LoadAccessPoint();
@@ -570,9 +483,9 @@ void ParamPage::onNextPage() {
     Diag("g_sSendSet.byRemoteSwitch=%d\n", s.byRemoteSwitch);
 
     auto readAccessPoint = [&] {
-        CopyToField(smtp.sz3GSmtpApN, d.text(kApn), 59);
-        CopyToField(smtp.sz3GSmtpAccount, d.text(kApnAccount), 31);
-        CopyToField(smtp.sz3GSmtpPassword, d.text(kApnPassword), 31);
+        CopyToField(smtp.sz3GSmtpApN, d.text(kApn), kStoredWidth.apn);
+        CopyToField(smtp.sz3GSmtpAccount, d.text(kApnAccount), kStoredWidth.apnAccount);
+        CopyToField(smtp.sz3GSmtpPassword, d.text(kApnPassword), kStoredWidth.apnPassword);
     };
     // A port text that does not start with a number keeps the stored port.
     if (s.bySendBy == kSendEmail || s.byRemoteSwitch == 1) {
@@ -585,14 +498,14 @@ void ParamPage::onNextPage() {
         readFtpAccount(s.sFtpSet);
     } else if (s.bySendBy == kSendCloud) {
         FenCloudSet& cloud = s.sFenCloudSet;
-        CopyToField(cloud.szAppKey, d.text(kFtpServer), 32);
-        CopyToField(cloud.szAppSecret, d.text(kFtpPort), 32);
-        CopyToField(cloud.szSimCardNum, d.text(kFtpUser), 15);
+        CopyToField(cloud.szAppKey, d.text(kFtpServer), kStoredWidth.appKey);
+        CopyToField(cloud.szAppSecret, d.text(kFtpPort), kStoredWidth.appSecret);
+        CopyToField(cloud.szSimCardNum, d.text(kFtpUser), kStoredWidth.simCardNum);
         if (factoryTestOn()) {
             if (const auto port = ui::LeadingNumber(d.text(kDir), 4)) {
                 s.uwDebugPort = static_cast<uint16_t>(*port);
             }
-            CopyToField(s.szDebugUrl, d.text(kFtpPassword), 60);
+            CopyToField(s.szDebugUrl, d.text(kFtpPassword), kStoredWidth.debugUrl);
             Diag("*DebugUrl:%s\r\n*DebugPort:%d\r\n", s.szDebugUrl, s.uwDebugPort);
         }
     }

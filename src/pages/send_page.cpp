@@ -32,10 +32,6 @@ constexpr int kPathLimit = 32;
 // The recipient fields, szRecp entries 0..3.
 constexpr int kRecipients[4] = {SendPage::kPhone1, SendPage::kPhone2, SendPage::kEmail1, SendPage::kEmail2};
 
-std::vector<std::string> TwoEntries(const char* const (&block)[4]) {
-    return {txt::ListEntry(block, g_iLanguage, 0), txt::ListEntry(block, g_iLanguage, 1)};
-}
-
 // A list position as a record byte; no selection counts as the first entry.
 uint8_t PositionByte(int position) { return static_cast<uint8_t>(std::max(position, 0)); }
 
@@ -47,10 +43,27 @@ SendPage::SendPage(ui::Port& port, const ParamPage& paramPage) : port_(port), pa
 }
 
 void SendPage::open() {
-    ui::Dialog& d = dialog_;
+    setLimits();
+    applyTexts();
+    cardPicker_.open();
+    for (int id : {kImageSize, kSendMode, kDailySendTime, kRemoteInterval}) dialog_.select(id, 0);
 
+    SendSet& s = g_sSendSet;
+    showCoordinates(s);
+    // The Parameter page has just filled the working copy from the record.
+    if (g_bSendFirstOpen) {
+        g_bSendFirstOpen = false;
+    } else {
+        std::memcpy(&s, &g_sSendSetCopy, sizeof s);
+    }
+    showDestinations(s);
+    showSendAndRemote(s);
+}
+
+void SendPage::setLimits() {
     // Typing limits, the daily maximum (never used), the command box and the
     // save directory.
+    ui::Dialog& d = dialog_;
     for (int i = 0; i < 4; ++i) d.setLimit(kRecipients[i], kRecipientLengths[i]);
     d.setLimit(kLongitudeDeg, 3);
     for (int id : {kLongitudeMin, kLongitudeSec, kLatitudeDeg, kLatitudeMin, kLatitudeSec}) d.setLimit(id, 2);
@@ -61,35 +74,22 @@ void SendPage::open() {
     d.setText(kMaxSentNum, "");
     d.setChecked(kCommandBox, g_bCommandBox);
     d.setText(kPath, g_strSaveDir);
+}
 
-    applyTexts();
-    cardPicker_.open();
-    d.setEntries(kLongitudeDir, TwoEntries(txt::kLongitudeDirList));
-    d.setEntries(kLatitudeDir, TwoEntries(txt::kLatitudeDirList));
-    d.setEntries(kImageSize, TwoEntries(txt::kImageSizeList));
-    d.setEntries(kSendMode, TwoEntries(txt::kSendModeList));
-    d.setEntries(kDailySendTime, txt::DailySendTimeList(g_iLanguage));
-    d.setEntries(kRemoteInterval, txt::RemoteIntervalList(g_iLanguage));
-    for (int id : {kImageSize, kSendMode, kDailySendTime, kRemoteInterval}) d.select(id, 0);
-
+void SendPage::showCoordinates(const SendSet& s) {
     // Each number written runs the field's range check.
-    SendSet& s = g_sSendSet;
-    const std::pair<int, const GeoCoord*> coordinates[] = {{kLongitudeDir, &s.sLongitude},
-                                                           {kLatitudeDir, &s.sLatitude}};
-    for (const auto& [dirList, coord] : coordinates) {
-        d.select(dirList, coord->byDir);
-        d.setText(dirList + 1, std::to_string(coord->byDeg));
-        d.setText(dirList + 2, std::to_string(coord->byMin));
-        d.setText(dirList + 3, std::to_string(coord->bySec));
+    const GeoCoord* coordinates[2] = {&s.sLongitude, &s.sLatitude};
+    for (int i = 0; i < 2; ++i) {
+        const int* fields = kCoordinateFields[i];
+        dialog_.select(fields[0], coordinates[i]->byDir);
+        dialog_.setText(fields[1], std::to_string(coordinates[i]->byDeg));
+        dialog_.setText(fields[2], std::to_string(coordinates[i]->byMin));
+        dialog_.setText(fields[3], std::to_string(coordinates[i]->bySec));
     }
+}
 
-    // The Parameter page has just filled the working copy from the record.
-    if (g_bSendFirstOpen) {
-        g_bSendFirstOpen = false;
-    } else {
-        std::memcpy(&s, &g_sSendSetCopy, sizeof s);
-    }
-
+void SendPage::showDestinations(const SendSet& s) {
+    ui::Dialog& d = dialog_;
     for (int i = 0; i < 4; ++i) {
         if (s.uwRecpLen[i] != 0) d.setText(kRecipients[i], FieldText(s.szRecp[i]));
     }
@@ -107,7 +107,10 @@ void SendPage::open() {
 
     if (s.szRemotePhoneNum[0] != '\0') d.setText(kRemotePhone, FieldText(s.szRemotePhoneNum));
     if (s.szRemoteEmail[0] != '\0') d.setText(kRemoteEmail, FieldText(s.szRemoteEmail));
+}
 
+void SendPage::showSendAndRemote(SendSet& s) {
+    ui::Dialog& d = dialog_;
     // The camera always sends at once: the daily send time is kept in range
     // but never offered.
     Diag(":: byDailySendTime = %d, bySendMode = %d\n", s.byDailySendTime, s.bySendMode);
@@ -131,48 +134,6 @@ void SendPage::open() {
     d.setEnabled(kDailySendTimeLabel, false);
     d.setVisible(kDailySendTime, false);
     d.setEnabled(kSendMode, false);
-}
-
-void SendPage::applyTexts() {
-    ui::Dialog& d = dialog_;
-    d.setTitle(Tr(txt::kSendTitle));
-    NameSendPageControls(d);
-    const std::pair<int, const TextPair*> captions[] = {
-        {kDestinationGroup, &txt::kToDestination},
-        {kPhone1Label, &txt::kPhoneNumber1},
-        {kPhone2Label, &txt::kPhoneNumber2},
-        {kEmail1Label, &txt::kEmailAddress1},
-        {kEmail2Label, &txt::kEmailAddress2},
-        {kCoordinateGroup, &txt::kCoordinate},
-        {kLongitudeGroup, &txt::kLongitude},
-        {kLongitudeDirLabel, &txt::kDirection},
-        {kLongitudeDegLabel, &txt::kDegree},
-        {kLongitudeMinLabel, &txt::kMinute},
-        {kLongitudeSecLabel, &txt::kSecond},
-        {kLatitudeGroup, &txt::kLatitude},
-        {kLatitudeDirLabel, &txt::kDirection},
-        {kLatitudeDegLabel, &txt::kDegree},
-        {kLatitudeMinLabel, &txt::kMinute},
-        {kLatitudeSecLabel, &txt::kSecond},
-        {kImageSizeLabel, &txt::kSendImageSize},
-        {kMaxSentNumLabel, &txt::kMaxSentNum},
-        {kPerDayLabel, &txt::kPerDay},
-        {kSendModeGroup, &txt::kSendModeGroup},
-        {kSendModeLabel, &txt::kSendModeLabel},
-        {kDailySendTimeLabel, &txt::kDailySendTime},
-        {kRemoteGroup, &txt::kRemoteControl},
-        {kRemoteIntervalLabel, &txt::kRemoteInterval},
-        {kCommandBox, &txt::kCommandBox},
-        {kRemotePhoneLabel, &txt::kRemotePhoneNumber},
-        {kRemotePhoneHint, &txt::kRemotePhoneHint},
-        {kRemoteEmailLabel, &txt::kRemoteReceiverEmail},
-        {kRemoteEmailHint, &txt::kRemoteEmailHint},
-        {kSavePathGroup, &txt::kSavePath},
-        {kBrowse, &txt::kBrowse},
-        {kPreviousPageButton, &txt::kPreviousPage},
-        {kGenerate, &txt::kGenerate},
-    };
-    for (const auto& [id, pair] : captions) d.setText(id, Tr(*pair));
 }
 
 void SendPage::enableRemoteFields(bool on) {
@@ -261,12 +222,13 @@ void SendPage::onPreviousPage() {
     for (int i = 0; i < 4; ++i)
         c.uwRecpLen[i] = static_cast<uint16_t>(CopyToField(c.szRecp[i], text(kRecipients[i]), kRecipientLengths[i]));
 
-    const std::pair<int, GeoCoord*> coordinates[] = {{kLongitudeDir, &c.sLongitude}, {kLatitudeDir, &c.sLatitude}};
-    for (const auto& [dirList, coord] : coordinates) {
-        coord->byDir = PositionByte(dialog_.selection(dirList));
-        coord->byDeg = static_cast<uint8_t>(reads(dirList + 1));
-        coord->byMin = static_cast<uint8_t>(reads(dirList + 2));
-        coord->bySec = static_cast<uint8_t>(reads(dirList + 3));
+    GeoCoord* coordinates[2] = {&c.sLongitude, &c.sLatitude};
+    for (int i = 0; i < 2; ++i) {
+        const int* fields = kCoordinateFields[i];
+        coordinates[i]->byDir = PositionByte(dialog_.selection(fields[0]));
+        coordinates[i]->byDeg = static_cast<uint8_t>(reads(fields[1]));
+        coordinates[i]->byMin = static_cast<uint8_t>(reads(fields[2]));
+        coordinates[i]->bySec = static_cast<uint8_t>(reads(fields[3]));
     }
 
     c.bySendImgSize = PositionByte(dialog_.selection(kImageSize));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "pages/card_picker.h"
+#include "settings/send_settings.h"
 #include "ui/dialog.h"
 #include "ui/port.h"
 
@@ -81,6 +82,10 @@ public:
         kCardLabel,
     };
 
+    // Each coordinate's fields: direction list, degree, minute, second.
+    static constexpr int kCoordinateFields[2][4] = {{kLongitudeDir, kLongitudeDeg, kLongitudeMin, kLongitudeSec},
+                                                    {kLatitudeDir, kLatitudeDeg, kLatitudeMin, kLatitudeSec}};
+
     // paramPage stays alive (hidden) while this page is open.
     SendPage(ui::Port& port, const ParamPage& paramPage);
     SendPage(const SendPage&) = delete;
@@ -92,7 +97,13 @@ public:
 
 private:
     void build();
+    // The captions and the list entries (send_page_texts.cpp).
     void applyTexts();
+    // The opening steps, in their order.
+    void setLimits();
+    void showCoordinates(const SendSet& s);
+    void showDestinations(const SendSet& s);
+    void showSendAndRemote(SendSet& s);
     void onEvent(const ui::Event& event);
     void onCoordinateChanged(int field);
     // "Remote Phone Number" and the command box take the state; "Remote
@@ -113,3 +124,7 @@ private:
     ui::Dialog dialog_;
     CardPicker cardPicker_{dialog_, port_, kCardLabel, kCardList, kPath};
 };
+
+// A degree field's minute and second follow it (the range check reads them).
+static_assert(SendPage::kLongitudeSec - SendPage::kLongitudeDeg == 2);
+static_assert(SendPage::kLatitudeSec - SendPage::kLatitudeDeg == 2);

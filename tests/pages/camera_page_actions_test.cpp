@@ -8,6 +8,8 @@
 #include "settings/diag.h"
 #include "settings/safe_file.h"
 #include "settings/save_dir.h"
+#include "text/common_texts.h"
+#include "text/generate_texts.h"
 
 namespace page_test {
 namespace {
@@ -142,7 +144,7 @@ TEST_F(CameraPageTest, GenerateWritesThePageIntoMenuDat) {
     pickText(P::kTimeLapseSec, "3");
     d().click(P::kGenerate);
 
-    ASSERT_NO_FATAL_FAILURE(expectOneMessage("Generate Success!", "Notice", ui::Icon::Information));
+    ASSERT_NO_FATAL_FAILURE(expectOneMessage(Tr(txt::kGenerateSuccess, 1), "Notice", ui::Icon::Information));
 
     const std::vector<uint8_t> f = readMenu();
     ASSERT_EQ(f.size(), 44u);
@@ -205,7 +207,7 @@ TEST_F(CameraPageTest, GenerateInChineseShowsTheChineseNotice) {
     open();
     d().click(P::kGenerate);
     ASSERT_EQ(port_.messages.size(), 1u);
-    EXPECT_EQ(port_.messages[0].text, "成功生成配置文件!");
+    EXPECT_EQ(port_.messages[0].text, Tr(txt::kGenerateSuccess, 0));
     EXPECT_EQ(port_.messages[0].caption, "通知");
 }
 
@@ -280,7 +282,7 @@ TEST_F(CameraPageTest, FailedWriteWarnsAndKeepsTheEntries) {
     pickText(P::kMode, "Video");
     pickText(P::kLanguage, "Czech");
     d().click(P::kGenerate);
-    ASSERT_NO_FATAL_FAILURE(expectOneMessage("Generate failed!\r\nThe file could not be written to the save path.",
+    ASSERT_NO_FATAL_FAILURE(expectOneMessage(Tr(txt::kGenerateWriteFailed, 1),
                                              "Warning", ui::Icon::Warning));
     EXPECT_EQ(g_sMenu.CapMode, 1);
     EXPECT_EQ(g_sMenu.Language, 9);

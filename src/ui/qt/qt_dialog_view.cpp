@@ -350,64 +350,15 @@ void QtDialogView::refreshBinding(Binding& binding, const Control& control) {
     if (widget->isHidden() == control.visible) widget->setVisible(control.visible);
 
     switch (control.kind) {
-    case ControlKind::Label: {
-        auto* label = static_cast<QLabel*>(widget);
-        const QString text = toQt(control.text);
-        if (label->text() != text) label->setText(text);
-        if (!binding.colorApplied || binding.color != control.color) {
-            QPalette palette;
-            if (control.color) palette.setColor(QPalette::WindowText, QColor::fromRgb(*control.color & 0xFFFFFFu));
-            label->setPalette(control.color ? palette : QPalette());
-            binding.color = control.color;
-            binding.colorApplied = true;
-        }
+    case ControlKind::Label:
+        refreshLabel(binding, control);
         break;
-    }
-    case ControlKind::Edit: {
-        auto* edit = static_cast<QLineEdit*>(widget);
-        const QString text = toQt(control.text);
-        // Text the program set may be longer than the typing limit; the
-        // widget must still show all of it.
-        const int maxLength = control.limit > 0 ? std::max<int>(control.limit, static_cast<int>(text.size())) : 32767;
-        if (edit->maxLength() != maxLength) edit->setMaxLength(maxLength);
-        const QLineEdit::EchoMode echo = control.masked ? QLineEdit::Password : QLineEdit::Normal;
-        if (edit->echoMode() != echo) edit->setEchoMode(echo);
-        if (edit->isReadOnly() != control.readOnly) edit->setReadOnly(control.readOnly);
-        // A read-only field may be narrower than its text: the whole of it
-        // shows as the tooltip.
-        const QString tip = control.readOnly ? text : QString();
-        if (edit->toolTip() != tip) edit->setToolTip(tip);
-        const bool textChanged = edit->text() != text;
-        if (textChanged) edit->setText(text);
-        // The caret and the selection go to the widget when the program
-        // moved them, not on every refresh: a selection the user made stays.
-        if (textChanged || binding.caret != control.caret || binding.anchor != control.anchor) {
-            const int anchor = qtPositionOf(text, control.anchor);
-            const int cursor = qtPositionOf(text, control.caret);
-            if (anchor != cursor) {
-                edit->setSelection(anchor, cursor - anchor);
-            } else if (edit->cursorPosition() != cursor || edit->hasSelectedText()) {
-                edit->setCursorPosition(cursor);
-            }
-            binding.caret = control.caret;
-            binding.anchor = control.anchor;
-        }
+    case ControlKind::Edit:
+        refreshEdit(binding, control);
         break;
-    }
-    case ControlKind::List: {
-        auto* list = static_cast<QComboBox*>(widget);
-        if (binding.entries != control.entries || list->count() != static_cast<int>(control.entries.size())) {
-            list->clear();
-            QStringList items;
-            items.reserve(static_cast<qsizetype>(control.entries.size()));
-            for (const std::string& entry : control.entries) items.append(toQt(entry));
-            list->addItems(items);
-            list->setMinimumContentsLength(minimumListLength(*list, control.entries));
-            binding.entries = control.entries;
-        }
-        if (list->currentIndex() != control.selected) list->setCurrentIndex(control.selected);
+    case ControlKind::List:
+        refreshList(binding, control);
         break;
-    }
     case ControlKind::Check: {
         auto* check = static_cast<QCheckBox*>(widget);
         const QString text = toQt(control.text);
@@ -425,24 +376,85 @@ void QtDialogView::refreshBinding(Binding& binding, const Control& control) {
         }
         break;
     }
-    case ControlKind::Group: {
-        auto* group = static_cast<QGroupBox*>(widget);
-        const QString text = toQt(control.text);
-        if (group->title() != text) group->setTitle(text);
-        if (!binding.colorApplied || binding.color != control.color) {
-            // Only this group's own caption: nested groups and labels keep
-            // the normal colour.
-            group->setStyleSheet(control.color ? QStringLiteral("QGroupBox#%1::title { color: %2; }")
-                                                     .arg(group->objectName(), colorName(*control.color))
-                                               : QString());
-            binding.color = control.color;
-            binding.colorApplied = true;
-        }
+    case ControlKind::Group:
+        refreshGroup(binding, control);
         break;
-    }
     case ControlKind::Image:
         static_cast<PictureWidget*>(widget)->setPictureName(toQt(control.text));
         break;
+    }
+}
+
+void QtDialogView::refreshLabel(Binding& binding, const Control& control) {
+    auto* label = static_cast<QLabel*>(binding.widget);
+    const QString text = toQt(control.text);
+    if (label->text() != text) label->setText(text);
+    if (!binding.colorApplied || binding.color != control.color) {
+        QPalette palette;
+        if (control.color) palette.setColor(QPalette::WindowText, QColor::fromRgb(*control.color & 0xFFFFFFu));
+        label->setPalette(control.color ? palette : QPalette());
+        binding.color = control.color;
+        binding.colorApplied = true;
+    }
+}
+
+void QtDialogView::refreshEdit(Binding& binding, const Control& control) {
+    auto* edit = static_cast<QLineEdit*>(binding.widget);
+    const QString text = toQt(control.text);
+    // Text the program set may be longer than the typing limit; the
+    // widget must still show all of it.
+    const int maxLength = control.limit > 0 ? std::max<int>(control.limit, static_cast<int>(text.size())) : 32767;
+    if (edit->maxLength() != maxLength) edit->setMaxLength(maxLength);
+    const QLineEdit::EchoMode echo = control.masked ? QLineEdit::Password : QLineEdit::Normal;
+    if (edit->echoMode() != echo) edit->setEchoMode(echo);
+    if (edit->isReadOnly() != control.readOnly) edit->setReadOnly(control.readOnly);
+    // A read-only field may be narrower than its text: the whole of it
+    // shows as the tooltip.
+    const QString tip = control.readOnly ? text : QString();
+    if (edit->toolTip() != tip) edit->setToolTip(tip);
+    const bool textChanged = edit->text() != text;
+    if (textChanged) edit->setText(text);
+    // The caret and the selection go to the widget when the program
+    // moved them, not on every refresh: a selection the user made stays.
+    if (textChanged || binding.caret != control.caret || binding.anchor != control.anchor) {
+        const int anchor = qtPositionOf(text, control.anchor);
+        const int cursor = qtPositionOf(text, control.caret);
+        if (anchor != cursor) {
+            edit->setSelection(anchor, cursor - anchor);
+        } else if (edit->cursorPosition() != cursor || edit->hasSelectedText()) {
+            edit->setCursorPosition(cursor);
+        }
+        binding.caret = control.caret;
+        binding.anchor = control.anchor;
+    }
+}
+
+void QtDialogView::refreshList(Binding& binding, const Control& control) {
+    auto* list = static_cast<QComboBox*>(binding.widget);
+    if (binding.entries != control.entries || list->count() != static_cast<int>(control.entries.size())) {
+        list->clear();
+        QStringList items;
+        items.reserve(static_cast<qsizetype>(control.entries.size()));
+        for (const std::string& entry : control.entries) items.append(toQt(entry));
+        list->addItems(items);
+        list->setMinimumContentsLength(minimumListLength(*list, control.entries));
+        binding.entries = control.entries;
+    }
+    if (list->currentIndex() != control.selected) list->setCurrentIndex(control.selected);
+}
+
+void QtDialogView::refreshGroup(Binding& binding, const Control& control) {
+    auto* group = static_cast<QGroupBox*>(binding.widget);
+    const QString text = toQt(control.text);
+    if (group->title() != text) group->setTitle(text);
+    if (!binding.colorApplied || binding.color != control.color) {
+        // Only this group's own caption: nested groups and labels keep
+        // the normal colour.
+        group->setStyleSheet(control.color ? QStringLiteral("QGroupBox#%1::title { color: %2; }")
+                                                 .arg(group->objectName(), colorName(*control.color))
+                                           : QString());
+        binding.color = control.color;
+        binding.colorApplied = true;
     }
 }
 

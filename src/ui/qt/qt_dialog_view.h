@@ -90,6 +90,11 @@ private:
     void connectWidget(Binding& binding);
     void setTabOrder();
     void refreshBinding(Binding& binding, const Control& control);
+    // The parts of refreshBinding that differ by kind.
+    static void refreshLabel(Binding& binding, const Control& control);
+    static void refreshEdit(Binding& binding, const Control& control);
+    static void refreshList(Binding& binding, const Control& control);
+    static void refreshGroup(Binding& binding, const Control& control);
     void refreshAccessibleNames();
     // Runs a user action on the model unless the dialog is finishing.
     template <typename Action>
