@@ -1,5 +1,5 @@
 // What a FAT or exFAT volume says about itself in its first sectors: the
-// file system (FAT12/16/32 by cluster count, as the FAT specification
+// file system (FAT12/16/32 by cluster count, as the FAT format
 // decides it) and the volume label.
 #pragma once
 
