@@ -51,64 +51,34 @@ struct CheckCase {
     const char* name;
     int channel;
     Tweak tweak;
-    const char* en;
-    const char* zh;
+    const TextPair* message;
 };
 
 const CheckCase kChecks[] = {
-    {"EmailNoRecipient", kEmail, noRecipient, "Generate failed!\r\nPlease enter at least one email address.",
-     "未生成配置文件！\r\n请输入至少一个邮箱地址。"},
-    {"EmailAddress1", kEmail, email1Bad, "Generate failed!\r\nEmail address 1 error.",
-     "未生成配置文件！\r\n邮箱地址1错误。"},
-    {"EmailAddress2", kEmail, email2Bad, "Generate failed!\r\nEmail address 2 error.",
-     "未生成配置文件！\r\n邮箱地址2错误。"},
-    {"EmailRemotePhone", kEmail, remoteShortPhone,
-     "Generate failed!\r\nPlease enter the correct remote phone number.",
-     "未生成配置文件！\r\n请输入正确的遥控手机号码。"},
-    {"EmailRemoteEmail", kEmail, remoteBadEmail,
-     "Generate failed!\r\nPlease enter the correct remote control receiving email.",
-     "未生成配置文件！\r\n请输入正确的遥控接收邮箱。"},
-    {"EmailApn", kEmail, noApn, "Generate failed!\r\nPlease enter 4G network APN.",
-     "未生成配置文件！\r\n请输入4G网络APN。"},
-    {"EmailServer", kEmail, noMailServer, "Generate failed!\r\nPlease enter outbox server.",
-     "未生成配置文件！\r\n请输入发件箱服务器。"},
-    {"EmailPort", kEmail, mailPort0, "Generate failed!\r\nPlease enter outbox port.",
-     "未生成配置文件！\r\n请输入发件箱端口。"},
-    {"EmailSender", kEmail, badSender, "Generate failed!\r\nOutbox address error!",
-     "未生成配置文件！\r\n发件箱地址错误!"},
-    {"EmailPassword", kEmail, noMailPassword, "Generate failed!\r\nPlease enter outbox password.",
-     "未生成配置文件！\r\n请输入发件箱密码。"},
-    {"FtpRemotePhone", kFtp, remoteShortPhone,
-     "Generate failed!\r\nPlease enter the correct remote phone number.",
-     "未生成配置文件！\r\n请输入正确的遥控手机号码。"},
-    {"FtpRemoteEmail", kFtp, remoteBadEmail,
-     "Generate failed!\r\nPlease enter the correct remote control receiving email.",
-     "未生成配置文件！\r\n请输入正确的遥控接收邮箱。"},
-    {"FtpApn", kFtp, noApn, "Generate failed!\r\nPlease enter 4G network APN.",
-     "未生成配置文件！\r\n请输入4G网络APN。"},
-    {"FtpServer", kFtp, noFtpServer, "Generate failed!\r\nPlease enter FTP server.",
-     "未生成配置文件！\r\n请输入FTP服务器。"},
-    {"FtpPort", kFtp, ftpPort0, "Generate failed!\r\nPlease enter FTP port.",
-     "未生成配置文件！\r\n请输入FTP端口。"},
-    {"FtpUser", kFtp, noFtpUser, "Generate failed!\rFTP account error!", "未生成配置文件！\r\nFTP帐号错误!"},
-    {"FtpPassword", kFtp, noFtpPassword, "Generate failed!\r\nPlease enter FTP password.",
-     "未生成配置文件！\r\n请输入FTP密码。"},
-    {"FtpRemoteMailServer", kFtp, remoteOnNoMailServer, "Generate failed!\r\nPlease enter outbox server.",
-     "未生成配置文件！\r\n请输入发件箱服务器。"},
-    {"CloudRemotePhone", kCloud, remoteShortPhone,
-     "Generate failed!\r\nPlease enter the correct remote phone number.",
-     "未生成配置文件！\r\n请输入正确的遥控手机号码。"},
-    {"CloudRemoteEmail", kCloud, remoteBadEmail,
-     "Generate failed!\r\nPlease enter the correct remote control receiving email.",
-     "未生成配置文件！\r\n请输入正确的遥控接收邮箱。"},
-    {"CloudApn", kCloud, noApn, "Generate failed!\r\nPlease enter 4G network APN.",
-     "未生成配置文件！\r\n请输入4G网络APN。"},
-    {"CloudRegisteredMail", kCloud, noAppKey, "Generate failed!\r\nPlease enter registered mail.",
-     "未生成配置文件！\r\n请输入注册的邮箱。"},
-    {"CloudSimNumber", kCloud, noSim, "Generate failed!\r\nPlease enter SIM card phone number.",
-     "未生成配置文件！\r\n请输入SIM卡电话号码。"},
-    {"CloudRemoteMailServer", kCloud, remoteOnNoMailServer, "Generate failed!\r\nPlease enter outbox server.",
-     "未生成配置文件！\r\n请输入发件箱服务器。"},
+    {"EmailNoRecipient", kEmail, noRecipient, &txt::kGenNoRecipient},
+    {"EmailAddress1", kEmail, email1Bad, &txt::kGenEmail1},
+    {"EmailAddress2", kEmail, email2Bad, &txt::kGenEmail2},
+    {"EmailRemotePhone", kEmail, remoteShortPhone, &txt::kGenRemotePhone},
+    {"EmailRemoteEmail", kEmail, remoteBadEmail, &txt::kGenRemoteEmail},
+    {"EmailApn", kEmail, noApn, &txt::kGenApn},
+    {"EmailServer", kEmail, noMailServer, &txt::kGenMailServer},
+    {"EmailPort", kEmail, mailPort0, &txt::kGenMailPort},
+    {"EmailSender", kEmail, badSender, &txt::kGenSenderAddress},
+    {"EmailPassword", kEmail, noMailPassword, &txt::kGenMailPassword},
+    {"FtpRemotePhone", kFtp, remoteShortPhone, &txt::kGenRemotePhone},
+    {"FtpRemoteEmail", kFtp, remoteBadEmail, &txt::kGenRemoteEmail},
+    {"FtpApn", kFtp, noApn, &txt::kGenApn},
+    {"FtpServer", kFtp, noFtpServer, &txt::kGenFtpServer},
+    {"FtpPort", kFtp, ftpPort0, &txt::kGenFtpPort},
+    {"FtpUser", kFtp, noFtpUser, &txt::kGenFtpUser},
+    {"FtpPassword", kFtp, noFtpPassword, &txt::kGenFtpPassword},
+    {"FtpRemoteMailServer", kFtp, remoteOnNoMailServer, &txt::kGenMailServer},
+    {"CloudRemotePhone", kCloud, remoteShortPhone, &txt::kGenRemotePhone},
+    {"CloudRemoteEmail", kCloud, remoteBadEmail, &txt::kGenRemoteEmail},
+    {"CloudApn", kCloud, noApn, &txt::kGenApn},
+    {"CloudRegisteredMail", kCloud, noAppKey, &txt::kGenRegisteredMail},
+    {"CloudSimNumber", kCloud, noSim, &txt::kGenSimNumber},
+    {"CloudRemoteMailServer", kCloud, remoteOnNoMailServer, &txt::kGenMailServer},
 };
 
 void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
@@ -124,8 +94,7 @@ TEST_P(GenerateCheckTest, RejectsWithItsTextAndWritesNothing) {
 
     ASSERT_EQ(outcome.result, GenerationResult::Rejected);
     ASSERT_NE(outcome.message, nullptr);
-    EXPECT_STREQ(Tr(*outcome.message, 1), c.en);
-    EXPECT_STREQ(Tr(*outcome.message, 0), c.zh);
+    EXPECT_EQ(outcome.message, c.message) << Tr(*outcome.message, 1);
     EXPECT_EQ(outcome.caption, &txt::kWarning);
     EXPECT_FALSE(std::filesystem::exists(cfgPath()));
     EXPECT_EQ(diag_.text().find("Generate fail!"), std::string::npos);

@@ -68,8 +68,8 @@ TEST_F(MailCheckTest, WrongPasswordGivesTheServersReply) {
     ExpectResult(Service::Mail, result, CheckKind::LoginRefused);
     EXPECT_EQ(result.detail, "535 5.7.8 Authentication credentials invalid");
     const std::string message = net::ResultMessage(Service::Mail, result, 1);
-    EXPECT_NE(message.find("app password"), std::string::npos);
-    EXPECT_NE(message.find("Server reply: 535 5.7.8"), std::string::npos);
+    EXPECT_EQ(message.rfind(Tr(txt::kNetMailLoginRefused, 1), 0), 0u) << message;
+    EXPECT_NE(message.find(std::string(Tr(txt::kNetServerReply, 1)) + "535 5.7.8"), std::string::npos);
     EXPECT_EQ(message.find("wrong"), std::string::npos);
 }
 

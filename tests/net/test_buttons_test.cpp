@@ -82,7 +82,8 @@ TEST_F(TestButtonsTest, MailSuccessAndRefusedLoginLeaveTheRecordAlone) {
     typeOver(P::kMailPassword, "wrong");
     d().click(P::kMailTest);
     expectBox(txt::kNetMailLoginRefused, false);
-    EXPECT_NE(port_.messages[0].text.find("Server reply: 535"), std::string::npos);
+    EXPECT_NE(port_.messages[0].text.find(std::string(Tr(txt::kNetServerReply, 1)) + "535"),
+              std::string::npos);
     EXPECT_EQ(record(), record(before));
 }
 
@@ -104,19 +105,20 @@ TEST_F(TestButtonsTest, GenerateChecksFirst) {
     fillMail(25, "pw");
     typeOver(P::kMailServer, "");
     d().click(P::kMailTest);
-    ASSERT_NO_FATAL_FAILURE(expectOneMessage(Tr(txt::kGenMailServer), "Warning", Icon::Warning));
+    ASSERT_NO_FATAL_FAILURE(expectOneMessage(Tr(txt::kGenMailServer), Tr(txt::kWarning, 1), Icon::Warning));
 
     port_.messages.clear();
     fillMail(25, "pw");
     typeOver(P::kMailAddress, "cam.example@com");
     d().click(P::kMailTest);
-    ASSERT_NO_FATAL_FAILURE(expectOneMessage(Tr(txt::kGenSenderAddress), "Warning", Icon::Warning));
+    ASSERT_NO_FATAL_FAILURE(
+        expectOneMessage(Tr(txt::kGenSenderAddress), Tr(txt::kWarning, 1), Icon::Warning));
 
     port_.messages.clear();
     fillFtp(21, "/up");
     typeOver(P::kFtpPort, "0");
     d().click(P::kFtpTest);
-    ASSERT_NO_FATAL_FAILURE(expectOneMessage(Tr(txt::kGenFtpPort), "Warning", Icon::Warning));
+    ASSERT_NO_FATAL_FAILURE(expectOneMessage(Tr(txt::kGenFtpPort), Tr(txt::kWarning, 1), Icon::Warning));
     EXPECT_EQ(port_.backgroundRuns, 0);
 }
 

@@ -5,11 +5,14 @@
 #include <string>
 
 #include "net/local_servers.h"
+#include "text/generate_texts.h"
+#include "text/net_texts.h"
 #include "tool/tool.h"
 #include "tool/tool_fixture.h"
 
 namespace {
 
+using tool_test::ConsoleLines;
 using tool_test::RunCli;
 using tool_test::ToolRun;
 
@@ -39,20 +42,21 @@ TEST_F(NetToolTest, TestMailExitCodes) {
     net_test::SmtpServer server("starttls", dir_.path());
     const ToolRun good = run("test-mail", settings(server.port(), net_test::kPassword));
     EXPECT_EQ(good.code, kExitOk) << good.err;
-    EXPECT_EQ(good.out.rfind("Test passed: the mail server accepted", 0), 0u) << good.out;
+    EXPECT_EQ(good.out.rfind(ConsoleLines(txt::kNetMailSuccess, 1), 0), 0u) << good.out;
     EXPECT_EQ(server.mailbox(), "");
 
     const ToolRun bad = run("test-mail", settings(server.port(), "wrong"), {"--lang", "zh"});
     EXPECT_EQ(bad.code, kExitFailed);
-    EXPECT_EQ(bad.err.rfind("发件服务器拒绝登录。\n", 0), 0u) << bad.err;
-    EXPECT_NE(bad.err.find("服务器应答：535 5.7.8"), std::string::npos) << bad.err;
+    EXPECT_EQ(bad.err.rfind(ConsoleLines(txt::kNetMailLoginRefused, 0) + "\n", 0), 0u) << bad.err;
+    EXPECT_NE(bad.err.find(std::string(Tr(txt::kNetServerReply, 0)) + "535 5.7.8"), std::string::npos)
+        << bad.err;
     EXPECT_EQ(bad.err.find('\r'), std::string::npos);
     EXPECT_EQ(bad.out.find("wrong"), std::string::npos);
     EXPECT_EQ(bad.err.find("wrong"), std::string::npos);
 
     const ToolRun refused = run("test-mail", settings(net_test::ClosedPort(), net_test::kPassword));
     EXPECT_EQ(refused.code, kExitFailed);
-    EXPECT_EQ(refused.err.rfind("No connection to the server", 0), 0u) << refused.err;
+    EXPECT_EQ(refused.err.rfind(ConsoleLines(txt::kNetNoConnection, 1), 0), 0u) << refused.err;
 }
 
 TEST_F(NetToolTest, TestMailSendsToEmailAddressOneOnlyWhenAsked) {
@@ -67,12 +71,12 @@ TEST_F(NetToolTest, TestFtpExitCodes) {
     net_test::FtpServer server(dir_.path());
     const ToolRun good = run("test-ftp", settings(server.port(), net_test::kPassword));
     EXPECT_EQ(good.code, kExitOk) << good.err;
-    EXPECT_EQ(good.out.rfind("Test passed: the FTP server accepted", 0), 0u) << good.out;
+    EXPECT_EQ(good.out.rfind(ConsoleLines(txt::kNetFtpSuccess, 1), 0), 0u) << good.out;
 
     std::filesystem::remove(dir_.path() / "photos");
     const ToolRun missing = run("test-ftp", settings(server.port(), net_test::kPassword));
     EXPECT_EQ(missing.code, kExitFailed);
-    EXPECT_EQ(missing.err.rfind("The upload folder does not exist", 0), 0u) << missing.err;
+    EXPECT_EQ(missing.err.rfind(ConsoleLines(txt::kNetFolderMissing, 1), 0), 0u) << missing.err;
 }
 
 // The checks "Generate" makes come first, with its messages and exit code;
@@ -81,12 +85,12 @@ TEST_F(NetToolTest, GenerateChecksAndBadInputBeforeConnecting) {
     const ToolRun noServer =
         RunCli({"test-mail", "--from", input("e.json", R"({"sSmtpSet": {"iPort": 25}})")});
     EXPECT_EQ(noServer.code, kExitRejected);
-    EXPECT_EQ(noServer.err, "Generate failed!\nPlease enter outbox server.\n");
+    EXPECT_EQ(noServer.err, ConsoleLines(txt::kGenMailServer, 1) + "\n");
 
     const ToolRun noPort =
         RunCli({"test-ftp", "--from", input("f.json", R"({"sFtpSet": {"szServer": "x", "iPort": 0}})")});
     EXPECT_EQ(noPort.code, kExitRejected);
-    EXPECT_EQ(noPort.err, "Generate failed!\nPlease enter FTP port.\n");
+    EXPECT_EQ(noPort.err, ConsoleLines(txt::kGenFtpPort, 1) + "\n");
 
     EXPECT_EQ(RunCli({"test-ftp", "--from", input("bad.json", "{")}).code, kExitBadInput);
     EXPECT_EQ(RunCli({"test-mail"}).code, kExitBadInput);

@@ -19,7 +19,9 @@
 #include "qt/qt_test_support.h"
 #include "settings/diag.h"
 #include "support/test_support.h"
+#include "text/common_texts.h"
 #include "text/language.h"
+#include "text/net_texts.h"
 #include "ui/qt/qt_dialog_runner.h"
 #include "ui/qt/qt_dialog_view.h"
 #include "ui/qt/qt_port.h"
@@ -33,8 +35,8 @@ struct ButtonCase {
     bool rightPassword;
     int language;
     const char* name;
-    const char* start;    // the box text starts with this
-    const char* caption;  // "Notice" or "Warning"
+    const TextPair* result;   // the box text starts with this
+    const TextPair* caption;  // kNotice or kWarning
 };
 
 // The page and the box in one picture: the screen on a display, else the
@@ -103,26 +105,27 @@ TEST_P(TestButtonsOnQt, ResultBoxOverThePage) {
         // The check runs off the UI thread: the page is live meanwhile.
         EXPECT_EQ(button->text().startsWith(QString::fromUtf8(c.language == 0 ? "取消" : "Cancel")), !shown);
         EXPECT_TRUE(QTest::qWaitFor([&] { return shown; }, 10000));
-        EXPECT_EQ(button->text(), QString::fromUtf8(c.language == 0 ? "测试" : "Test"));
+        EXPECT_EQ(button->text(), QString::fromUtf8(Tr(txt::kNetTest, c.language)));
         view.close();
     };
     runner_.runModal(d);
     ASSERT_EQ(port_.shownMessages.size(), 1u);
-    EXPECT_EQ(port_.shownMessages[0].text.rfind(c.start, 0), 0u) << port_.shownMessages[0].text;
-    EXPECT_EQ(port_.shownMessages[0].caption, c.caption);
+    EXPECT_EQ(port_.shownMessages[0].text.rfind(Tr(*c.result, c.language), 0), 0u)
+        << port_.shownMessages[0].text;
+    EXPECT_EQ(port_.shownMessages[0].caption, Tr(*c.caption, c.language));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TestButtonsOnQt,
     testing::Values(
-        ButtonCase{false, true, 1, "test_mail_ok_en", "Test passed: the mail server", "Notice"},
-        ButtonCase{false, false, 1, "test_mail_refused_en", "The mail server refused the login.", "Warning"},
-        ButtonCase{true, true, 1, "test_ftp_ok_en", "Test passed: the FTP server", "Notice"},
-        ButtonCase{true, false, 1, "test_ftp_refused_en", "The FTP server refused the login.", "Warning"},
-        ButtonCase{false, true, 0, "test_mail_ok_zh", "测试通过：发件服务器", "通知"},
-        ButtonCase{false, false, 0, "test_mail_refused_zh", "发件服务器拒绝登录。", "警告"},
-        ButtonCase{true, true, 0, "test_ftp_ok_zh", "测试通过：FTP服务器", "通知"},
-        ButtonCase{true, false, 0, "test_ftp_refused_zh", "FTP服务器拒绝登录。", "警告"}),
+        ButtonCase{false, true, 1, "test_mail_ok_en", &txt::kNetMailSuccess, &txt::kNotice},
+        ButtonCase{false, false, 1, "test_mail_refused_en", &txt::kNetMailLoginRefused, &txt::kWarning},
+        ButtonCase{true, true, 1, "test_ftp_ok_en", &txt::kNetFtpSuccess, &txt::kNotice},
+        ButtonCase{true, false, 1, "test_ftp_refused_en", &txt::kNetFtpLoginRefused, &txt::kWarning},
+        ButtonCase{false, true, 0, "test_mail_ok_zh", &txt::kNetMailSuccess, &txt::kNotice},
+        ButtonCase{false, false, 0, "test_mail_refused_zh", &txt::kNetMailLoginRefused, &txt::kWarning},
+        ButtonCase{true, true, 0, "test_ftp_ok_zh", &txt::kNetFtpSuccess, &txt::kNotice},
+        ButtonCase{true, false, 0, "test_ftp_refused_zh", &txt::kNetFtpLoginRefused, &txt::kWarning}),
     [](const testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,13 +1,14 @@
 // What the user does on the Camera setup page besides the clock: unit
 // switch, switches, Browse, Generate and Default, and a failed write.
-#include <ostream>
 #include <cerrno>
+#include <ostream>
 
 #include "camera/menu_store.h"
 #include "camera_page_fixture.h"
 #include "settings/diag.h"
 #include "settings/safe_file.h"
 #include "settings/save_dir.h"
+#include "text/camera_texts.h"
 #include "text/common_texts.h"
 #include "text/generate_texts.h"
 
@@ -144,7 +145,8 @@ TEST_F(CameraPageTest, GenerateWritesThePageIntoMenuDat) {
     pickText(P::kTimeLapseSec, "3");
     d().click(P::kGenerate);
 
-    ASSERT_NO_FATAL_FAILURE(expectOneMessage(Tr(txt::kGenerateSuccess, 1), "Notice", ui::Icon::Information));
+    ASSERT_NO_FATAL_FAILURE(
+        expectOneMessage(Tr(txt::kGenerateSuccess, 1), Tr(txt::kNotice, 1), ui::Icon::Information));
 
     const std::vector<uint8_t> f = readMenu();
     ASSERT_EQ(f.size(), 44u);
@@ -208,7 +210,7 @@ TEST_F(CameraPageTest, GenerateInChineseShowsTheChineseNotice) {
     d().click(P::kGenerate);
     ASSERT_EQ(port_.messages.size(), 1u);
     EXPECT_EQ(port_.messages[0].text, Tr(txt::kGenerateSuccess, 0));
-    EXPECT_EQ(port_.messages[0].caption, "通知");
+    EXPECT_EQ(port_.messages[0].caption, Tr(txt::kNotice, 0));
 }
 
 TEST_F(CameraPageTest, DefaultRestoresTheDefaultsAndWritesThem) {
@@ -226,8 +228,8 @@ TEST_F(CameraPageTest, DefaultRestoresTheDefaultsAndWritesThem) {
     d().click(P::kDefault);
 
     ASSERT_EQ(port_.messages.size(), 1u);
-    EXPECT_EQ(port_.messages[0].text, "Default setting and generate success!");
-    EXPECT_EQ(port_.messages[0].caption, "Notice");
+    EXPECT_EQ(port_.messages[0].text, Tr(txt::kDefaultSuccess, 1));
+    EXPECT_EQ(port_.messages[0].caption, Tr(txt::kNotice, 1));
     EXPECT_EQ(shown(P::kMode), "Camera");
     EXPECT_EQ(shown(P::kIntervalNumber), "1");
     EXPECT_EQ(shown(P::kIntervalUnit), "Min");
@@ -282,8 +284,8 @@ TEST_F(CameraPageTest, FailedWriteWarnsAndKeepsTheEntries) {
     pickText(P::kMode, "Video");
     pickText(P::kLanguage, "Czech");
     d().click(P::kGenerate);
-    ASSERT_NO_FATAL_FAILURE(expectOneMessage(Tr(txt::kGenerateWriteFailed, 1),
-                                             "Warning", ui::Icon::Warning));
+    ASSERT_NO_FATAL_FAILURE(
+        expectOneMessage(Tr(txt::kGenerateWriteFailed, 1), Tr(txt::kWarning, 1), ui::Icon::Warning));
     EXPECT_EQ(g_sMenu.CapMode, 1);
     EXPECT_EQ(g_sMenu.Language, 9);
     EXPECT_EQ(shown(P::kMode), "Video");
@@ -291,7 +293,7 @@ TEST_F(CameraPageTest, FailedWriteWarnsAndKeepsTheEntries) {
     port_.messages.clear();
     d().click(P::kDefault);
     ASSERT_EQ(port_.messages.size(), 1u);
-    EXPECT_EQ(port_.messages[0].caption, "Warning");
+    EXPECT_EQ(port_.messages[0].caption, Tr(txt::kWarning, 1));
 }
 
 // Fails the rename of every save, so the target keeps its old content.
@@ -327,7 +329,7 @@ TEST_F(CameraPageTest, FailedWriteOverAnOlderFileWithTheSameClockIsNoSuccess) {
     SetFileLayer(previous);
 
     ASSERT_EQ(port_.messages.size(), 2u);
-    EXPECT_EQ(port_.messages[1].caption, "Warning");
+    EXPECT_EQ(port_.messages[1].caption, Tr(txt::kWarning, 1));
     EXPECT_EQ(testing_support::ReadAll(menuPath()), older);
     EXPECT_EQ(g_sMenu.CapMode, 1);  // the page's entry, not the file's
     EXPECT_EQ(shown(P::kMode), "Video");
@@ -351,7 +353,7 @@ TEST_F(CameraPageTest, FileThatDiffersFromTheRecordIsNoSuccess) {
     d().click(P::kGenerate);
     SetFileLayer(previous);
     ASSERT_EQ(port_.messages.size(), 1u);
-    EXPECT_EQ(port_.messages[0].caption, "Warning");
+    EXPECT_EQ(port_.messages[0].caption, Tr(txt::kWarning, 1));
 }
 
 }  // namespace

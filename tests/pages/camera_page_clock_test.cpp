@@ -1,8 +1,10 @@
 // The clock item: modes, the running clock, filtering while typing and the
 // silent range correction when a field is left.
 #include <ostream>
+
 #include "camera_page_fixture.h"
 #include "settings/diag.h"
+#include "text/common_texts.h"
 
 namespace page_test {
 namespace {
@@ -179,7 +181,7 @@ TEST_F(CameraPageTest, GenerateWithClockOffKeepsTheClockTheRecordHeld) {
     EXPECT_EQ(file[19], 14);
     EXPECT_EQ(file[20], 15);
     ASSERT_EQ(port_.messages.size(), 1u);
-    EXPECT_EQ(port_.messages[0].text, "Generate Success!");
+    EXPECT_EQ(port_.messages[0].text, Tr(txt::kGenerateSuccess, 1));
 }
 
 }  // namespace

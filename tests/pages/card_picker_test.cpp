@@ -5,6 +5,11 @@
 #include "camera_page_fixture.h"
 #include "send_page_fixture.h"
 #include "settings/save_dir.h"
+#include "support/filled_text.h"
+#include "text/camera_texts.h"
+#include "text/card_texts.h"
+#include "text/common_texts.h"
+#include "text/generate_texts.h"
 
 namespace {
 
@@ -22,12 +27,15 @@ Volume Card(const std::string& root, const std::string& label, uint64_t size, Fi
     return v;
 }
 
-constexpr const char* kNotOnCardQuestion =
-    "The save path is not on a memory card.\r\n"
-    "The camera reads CFG.BIN and menu.dat only from the root folder of a FAT or exFAT memory card.\r\n"
-    "\r\n"
-    "Write the file here anyway?";
-constexpr const char* kSafeToRemove = "\r\nThe memory card can now be removed safely.";
+// The question before writing: what is wrong with the save path, what the
+// camera reads, then the question; fileSystem fills the finding's "%s".
+std::string CardQuestion(const TextPair& finding, int language, const std::string& fileSystem = "") {
+    return testing_support::FilledText(finding, language, fileSystem) + "\r\n" +
+           Tr(txt::kCardRule, language) + "\r\n\r\n" + Tr(txt::kCardWriteAnyway, language);
+}
+const std::string kNotOnCardQuestion = CardQuestion(txt::kCardNotOnCard, 1);
+// A success message goes on with this line after a write to a card's root.
+std::string SafeToRemove(int language) { return std::string("\r\n") + Tr(txt::kCardSafeToRemove, language); }
 
 // --- the picker, on the Camera setup page ---
 
@@ -56,8 +64,8 @@ TEST_F(CardPickerTest, ListsTheCardsAndChoosingOneMakesItsRootTheSavePath) {
 
 TEST_F(CardPickerTest, RefreshedWhenTheListOpensAndSaysSoWhenThereIsNoCard) {
     open();
-    EXPECT_EQ(d().control(P::kCardList).entries, std::vector<std::string>{"No memory card found"});
-    EXPECT_EQ(shown(P::kCardList), "No memory card found");
+    EXPECT_EQ(d().control(P::kCardList).entries, std::vector<std::string>{txt::kCardNoneFound.en});
+    EXPECT_EQ(shown(P::kCardList), txt::kCardNoneFound.en);
     const std::string before = g_strSaveDir;
     d().pick(P::kCardList, 0);  // nothing to choose
     EXPECT_EQ(g_strSaveDir, before);
@@ -84,7 +92,7 @@ TEST_F(CardPickerTest, ChineseTexts) {
     g_iLanguage = 0;
     open();
     EXPECT_EQ(d().text(P::kCardLabel), "存储卡");
-    EXPECT_EQ(shown(P::kCardList), "未找到存储卡");
+    EXPECT_EQ(shown(P::kCardList), txt::kCardNoneFound.zh);
     port_.cards = {Card("/media/a/x", "", 0, FileSystem::Fat)};
     d().dropDown(P::kCardList);
     EXPECT_EQ(d().control(P::kCardList).entries, std::vector<std::string>{"存储卡, FAT, /media/a/x"});
@@ -100,7 +108,7 @@ TEST_F(CardPickerTest, GenerateAndDefaultAskFirstAndNoWritesNothing) {
         d().click(button);
         ASSERT_EQ(port_.questions.size(), 1u) << button;
         EXPECT_EQ(port_.questions[0].text, kNotOnCardQuestion);
-        EXPECT_EQ(port_.questions[0].caption, "Warning");
+        EXPECT_EQ(port_.questions[0].caption, txt::kWarning.en);
         EXPECT_EQ(port_.questions[0].owner, &d());
         EXPECT_FALSE(fs::exists(menuPath())) << button;
         EXPECT_TRUE(port_.messages.empty()) << button;
@@ -111,7 +119,8 @@ TEST_F(CardPickerTest, GenerateAndDefaultAskFirstAndNoWritesNothing) {
     port_.answers = {true};
     d().click(P::kGenerate);
     EXPECT_EQ(port_.questions.size(), 1u);
-    ASSERT_NO_FATAL_FAILURE(expectOneMessage("Generate Success!", "Notice", ui::Icon::Information));
+    ASSERT_NO_FATAL_FAILURE(
+        expectOneMessage(txt::kGenerateSuccess.en, txt::kNotice.en, ui::Icon::Information));
     ASSERT_EQ(readMenu().size(), 44u);
     EXPECT_EQ(readMenu()[0], 1);  // Video
 }
@@ -124,8 +133,7 @@ TEST_F(CardPickerTest, CardRootIsWrittenWithoutAQuestionAndSaysTheCardCanBeRemov
     d().click(P::kDefault);
     EXPECT_TRUE(port_.questions.empty());
     ASSERT_NO_FATAL_FAILURE(
-        expectOneMessage(std::string("Default setting and generate success!") + kSafeToRemove, "Notice",
-                         ui::Icon::Information));
+        expectOneMessage(txt::kDefaultSuccess.en + SafeToRemove(1), txt::kNotice.en, ui::Icon::Information));
     EXPECT_EQ(readMenu()[1], page_test::DefaultImage()[1]);
 }
 
@@ -139,18 +147,11 @@ TEST_F(CardPickerTest, SubfolderOrUnreadFileSystemIsAskedAboutInBothLanguages) {
         std::string question;
     } cases[] = {
         {Card(dir_.path().string(), "CAM1", 0, FileSystem::Fat16), sub.string(), 1,
-         "The save path is a folder on the memory card, not the card's root folder.\r\n"
-         "The camera reads CFG.BIN and menu.dat only from the root folder of a FAT or exFAT memory "
-         "card.\r\n\r\n"
-         "Write the file here anyway?"},
+         CardQuestion(txt::kCardNotRoot, 1)},
         {Card(dir_.path().string(), "CAM1", 0, FileSystem::Fat16), sub.string(), 0,
-         "保存路径是存储卡上的一个文件夹，不是存储卡的根目录。\r\n"
-         "相机只从FAT或exFAT存储卡的根目录读取CFG.BIN和menu.dat。\r\n\r\n仍然写入这里吗？"},
+         CardQuestion(txt::kCardNotRoot, 0)},
         {Card(dir_.path().string(), "USB", 0, FileSystem::Other), dir_.path().string(), 1,
-         "The memory card's file system (NTFS) is not FAT or exFAT, which the camera reads.\r\n"
-         "The camera reads CFG.BIN and menu.dat only from the root folder of a FAT or exFAT memory "
-         "card.\r\n\r\n"
-         "Write the file here anyway?"},
+         CardQuestion(txt::kCardFileSystem, 1, "NTFS")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -164,11 +165,10 @@ TEST_F(CardPickerTest, SubfolderOrUnreadFileSystemIsAskedAboutInBothLanguages) {
         d().click(P::kGenerate);
         ASSERT_EQ(port_.questions.size(), 1u);
         EXPECT_EQ(port_.questions[0].text, c.question);
-        EXPECT_EQ(port_.questions[0].caption, c.language == 0 ? "警告" : "Warning");
+        EXPECT_EQ(port_.questions[0].caption, Tr(txt::kWarning, c.language));
         // Yes writes as before; the files are on a card, so it may be removed.
         ASSERT_EQ(port_.messages.size(), 1u);
-        EXPECT_EQ(port_.messages[0].text, c.language == 0 ? "成功生成配置文件!\r\n现在可以安全地取出存储卡。"
-                                                          : std::string("Generate Success!") + kSafeToRemove);
+        EXPECT_EQ(port_.messages[0].text, Tr(txt::kGenerateSuccess, c.language) + SafeToRemove(c.language));
         EXPECT_TRUE(fs::exists(fs::path(c.folder) / "menu.dat"));
     }
 }
@@ -201,7 +201,7 @@ TEST_F(SendPageTest, GenerateAsksOnlyWhenAboutToWrite) {
     d().click(P::kGenerate);
     EXPECT_TRUE(port_.questions.empty());
     ASSERT_EQ(port_.messages.size(), 1u);
-    EXPECT_EQ(port_.messages[0].text, "Generate failed!\r\nEmail address 1 error.");
+    EXPECT_EQ(port_.messages[0].text, txt::kGenEmail1.en);
 
     d().replace(P::kEmail1, "to@example.com");
     port_.messages.clear();
@@ -215,7 +215,8 @@ TEST_F(SendPageTest, GenerateAsksOnlyWhenAboutToWrite) {
     port_.answers = {true};
     d().click(P::kGenerate);
     EXPECT_EQ(port_.questions.size(), 2u);
-    ASSERT_NO_FATAL_FAILURE(expectOneMessage("Generate Success!", "Notice", ui::Icon::Information));
+    ASSERT_NO_FATAL_FAILURE(
+        expectOneMessage(txt::kGenerateSuccess.en, txt::kNotice.en, ui::Icon::Information));
     EXPECT_EQ(readCfg().size(), 1320u);
 }
 
@@ -226,7 +227,7 @@ TEST_F(SendPageTest, GenerateOnACardRootSaysTheCardCanBeRemoved) {
     d().click(P::kGenerate);
     EXPECT_TRUE(port_.questions.empty());
     ASSERT_NO_FATAL_FAILURE(
-        expectOneMessage(std::string("Generate Success!") + kSafeToRemove, "Notice", ui::Icon::Information));
+        expectOneMessage(txt::kGenerateSuccess.en + SafeToRemove(1), txt::kNotice.en, ui::Icon::Information));
     EXPECT_EQ(readCfg().size(), 1320u);
 }
 

@@ -5,6 +5,7 @@
 
 #include "send_page_fixture.h"
 #include "settings/save_dir.h"
+#include "text/common_texts.h"
 
 namespace send_page_test {
 namespace {
@@ -93,10 +94,10 @@ TEST_P(Coordinates, StayInRange) {
     ASSERT_TRUE(port_.messages.empty()) << "the fields set first are in range";
     typeOver(c.field, c.typed);
     EXPECT_EQ(d().text(c.field), c.shows);
-    EXPECT_EQ(messageTexts(), (std::vector<std::string>(static_cast<std::size_t>(c.warnings),
-                                                        "The input is out of range!")));
+    EXPECT_EQ(messageTexts(),
+              (std::vector<std::string>(static_cast<std::size_t>(c.warnings), Tr(txt::kInputOutOfRange, 1))));
     for (const auto& m : port_.messages) {
-        EXPECT_EQ(m.caption, "Warning");
+        EXPECT_EQ(m.caption, Tr(txt::kWarning, 1));
         EXPECT_EQ(m.icon, ui::Icon::Warning);
         EXPECT_EQ(m.owner, &d());
     }

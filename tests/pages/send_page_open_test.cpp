@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "send_page_fixture.h"
+#include "text/common_texts.h"
 #include "text/language.h"
 
 namespace send_page_test {
@@ -165,7 +166,7 @@ TEST_F(SendPageTest, OutOfRangeCoordinatesAreClampedWithTheWarning) {
     open();
     EXPECT_EQ(d().text(P::kLongitudeDeg), "180");
     EXPECT_EQ(d().text(P::kLatitudeMin), "59");
-    EXPECT_EQ(messageTexts(), (std::vector<std::string>(2, "The input is out of range!")));
+    EXPECT_EQ(messageTexts(), (std::vector<std::string>(2, Tr(txt::kInputOutOfRange, 1))));
     EXPECT_FALSE(ui::g_bClampWarn);
 }
 

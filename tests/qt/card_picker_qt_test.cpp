@@ -22,6 +22,8 @@
 #include "settings/save_dir.h"
 #include "support/mounted_image.h"
 #include "support/test_support.h"
+#include "text/card_texts.h"
+#include "text/common_texts.h"
 #include "text/language.h"
 #include "ui/qt/qt_dialog_view.h"
 #include "ui/qt/qt_port.h"
@@ -114,7 +116,7 @@ TEST_F(CardPickerOnQt, PickTheCardGenerateAndGetAskedBeforeASubfolder) {
             EXPECT_TRUE(port_.shownQuestions.empty());
             ASSERT_EQ(port_.shownMessages.size(), 1u);
             EXPECT_EQ(port_.shownMessages[0].text,
-                      "Generate Success!\r\nThe memory card can now be removed safely.");
+                      Tr(txt::kGenerateSuccess, 1) + std::string("\r\n") + Tr(txt::kCardSafeToRemove, 1));
             EXPECT_EQ(testing_support::ReadAll(card_.root() / "menu.dat").size(), 44u);
         }
 
@@ -130,11 +132,7 @@ TEST_F(CardPickerOnQt, PickTheCardGenerateAndGetAskedBeforeASubfolder) {
         widget<QPushButton>(view, P::kGenerate)->click();
         port_.onMessageBoxShown = nullptr;
         ASSERT_EQ(port_.shownQuestions.size(), 1u);
-        EXPECT_EQ(
-            port_.shownQuestions[0].text.rfind(language == 1 ? "The save path is a folder on the memory card"
-                                                             : "保存路径是存储卡上的一个文件夹",
-                                               0),
-            0u);
+        EXPECT_EQ(port_.shownQuestions[0].text.rfind(Tr(txt::kCardNotRoot, language), 0), 0u);
         EXPECT_FALSE(fs::exists(subfolder / "menu.dat"));
         view.close();
     }

@@ -17,17 +17,18 @@
 #include <optional>
 #include <string>
 
-#include "pages/camera_page.h"
 #include "camera/menu_record.h"
+#include "pages/camera_page.h"
+#include "qt/qt_test_support.h"
 #include "settings/diag.h"
 #include "settings/file_fakes.h"
 #include "settings/save_dir.h"
 #include "shell/main_window.h"
 #include "shell/navigation.h"
 #include "support/ui_globals.h"
+#include "text/common_texts.h"
 #include "text/language.h"
 #include "ui/qt/qt_dialog_runner.h"
-#include "qt/qt_test_support.h"
 #include "ui/qt/qt_dialog_view.h"
 #include "ui/qt/qt_port.h"
 
@@ -179,8 +180,8 @@ TEST_F(PagesOnQt, MainWindowAndCameraPageThroughTheWidgets) {
 
             click(view, P::kGenerate);
             ASSERT_EQ(port_.shownMessages.size(), 1u);
-            EXPECT_EQ(port_.shownMessages[0].text, "Generate Success!");
-            EXPECT_EQ(port_.shownMessages[0].caption, "Notice");
+            EXPECT_EQ(port_.shownMessages[0].text, Tr(txt::kGenerateSuccess, 1));
+            EXPECT_EQ(port_.shownMessages[0].caption, Tr(txt::kNotice, 1));
             EXPECT_TRUE(std::filesystem::exists(dir_.path() / "menu.dat"));
             EXPECT_EQ(g_sMenu.CapMode, 1);
             EXPECT_EQ(g_sMenu.ClockYear, 2030);

@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <thread>
-
-#include <QCheckBox>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
-#include <QRegularExpression>
 #include <QDir>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -13,16 +10,18 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
-
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "qt/qt_test_support.h"
 #include "support/sample_page.h"
 #include "support/ui_globals.h"
+#include "text/common_texts.h"
 #include "text/language.h"
 #include "ui/dialog.h"
 #include "ui/filtered_input.h"
@@ -262,7 +261,7 @@ TEST_F(RendererTest, ClampWarningShowsAWarningBox) {
     EXPECT_EQ(page->dialog.text(kPhone), "180");
     ASSERT_EQ(port.shownMessages.size(), 1u);
     EXPECT_EQ(port.shownMessages[0].icon, ui::Icon::Warning);
-    EXPECT_EQ(port.shownMessages[0].text, "The input is out of range!");
+    EXPECT_EQ(port.shownMessages[0].text, Tr(txt::kInputOutOfRange, 1));
     expectWidgetsMatchModel();
 }
 

@@ -2,6 +2,8 @@
 // Parameter page: typing through the widgets reaches the model and the
 // record, the widgets show what the model holds, the page fits a 1366 x 768
 // screen in both languages. Screenshots go to <build>/screenshots/.
+#include "pages/send_page.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -10,25 +12,24 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "generation/generate_support.h"
+#include "pages/four_g_state.h"
+#include "pages/param_page.h"
+#include "qt/qt_test_support.h"
 #include "settings/diag.h"
 #include "settings/save_dir.h"
 #include "settings/send_settings.h"
 #include "support/ui_globals.h"
+#include "text/common_texts.h"
 #include "text/language.h"
 #include "ui/qt/qt_dialog_view.h"
 #include "ui/qt/qt_port.h"
-#include "generation/generate_support.h"
-#include "pages/param_page.h"
-#include "qt/qt_test_support.h"
-#include "pages/send_page.h"
-#include "pages/four_g_state.h"
 
 namespace {
 
@@ -122,8 +123,8 @@ TEST_F(SendPageOnQt, CoordinatesTypedThroughTheWidgets) {
     EXPECT_EQ(widget<QLineEdit>(P::kLongitudeDeg)->text(), "179");
     EXPECT_EQ(page_->dialog().text(P::kLongitudeDeg), "179");
     ASSERT_EQ(port_.shownMessages.size(), 1u);
-    EXPECT_EQ(port_.shownMessages[0].text, "The input is out of range!");
-    EXPECT_EQ(port_.shownMessages[0].caption, "Warning");
+    EXPECT_EQ(port_.shownMessages[0].text, Tr(txt::kInputOutOfRange, 1));
+    EXPECT_EQ(port_.shownMessages[0].caption, Tr(txt::kWarning, 1));
 
     typeInto(P::kLatitudeMin, "7x");
     EXPECT_EQ(widget<QLineEdit>(P::kLatitudeMin)->text(), "7");
@@ -131,8 +132,8 @@ TEST_F(SendPageOnQt, CoordinatesTypedThroughTheWidgets) {
 
     QTest::mouseClick(widget<QPushButton>(P::kGenerate), Qt::LeftButton);
     ASSERT_EQ(port_.shownMessages.size(), 2u);
-    EXPECT_EQ(port_.shownMessages[1].text, "Generate Success!");
-    EXPECT_EQ(port_.shownMessages[1].caption, "Notice");
+    EXPECT_EQ(port_.shownMessages[1].text, Tr(txt::kGenerateSuccess, 1));
+    EXPECT_EQ(port_.shownMessages[1].caption, Tr(txt::kNotice, 1));
     EXPECT_EQ(g_sSendSet.sLongitude.byDeg, 179);
     EXPECT_EQ(g_sSendSet.sLongitude.bySec, 10);
     EXPECT_EQ(g_sSendSet.sLatitude.byMin, 7);

@@ -13,20 +13,23 @@
 #include "pages/four_g_state.h"
 #include "pages/param_page.h"
 #include "pages/send_page.h"
+#include "profile/profile.h"
 #include "settings/cfg_bin_store.h"
 #include "settings/diag.h"
 #include "settings/save_dir.h"
-#include "profile/profile.h"
 #include "shell/main_window.h"
 #include "shell/navigation.h"
 #include "support/fake_port.h"
+#include "support/filled_text.h"
 #include "support/ui_globals.h"
 #include "text/language.h"
+#include "text/profile_texts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing_support::FakeRunner;
+using testing_support::FilledText;
 using testing_support::ReadAll;
 using testing_support::WriteAll;
 using Script = FakeRunner::Script;
@@ -136,7 +139,7 @@ TEST_F(SettingsFilesTest, AProfileSavedInOneRunRegeneratesTheSameFilesInTheNext)
     run(second, {Click({MainWindow::kOpenSettingsButton, MainWindow::kCameraButton}),
                  ClickClose({CameraPage::kGenerate}), Click(MainWindow::kFourGButton), Click(ParamPage::kNext),
                  ClickClose({SendPage::kGenerate}), Close()});
-    EXPECT_EQ(port_.messages.front().text.rfind("The settings were opened:", 0), 0u) << port_.messages.front().text;
+    EXPECT_EQ(port_.messages.front().text, FilledText(txt::kSettingsOpened, 1, profile.string()));
     noWarnings();
     ASSERT_TRUE(fs::exists(second / "CFG.BIN"));
     EXPECT_EQ(ReadAll(second / "CFG.BIN"), ReadAll(first / "CFG.BIN"));
@@ -156,7 +159,7 @@ TEST_F(SettingsFilesTest, ACardIsTheTemplateForTheNextAndPasswordsStayOutUnlessA
     run(next, {Click({MainWindow::kOpenSettingsButton, MainWindow::kSaveSettingsButton, MainWindow::kFourGButton}),
                Click(ParamPage::kNext), ClickClose({SendPage::kGenerate}), Close()});
     noWarnings();
-    EXPECT_EQ(port_.messages.at(0).text.rfind("CFG.BIN, menu.dat read from the card.", 0), 0u);
+    EXPECT_EQ(port_.messages.at(0).text, FilledText(txt::kCardFilesOpened, 1, "CFG.BIN, menu.dat"));
     EXPECT_EQ(g_sMenu.CapMode, 2);
     EXPECT_EQ(g_iTimeZoneIndex, 3);
     const std::string saved = text(profile);
@@ -200,14 +203,15 @@ TEST_F(SettingsFilesTest, ABadFileOrCardIsRefusedInBothLanguagesAndNothingChange
     struct Case {
         fs::path chosen;
         int language;
-        const char* message;
+        const TextPair* problem;
+        const char* named;  // what its "%s" names
     };
     const Case cases[] = {
-        {badProfile, 1, R"(the field "sendSettings.sSmtpSet.iPort" has the wrong kind of value)"},
-        {badProfile, 0, R"(字段“sendSettings.sSmtpSet.iPort”的值类型不正确)"},
-        {badCard / "menu.dat", 1, "CFG.BIN on the card cannot be read"},
-        {dir_.path() / "missing.json", 1, "the file cannot be read"},
-        {folder("empty"), 0, "该文件夹中既没有 CFG.BIN 也没有 menu.dat"},
+        {badProfile, 1, &txt::kProblemWrongType, "sendSettings.sSmtpSet.iPort"},
+        {badProfile, 0, &txt::kProblemWrongType, "sendSettings.sSmtpSet.iPort"},
+        {badCard / "menu.dat", 1, &txt::kProblemBadCardFile, "CFG.BIN"},
+        {dir_.path() / "missing.json", 1, &txt::kProblemUnreadable, ""},
+        {folder("empty"), 0, &txt::kProblemNoCardFiles, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chosen.string());
@@ -225,7 +229,8 @@ TEST_F(SettingsFilesTest, ABadFileOrCardIsRefusedInBothLanguagesAndNothingChange
                    }});
         ASSERT_FALSE(port_.messages.empty());
         EXPECT_EQ(port_.messages.back().icon, ui::Icon::Warning);
-        EXPECT_NE(port_.messages.back().text.find(c.message), std::string::npos) << port_.messages.back().text;
+        const std::string problem = FilledText(*c.problem, c.language, c.named);
+        EXPECT_NE(port_.messages.back().text.find(problem), std::string::npos) << port_.messages.back().text;
     }
 }
 

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "text/message_table.h"
+
 TEST(TimeZoneCaption, EveryIndexOfTheList) {
     ASSERT_EQ(txt::kTimeZoneCount, 25);
     for (int index = 0; index < txt::kTimeZoneCount; ++index) {
@@ -17,4 +19,11 @@ TEST(TimeZoneCaption, EveryIndexOfTheList) {
     EXPECT_EQ(txt::TimeZoneCaption(20), "UTC+08");
     EXPECT_EQ(txt::TimeZoneCaption(24), "UTC+12");
     for (int index : {-1, 25, 31}) EXPECT_EQ(txt::TimeZoneCaption(index), "") << index;
+}
+
+TEST(CameraMessages, DefaultSuccessInBothLanguages) {
+    const text_test::MessageCase messages[] = {
+        {&txt::kDefaultSuccess, "出厂设置完成，成功生成配置文件!", "Default setting and generate success!"},
+    };
+    text_test::ExpectTexts(messages);
 }

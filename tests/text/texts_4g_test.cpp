@@ -6,16 +6,13 @@
 #include "text/common_texts.h"
 #include "text/field_captions.h"
 #include "text/generate_texts.h"
+#include "text/message_table.h"
 #include "text/param_texts.h"
 #include "text/send_texts.h"
 
 namespace {
 
-struct MessageCase {
-    const TextPair* pair;
-    const char* zh;
-    const char* en;
-};
+using text_test::MessageCase;
 
 // Every generation message against its literal text, byte for byte.
 const MessageCase kMessages[] = {
@@ -50,12 +47,7 @@ const MessageCase kMessages[] = {
     {&txt::kGenerateSuccess, "成功生成配置文件!", "Generate Success!"},
 };
 
-TEST(GenerationMessages, EachMatchesItsTextInBothLanguages) {
-    for (const MessageCase& c : kMessages) {
-        EXPECT_STREQ(Tr(*c.pair, 0), c.zh);
-        EXPECT_STREQ(Tr(*c.pair, 1), c.en);
-    }
-}
+TEST(GenerationMessages, EachMatchesItsTextInBothLanguages) { text_test::ExpectTexts(kMessages); }
 
 TEST(GenerationMessages, FtpAccountEnglishHasCarriageReturnWithoutLineFeed) {
     const std::string en = txt::kGenFtpUser.en;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/mounted_image.h"
+#include "text/card_texts.h"
 #include "tool/tool.h"
 #include "tool_fixture.h"
 
@@ -19,21 +20,21 @@ TEST_F(CheckCardTest, FolderOnTheSystemDiskIsRefusedInTheChosenLanguage) {
     const struct {
         const char* command;
         const char* lang;
-        const char* finding;
+        int language;
+        bool wholeText;  // else its first line
     } cases[] = {
-        {"generate-4g", "en",
-         "The save path is not on a memory card.\nThe camera reads CFG.BIN and menu.dat only "
-         "from the root folder of a FAT or exFAT memory card.\n"},
-        {"generate-menu", "en", "The save path is not on a memory card.\n"},
-        {"generate-4g", "zh",
-         "保存路径不在存储卡上。\n相机只从FAT或exFAT存储卡的根目录读取CFG.BIN和menu.dat。\n"},
-        {"generate-menu", "zh", "保存路径不在存储卡上。\n"},
+        {"generate-4g", "en", 1, true},
+        {"generate-menu", "en", 1, false},
+        {"generate-4g", "zh", 0, true},
+        {"generate-menu", "zh", 0, false},
     };
     for (const auto& c : cases) {
+        std::string finding = ConsoleLines(txt::kCardNotOnCard, c.language) + "\n";
+        if (c.wholeText) finding += ConsoleLines(txt::kCardRule, c.language) + "\n";
         const ToolRun run = RunCli(
             {c.command, dir.string(), "--from", json, "--time", kTime, "--lang", c.lang, "--check-card"});
         EXPECT_EQ(run.code, kExitBadInput) << c.command;
-        EXPECT_NE(run.err.find("\"" + dir.string() + "\": " + c.finding), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("\"" + dir.string() + "\": " + finding), std::string::npos) << run.err;
         EXPECT_TRUE(filesIn(dir).empty()) << c.command;
     }
     // Without the option the same folder is written, as before.
@@ -62,9 +63,7 @@ TEST_F(CheckCardTest, FatImageRootIsWrittenItsSubfolderRefused) {
     run = RunCli(
         {"generate-menu", (fat.root() / "DCIM").string(), "--from", input("m.json", "{}"), "--check-card"});
     EXPECT_EQ(run.code, kExitBadInput);
-    EXPECT_NE(run.err.find("The save path is a folder on the memory card, not the card's root folder."),
-              std::string::npos)
-        << run.err;
+    EXPECT_NE(run.err.find(ConsoleLines(txt::kCardNotRoot, 1)), std::string::npos) << run.err;
     EXPECT_TRUE(filesIn(fat.root() / "DCIM").empty());
 }
 

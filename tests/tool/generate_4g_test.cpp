@@ -5,6 +5,7 @@
 
 #include "settings/file_fakes.h"
 #include "settings/safe_file.h"
+#include "text/generate_texts.h"
 #include "tool/tool.h"
 #include "tool_fixture.h"
 
@@ -99,14 +100,14 @@ TEST_F(Generate4gTest, ARejectionPrintsItsTextInTheChosenLanguageAndWritesNothin
     struct Case {
         const char* settings;
         const char* language;
-        const char* text;
+        const TextPair* message;
     };
     const Case cases[] = {
-        {R"({"bySendBy": 2})", "en", "Generate failed!\r\nPlease enter at least one email address.\n"},
-        {R"({})", "en", "Generate failed!\r\nPlease enter at least one email address.\n"},  // default MMS shows as Email
-        {R"({"bySendBy": 2})", "zh", "未生成配置文件！\r\n请输入至少一个邮箱地址。\n"},
+        {R"({"bySendBy": 2})", "en", &txt::kGenNoRecipient},
+        {R"({})", "en", &txt::kGenNoRecipient},  // default MMS shows as Email
+        {R"({"bySendBy": 2})", "zh", &txt::kGenNoRecipient},
         {R"({"bySendBy": 3, "sSmtpSet": {"sz3GSmtpApN": "a"}, "sFtpSet": {"szServer": "s", "szPassword": "p"}})",
-         "en", "Generate failed!\rFTP account error!\n"},
+         "en", &txt::kGenFtpUser},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.settings);
@@ -114,7 +115,8 @@ TEST_F(Generate4gTest, ARejectionPrintsItsTextInTheChosenLanguageAndWritesNothin
         const ToolRun run =
             RunCli({"generate-4g", dir.string(), "--from", input("s.json", c.settings), "--time", kTime, "--lang", c.language});
         EXPECT_EQ(run.code, kExitRejected);
-        EXPECT_EQ(run.err, c.text);
+        // As stored, line ends included, then a line feed.
+        EXPECT_EQ(run.err, std::string(Tr(*c.message, std::string(c.language) == "zh" ? 0 : 1)) + "\n");
         EXPECT_TRUE(filesIn(dir).empty());
     }
 }
@@ -126,7 +128,7 @@ TEST_F(Generate4gTest, TheCommandBoxSwitchesFtpFromTheMailChecksToTheFtpChecks) 
     const auto dir = card();
     const ToolRun unchecked = RunCli({"generate-4g", dir.string(), "--from", input("a.json", ftp + "}}"), "--time", kTime});
     EXPECT_EQ(unchecked.code, kExitRejected);
-    EXPECT_EQ(unchecked.err, "Generate failed!\r\nPlease enter the correct remote control receiving email.\n");
+    EXPECT_EQ(unchecked.err, std::string(txt::kGenRemoteEmail.en) + "\n");
 
     const ToolRun checked = RunCli(
         {"generate-4g", dir.string(), "--from", input("b.json", ftp + R"(}, "commandBox": true})"), "--time", kTime});

@@ -26,6 +26,13 @@ ToolRun RunCli(std::vector<std::string> args) {
     return run;
 }
 
+std::string ConsoleLines(const TextPair& text, int language) {
+    std::string lines = Tr(text, language);
+    for (std::size_t at = lines.find("\r\n"); at != std::string::npos; at = lines.find("\r\n", at))
+        lines.erase(at, 1);
+    return lines;
+}
+
 void ToolTest::SetUp() {
     GlobalsTest::SetUp();
     std::filesystem::create_directory(dir_.path() / "inputs");

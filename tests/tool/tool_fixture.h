@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/test_support.h"
+#include "text/language.h"
 
 namespace tool_test {
 
@@ -37,6 +38,10 @@ protected:
 std::vector<uint8_t> DecodedFile(const std::filesystem::path& path);
 // Encodes plain record bytes and writes them as a file.
 void WriteEncoded(const std::filesystem::path& path, std::vector<uint8_t> plain);
+
+// A message text as the tool prints it on a terminal: the message boxes'
+// "\r\n" line ends become "\n".
+std::string ConsoleLines(const TextPair& text, int language);
 
 inline constexpr const char* kTime = "2026-03-04T05:06:07";
 

@@ -1,17 +1,19 @@
-#include <ostream>
+#include "ui/filtered_input.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 
 #include "settings/diag.h"
 #include "support/fake_port.h"
 #include "support/ui_globals.h"
+#include "text/common_texts.h"
 #include "text/language.h"
 #include "ui/dialog.h"
-#include "ui/filtered_input.h"
 
 namespace {
 
@@ -163,8 +165,8 @@ TEST_F(ClampNumberTest, AboveMaximumWarnsOnceThenHoldsTheMaximum) {
     page.replace(kField, "200");
     EXPECT_EQ(page.text(kField), "180");
     ASSERT_EQ(port.messages.size(), 1u);
-    EXPECT_EQ(port.messages[0].text, "The input is out of range!");
-    EXPECT_EQ(port.messages[0].caption, "Warning");
+    EXPECT_EQ(port.messages[0].text, Tr(txt::kInputOutOfRange, 1));
+    EXPECT_EQ(port.messages[0].caption, Tr(txt::kWarning, 1));
     EXPECT_EQ(port.messages[0].icon, ui::Icon::Warning);
     EXPECT_EQ(port.messages[0].owner, &page);
     EXPECT_EQ(diag.text(), "Input value error!\n");
@@ -204,8 +206,8 @@ TEST_F(ClampNumberTest, WarningFollowsTheLanguage) {
     clampOnEveryChange(0, 90);
     page.replace(kField, "91");
     ASSERT_EQ(port.messages.size(), 1u);
-    EXPECT_EQ(port.messages[0].text, "输入内容超出范围！");
-    EXPECT_EQ(port.messages[0].caption, "警告");
+    EXPECT_EQ(port.messages[0].text, Tr(txt::kInputOutOfRange, 0));
+    EXPECT_EQ(port.messages[0].caption, Tr(txt::kWarning, 0));
 }
 
 TEST_F(ClampNumberTest, WithoutTheFlagTheMaximumIsWrittenSilently) {

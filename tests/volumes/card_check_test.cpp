@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "support/filled_text.h"
+#include "text/card_texts.h"
+
 namespace {
 
 using volumes::CardFinding;
@@ -73,21 +78,15 @@ TEST(CardCheck, DriveRootsOnWindows) {
 TEST(CardCheck, MessagesNameTheFaultAndTheRuleInBothLanguages) {
     const std::vector<Volume> cards = {card("/c", FileSystem::Fat16), card("/n", FileSystem::Other, "ntfs3")};
     EXPECT_EQ(CardFindingText(CheckCardPath("/c", cards), 1), "");
-    EXPECT_EQ(
-        CardFindingText(CheckCardPath("/c/sub", cards), 1),
-        "The save path is a folder on the memory card, not the card's root folder.\r\n"
-        "The camera reads CFG.BIN and menu.dat only from the root folder of a FAT or exFAT memory card.");
-    EXPECT_EQ(CardFindingText(CheckCardPath("/elsewhere", cards), 1)
-                  .rfind("The save path is not on a memory card.\r\n", 0),
-              0u);
-    EXPECT_EQ(
-        CardFindingText(CheckCardPath("/n", cards), 1)
-            .rfind("The memory card's file system (ntfs3) is not FAT or exFAT, which the camera reads.\r\n",
-                   0),
-        0u);
-    EXPECT_EQ(CardFindingText(CheckCardPath("/c/sub", cards), 0),
-              "保存路径是存储卡上的一个文件夹，不是存储卡的根目录。\r\n"
-              "相机只从FAT或exFAT存储卡的根目录读取CFG.BIN和menu.dat。");
+    // The finding, then the rule on a line of its own.
+    const auto expected = [](const TextPair& finding, int language, const std::string& fileSystem = "") {
+        return testing_support::FilledText(finding, language, fileSystem) + "\r\n" +
+               Tr(txt::kCardRule, language);
+    };
+    EXPECT_EQ(CardFindingText(CheckCardPath("/c/sub", cards), 1), expected(txt::kCardNotRoot, 1));
+    EXPECT_EQ(CardFindingText(CheckCardPath("/elsewhere", cards), 1), expected(txt::kCardNotOnCard, 1));
+    EXPECT_EQ(CardFindingText(CheckCardPath("/n", cards), 1), expected(txt::kCardFileSystem, 1, "ntfs3"));
+    EXPECT_EQ(CardFindingText(CheckCardPath("/c/sub", cards), 0), expected(txt::kCardNotRoot, 0));
 }
 
 }  // namespace
