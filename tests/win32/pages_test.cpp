@@ -23,6 +23,7 @@
 #include "shell/main_window.h"
 #include "shell/navigation.h"
 #include "support/ui_globals.h"
+#include "text/common_texts.h"
 #include "text/language.h"
 #include "ui/win32/win32_dialog_runner.h"
 #include "ui/win32/win32_port.h"
@@ -166,7 +167,7 @@ TEST_F(PagesOnWin32, ValuesEnteredThroughTheControlsReachTheFiles) {
             EXPECT_EQ(Text(view.windowFor(SendPage::kPath)), ui::Narrow(card.wstring()));
             Click(view, SendPage::kGenerate);
             ASSERT_FALSE(port_.shownMessages.empty());
-            EXPECT_EQ(port_.shownMessages.back().text, "Generate Success!");
+            EXPECT_EQ(port_.shownMessages.back().text, Tr(txt::kGenerateSuccess, 1));
             SendMessageW(view.window(), WM_CLOSE, 0, 0);
         },
         mainWindow("English", W::kCameraButton),
@@ -185,8 +186,8 @@ TEST_F(PagesOnWin32, ValuesEnteredThroughTheControlsReachTheFiles) {
                 << "the save directory is shared";
             Click(view, C::kGenerate);
             ASSERT_FALSE(port_.shownMessages.empty());
-            EXPECT_EQ(port_.shownMessages.back().text, "Generate Success!");
-            EXPECT_EQ(port_.shownMessages.back().caption, "Notice");
+            EXPECT_EQ(port_.shownMessages.back().text, Tr(txt::kGenerateSuccess, 1));
+            EXPECT_EQ(port_.shownMessages.back().caption, Tr(txt::kNotice, 1));
             SendMessageW(view.window(), WM_CLOSE, 0, 0);
         },
         [](ui::Win32DialogView& view) { SendMessageW(view.window(), WM_CLOSE, 0, 0); },

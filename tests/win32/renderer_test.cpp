@@ -9,6 +9,7 @@
 
 #include "support/sample_page.h"
 #include "support/ui_globals.h"
+#include "text/common_texts.h"
 #include "text/language.h"
 #include "ui/dialog.h"
 #include "ui/filtered_input.h"
@@ -338,7 +339,7 @@ TEST_F(Win32RendererTest, ClampWarningShowsAWarningBox) {
     EXPECT_EQ(Text(w(kPhone)), "180");
     ASSERT_EQ(port.shownMessages.size(), 1u);
     EXPECT_EQ(port.shownMessages[0].icon, ui::Icon::Warning);
-    EXPECT_EQ(port.shownMessages[0].text, "The input is out of range!");
+    EXPECT_EQ(port.shownMessages[0].text, Tr(txt::kInputOutOfRange, 1));
 }
 
 TEST_F(Win32RendererTest, WindowCloseAsksThePageFirst) {
