@@ -12,7 +12,7 @@ namespace {
 
 // Qt aborts with several lines when X11 is chosen and no display is there;
 // say it in one line instead.
-bool displayMissing() {
+bool DisplayMissing() {
 #if defined(__linux__) || defined(__unix__)
     const auto set = [](const char* name) {
         const char* value = std::getenv(name);
@@ -27,7 +27,7 @@ bool displayMissing() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (displayMissing()) {
+    if (DisplayMissing()) {
         std::fputs("trailcfg: no graphical display (DISPLAY is not set); start it from a desktop session or under xvfb-run.\n",
                    stderr);
         return 1;

@@ -10,18 +10,18 @@ namespace {
 using operator_rows::kCountries;
 using operator_rows::Text;
 
-int languageSlot(int language) { return language == 0 ? 0 : 1; }
+int LanguageSlot(int language) { return language == 0 ? 0 : 1; }
 
-bool inTable(int country) { return country >= 0 && country < kCountryCount; }
+bool InTable(int country) { return country >= 0 && country < kCountryCount; }
 
-const operator_rows::Country& countryRow(int country) {
+const operator_rows::Country& CountryRow(int country) {
     return kCountries[static_cast<std::size_t>(country)];
 }
 
 // The slot of an offered operator, or null.
-const operator_rows::Slot* offeredSlot(int country, int op) {
-    if (!inTable(country)) return nullptr;
-    const operator_rows::Country& entry = countryRow(country);
+const operator_rows::Slot* OfferedSlot(int country, int op) {
+    if (!InTable(country)) return nullptr;
+    const operator_rows::Country& entry = CountryRow(country);
     if (op < 0 || op >= entry.count) return nullptr;
     return &entry.slots[static_cast<std::size_t>(op)];
 }
@@ -29,14 +29,14 @@ const operator_rows::Slot* offeredSlot(int country, int op) {
 constexpr OperatorApn kEmptyApn = {"", "", ""};
 constexpr OperatorMms kEmptyMms = {"", "", "", "", "", ""};
 
-void storeApn(const OperatorApn& row) {
+void StoreApn(const OperatorApn& row) {
     SmtpSet& smtp = g_sSendSet.sSmtpSet;
     CopyToField(smtp.sz3GSmtpApN, row.apn);
     CopyToField(smtp.sz3GSmtpAccount, row.account);
     CopyToField(smtp.sz3GSmtpPassword, row.password);
 }
 
-void storeMms(const OperatorMms& row) {
+void StoreMms(const OperatorMms& row) {
     MmsSet& mms = g_sSendSet.sMmsSet;
     CopyToField(mms.szUrl, row.url);
     CopyToField(mms.szApn, row.apn);
@@ -48,48 +48,48 @@ void storeMms(const OperatorMms& row) {
 
 }  // namespace
 
-int OperatorCount(int country) { return inTable(country) ? countryRow(country).count : 0; }
+int OperatorCount(int country) { return InTable(country) ? CountryRow(country).count : 0; }
 
 const char* CountryName(int country, int language) {
     if (country == kOthersCountry) return Tr(kOthersText, language);
-    if (!inTable(country)) return "";
-    return Text(countryRow(country).name[languageSlot(language)]);
+    if (!InTable(country)) return "";
+    return Text(CountryRow(country).name[LanguageSlot(language)]);
 }
 
 const char* OperatorName(int country, int op, int language) {
     if (country == kOthersCountry) return op == 0 ? Tr(kOthersText, language) : "";
-    if (!inTable(country) || op < 0 || op >= kMaxOperatorCount) return "";
-    return Text(countryRow(country).slots[static_cast<std::size_t>(op)].name[languageSlot(language)]);
+    if (!InTable(country) || op < 0 || op >= kMaxOperatorCount) return "";
+    return Text(CountryRow(country).slots[static_cast<std::size_t>(op)].name[LanguageSlot(language)]);
 }
 
 OperatorApn OperatorApnOf(int country, int op) {
-    const operator_rows::Slot* slot = offeredSlot(country, op);
+    const operator_rows::Slot* slot = OfferedSlot(country, op);
     if (slot == nullptr) return kEmptyApn;
     return {Text(slot->apn[0]), Text(slot->apn[1]), Text(slot->apn[2])};
 }
 
 OperatorMms OperatorMmsOf(int country, int op) {
-    const operator_rows::Slot* slot = offeredSlot(country, op);
+    const operator_rows::Slot* slot = OfferedSlot(country, op);
     if (slot == nullptr) return kEmptyMms;
     return {Text(slot->mms[0]), Text(slot->mms[1]), Text(slot->mms[2]),
             Text(slot->mms[3]), Text(slot->mms[4]), Text(slot->mms[5])};
 }
 
 const char* OperatorSource(int country, int op) {
-    const operator_rows::Slot* slot = offeredSlot(country, op);
+    const operator_rows::Slot* slot = OfferedSlot(country, op);
     return slot == nullptr ? "" : Text(slot->source);
 }
 
-void FillApnFromTable(int country, int op) { storeApn(OperatorApnOf(country, op)); }
+void FillApnFromTable(int country, int op) { StoreApn(OperatorApnOf(country, op)); }
 
 void FillMmsFromTable(int country, int op) {
     Diag("lCountrySel = %d, lrOperatorIndex = %d\n", country, op);
-    storeMms(OperatorMmsOf(country, op));
+    StoreMms(OperatorMmsOf(country, op));
 }
 
-void ClearMmsSet() { storeMms(kEmptyMms); }
+void ClearMmsSet() { StoreMms(kEmptyMms); }
 
-void ClearApnSet() { storeApn(kEmptyApn); }
+void ClearApnSet() { StoreApn(kEmptyApn); }
 
 std::vector<std::string> CountryListEntries(int language) {
     std::vector<std::string> entries;

@@ -22,10 +22,10 @@
 
 namespace {
 
-bool isFtpOrCloud(int sendBy) { return sendBy == kSendFtp || sendBy == kSendCloud; }
+bool IsFtpOrCloud(int sendBy) { return sendBy == kSendFtp || sendBy == kSendCloud; }
 
 // A port as its field shows it: "%d", empty for 0.
-std::string portText(int port) { return port == 0 ? std::string() : std::to_string(port); }
+std::string PortText(int port) { return port == 0 ? std::string() : std::to_string(port); }
 
 constexpr int kMmsFields[6] = {ParamPage::kMmsUrl,  ParamPage::kMmsApn,     ParamPage::kMmsGateway,
                                ParamPage::kMmsPort, ParamPage::kMmsAccount, ParamPage::kMmsPassword};
@@ -147,7 +147,7 @@ void ParamPage::onFactorySwitch() {
     d.setText(kFtpPassword, FieldText(s.szDebugUrl));
     d.setLimit(kDir, 4);
     d.setEnabled(kDir, true);
-    d.setText(kDir, portText(s.uwDebugPort));
+    d.setText(kDir, PortText(s.uwDebugPort));
 }
 
 void ParamPage::FillOperatorLists(bool manual) {
@@ -195,7 +195,7 @@ void ParamPage::LoadAccessPoint() {
     // Every channel that shows the access point shows the new values:
     // "Next Page" reads the fields back into the record.
     const int channel = g_sSendSet.bySendBy;
-    if (channel == kSendEmail || isFtpOrCloud(channel)) showAccessPoint();
+    if (channel == kSendEmail || IsFtpOrCloud(channel)) showAccessPoint();
 }
 
 void ParamPage::LoadMmsParameters() { FillMmsFromTable(selectedCountry(), selectedOperator()); }
@@ -220,7 +220,7 @@ void ParamPage::showAccessPoint() {
 void ParamPage::showMailAccount() {
     const SmtpSet& m = g_sSendSet.sSmtpSet;
     dialog_.setText(kMailServer, FieldText(m.szServer));
-    dialog_.setText(kMailPort, portText(m.iPort));
+    dialog_.setText(kMailPort, PortText(m.iPort));
     dialog_.setText(kMailAddress, FieldText(m.szAddr));
     dialog_.setText(kMailAccount, FieldText(m.szUserName));
     dialog_.setText(kMailPassword, FieldText(m.szPassword));
@@ -232,7 +232,7 @@ void ParamPage::ApplyChannelState() {
     const int channel = s.bySendBy;
     const bool manual = s.byOperatorCountry == kManualOperator;
     const bool remote = s.byRemoteSwitch == 1;
-    const bool sending = channel == kSendEmail || isFtpOrCloud(channel);
+    const bool sending = channel == kSendEmail || IsFtpOrCloud(channel);
 
     d.select(kChannel, ChannelPositionFromSendBy(channel));
     d.setEnabled(kSource, sending);
@@ -248,60 +248,68 @@ void ParamPage::ApplyChannelState() {
 
     for (int id : kApnFields) d.setEnabled(id, sending && manual);
     if (sending) {
-        if (isFtpOrCloud(channel) && !manual) LoadAccessPoint();
+        if (IsFtpOrCloud(channel) && !manual) LoadAccessPoint();
         showAccessPoint();
     }
 
     if (channel == kSendEmail) {
         EnableMailFields(true);
-    } else if (isFtpOrCloud(channel)) {
+    } else if (IsFtpOrCloud(channel)) {
         EnableMailFields(remote && !g_bCommandBox);
     } else {
         EnableMailFields(false);
     }
 
-    const bool ftpOrCloud = isFtpOrCloud(channel);
+    const bool ftpOrCloud = IsFtpOrCloud(channel);
     for (int id : {kFtpServer, kFtpPort, kFtpUser, kFtpPassword, kDirType}) d.setEnabled(id, ftpOrCloud);
     tests_.setEnabled(kFtpTest, channel == kSendFtp);
-    if (!ftpOrCloud) d.setEnabled(kDir, false);
-
     if (ftpOrCloud) {
-        FtpSet& ftp = s.sFtpSet;
-        if (ftp.iFtpDirType == 0) {
-            CopyToField(ftp.szFtpDir, "/", 1);
-            d.setEnabled(kDir, false);
-        } else {
-            d.setEnabled(kDir, true);
-        }
-        Diag("~~~SendBy=%d, DebugFlag=%d~~~\r\n", s.bySendBy, s.byDebugFlag);
-        if (channel == kSendFtp) {
-            d.setText(kFtpServer, FieldText(ftp.szServer));
-            d.setText(kFtpPort, portText(ftp.iPort));
-            d.setText(kFtpUser, FieldText(ftp.szUserName));
-            d.setText(kFtpPassword, FieldText(ftp.szPassword));
-            d.setText(kDir, FieldText(ftp.szFtpDir));
-            d.setLimit(kFtpServer, 60);
-            d.setLimit(kFtpPort, 8);
-            d.setLimit(kFtpUser, 48);
-            d.setMasked(kFtpPort, false);
-        } else {
-            const FenCloudSet& cloud = s.sFenCloudSet;
-            d.setText(kFtpServer, FieldText(cloud.szAppKey));
-            d.setText(kFtpPort, FieldText(cloud.szAppSecret));
-            d.setText(kFtpUser, FieldText(cloud.szSimCardNum));
-            d.setLimit(kFtpServer, 32);
-            d.setLimit(kFtpPort, 32);
-            d.setLimit(kFtpUser, 16);
-            const bool factory = factoryTestOn();
-            d.setEnabled(kDir, factory);
-            d.setLimit(kDir, factory ? 4 : 32);
-            d.setMasked(kFtpPort, true);
-        }
+        showFtpOrCloudAccount();
+    } else {
+        d.setEnabled(kDir, false);
     }
 
     // Operator table values are not for reading; typed ones are.
     for (int id : kMmsFields) d.setMasked(id, !manual);
     for (int id : kApnFields) d.setMasked(id, !manual);
+}
+
+// The FTP group shows the FTP account, or the camera cloud's keys in the
+// same fields (with their own limits) for the cloud channel.
+void ParamPage::showFtpOrCloudAccount() {
+    ui::Dialog& d = dialog_;
+    SendSet& s = g_sSendSet;
+    FtpSet& ftp = s.sFtpSet;
+    if (ftp.iFtpDirType == 0) {
+        CopyToField(ftp.szFtpDir, "/", 1);
+        d.setEnabled(kDir, false);
+    } else {
+        d.setEnabled(kDir, true);
+    }
+    Diag("~~~SendBy=%d, DebugFlag=%d~~~\r\n", s.bySendBy, s.byDebugFlag);
+    if (s.bySendBy == kSendFtp) {
+        d.setText(kFtpServer, FieldText(ftp.szServer));
+        d.setText(kFtpPort, PortText(ftp.iPort));
+        d.setText(kFtpUser, FieldText(ftp.szUserName));
+        d.setText(kFtpPassword, FieldText(ftp.szPassword));
+        d.setText(kDir, FieldText(ftp.szFtpDir));
+        d.setLimit(kFtpServer, 60);
+        d.setLimit(kFtpPort, 8);
+        d.setLimit(kFtpUser, 48);
+        d.setMasked(kFtpPort, false);
+        return;
+    }
+    const FenCloudSet& cloud = s.sFenCloudSet;
+    d.setText(kFtpServer, FieldText(cloud.szAppKey));
+    d.setText(kFtpPort, FieldText(cloud.szAppSecret));
+    d.setText(kFtpUser, FieldText(cloud.szSimCardNum));
+    d.setLimit(kFtpServer, 32);
+    d.setLimit(kFtpPort, 32);
+    d.setLimit(kFtpUser, 16);
+    const bool factory = factoryTestOn();
+    d.setEnabled(kDir, factory);
+    d.setLimit(kDir, factory ? 4 : 32);
+    d.setMasked(kFtpPort, true);
 }
 
 void ParamPage::onEvent(const ui::Event& event) {
@@ -462,6 +470,22 @@ void ParamPage::onDirTypePicked() {
     dialog_.setText(kDir, FieldText(ftp.szFtpDir));
 }
 
+// The cloud channel's keys sit in the FTP fields; with the factory test on,
+// the password and folder fields carry the debug server instead.
+void ParamPage::readCloudAccount(SendSet& s) const {
+    const ui::Dialog& d = dialog_;
+    FenCloudSet& cloud = s.sFenCloudSet;
+    CopyToField(cloud.szAppKey, d.text(kFtpServer), kStoredWidth.appKey);
+    CopyToField(cloud.szAppSecret, d.text(kFtpPort), kStoredWidth.appSecret);
+    CopyToField(cloud.szSimCardNum, d.text(kFtpUser), kStoredWidth.simCardNum);
+    if (!factoryTestOn()) return;
+    if (const auto port = ui::LeadingNumber(d.text(kDir), 4)) {
+        s.uwDebugPort = static_cast<uint16_t>(*port);
+    }
+    CopyToField(s.szDebugUrl, d.text(kFtpPassword), kStoredWidth.debugUrl);
+    Diag("*DebugUrl:%s\r\n*DebugPort:%d\r\n", s.szDebugUrl, s.uwDebugPort);
+}
+
 void ParamPage::onNextPage() {
     const ui::Dialog& d = dialog_;
     SendSet& s = g_sSendSet;
@@ -497,19 +521,9 @@ void ParamPage::onNextPage() {
     if (s.bySendBy == kSendFtp) {
         readFtpAccount(s.sFtpSet);
     } else if (s.bySendBy == kSendCloud) {
-        FenCloudSet& cloud = s.sFenCloudSet;
-        CopyToField(cloud.szAppKey, d.text(kFtpServer), kStoredWidth.appKey);
-        CopyToField(cloud.szAppSecret, d.text(kFtpPort), kStoredWidth.appSecret);
-        CopyToField(cloud.szSimCardNum, d.text(kFtpUser), kStoredWidth.simCardNum);
-        if (factoryTestOn()) {
-            if (const auto port = ui::LeadingNumber(d.text(kDir), 4)) {
-                s.uwDebugPort = static_cast<uint16_t>(*port);
-            }
-            CopyToField(s.szDebugUrl, d.text(kFtpPassword), kStoredWidth.debugUrl);
-            Diag("*DebugUrl:%s\r\n*DebugPort:%d\r\n", s.szDebugUrl, s.uwDebugPort);
-        }
+        readCloudAccount(s);
     }
-    if (isFtpOrCloud(s.bySendBy)) readAccessPoint();
+    if (IsFtpOrCloud(s.bySendBy)) readAccessPoint();
 
     tests_.cancelAll();
     g_sSendSetCopy = g_sSendSet;

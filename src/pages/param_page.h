@@ -124,6 +124,7 @@ private:
     // The fields as "Next Page" takes them into the record.
     void readMailAccount(SmtpSet& smtp) const;
     void readFtpAccount(FtpSet& ftp) const;
+    void readCloudAccount(SendSet& s) const;
 
     void ApplyPageTexts();
     void ApplyChannelState();
@@ -150,6 +151,7 @@ private:
     void showMms();
     void showAccessPoint();
     void showMailAccount();
+    void showFtpOrCloudAccount();
 
     ui::Port& port_;
     ui::Dialog dialog_;

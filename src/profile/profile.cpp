@@ -17,25 +17,25 @@ constexpr std::string_view kCommandBoxKey = "commandBox";
 constexpr std::string_view kTimeZoneKey = "timeZoneIndex";
 constexpr int kMaxTimeZoneBits = 31;  // five bits of ClockCtrl
 
-uint8_t* bytesOf(SendSet& record) { return reinterpret_cast<uint8_t*>(&record); }
-uint8_t* bytesOf(MenuRecord& record) { return reinterpret_cast<uint8_t*>(&record); }
-const uint8_t* bytesOf(const SendSet& record) { return reinterpret_cast<const uint8_t*>(&record); }
-const uint8_t* bytesOf(const MenuRecord& record) { return reinterpret_cast<const uint8_t*>(&record); }
+uint8_t* BytesOf(SendSet& record) { return reinterpret_cast<uint8_t*>(&record); }
+uint8_t* BytesOf(MenuRecord& record) { return reinterpret_cast<uint8_t*>(&record); }
+const uint8_t* BytesOf(const SendSet& record) { return reinterpret_cast<const uint8_t*>(&record); }
+const uint8_t* BytesOf(const MenuRecord& record) { return reinterpret_cast<const uint8_t*>(&record); }
 
-[[noreturn]] void refuse(Problem problem, const std::string& key, const std::string& what) {
+[[noreturn]] void Refuse(Problem problem, const std::string& key, const std::string& what) {
     throw ProfileError(problem, key, "key " + Quoted(key) + " " + what);
 }
 
 // An optional boolean key; missing keeps value.
-void takeBool(const Json& object, std::string_view key, const std::string& prefix, bool& value) {
+void TakeBool(const Json& object, std::string_view key, const std::string& prefix, bool& value) {
     const auto it = object.find(std::string(key));
     if (it == object.end()) return;
-    if (!it->is_boolean()) refuse(Problem::WrongType, prefix + std::string(key), "must be true or false");
+    if (!it->is_boolean()) Refuse(Problem::WrongType, prefix + std::string(key), "must be true or false");
     value = it->get<bool>();
 }
 
 // The time-zone index: null for none, 0..31 as the five bits can hold.
-void takeTimeZone(const Json& object, const std::string& prefix, int& zone) {
+void TakeTimeZone(const Json& object, const std::string& prefix, int& zone) {
     const auto it = object.find(std::string(kTimeZoneKey));
     if (it == object.end()) return;
     const std::string key = prefix + std::string(kTimeZoneKey);
@@ -43,38 +43,38 @@ void takeTimeZone(const Json& object, const std::string& prefix, int& zone) {
         zone = -1;
         return;
     }
-    if (!it->is_number_integer()) refuse(Problem::WrongType, key, "must be an integer or null");
+    if (!it->is_number_integer()) Refuse(Problem::WrongType, key, "must be an integer or null");
     const bool inRange = it->is_number_unsigned() ? it->get<uint64_t>() <= kMaxTimeZoneBits
                                                   : it->get<int64_t>() >= 0 && it->get<int64_t>() <= kMaxTimeZoneBits;
-    if (!inRange) refuse(Problem::OutOfRange, key, "is " + it->dump() + ", out of range 0..31");
+    if (!inRange) Refuse(Problem::OutOfRange, key, "is " + it->dump() + ", out of range 0..31");
     zone = it->get<int>();
 }
 
-void applySend(const Json& object, SendSet& record, bool& commandBox, const std::string& prefix) {
+void ApplySend(const Json& object, SendSet& record, bool& commandBox, const std::string& prefix) {
     static constexpr std::string_view kExtraKeys[] = {kAppFlagKey, kCommandBoxKey};
     SendSet next = record;
-    ApplyJson(SendSetLayout(), object, bytesOf(next), prefix, kExtraKeys);
+    ApplyJson(SendSetLayout(), object, BytesOf(next), prefix, kExtraKeys);
     bool appFlag = true;  // every write sets the flag; the key is only checked
-    takeBool(object, kAppFlagKey, prefix, appFlag);
+    TakeBool(object, kAppFlagKey, prefix, appFlag);
     bool box = commandBox;
-    takeBool(object, kCommandBoxKey, prefix, box);
+    TakeBool(object, kCommandBoxKey, prefix, box);
     record = next;
     commandBox = box;
 }
 
-void applyMenu(const Json& object, MenuRecord& record, int& timeZoneIndex, const std::string& prefix) {
+void ApplyMenu(const Json& object, MenuRecord& record, int& timeZoneIndex, const std::string& prefix) {
     static constexpr std::string_view kExtraKeys[] = {kTimeZoneKey};
     MenuRecord next = record;
-    ApplyJson(MenuLayout(), object, bytesOf(next), prefix, kExtraKeys);
+    ApplyJson(MenuLayout(), object, BytesOf(next), prefix, kExtraKeys);
     int zone = timeZoneIndex;
-    takeTimeZone(object, prefix, zone);
+    TakeTimeZone(object, prefix, zone);
     record = next;
     timeZoneIndex = zone;
 }
 
-void checkVersion(const Json& document) {
+void CheckVersion(const Json& document) {
     const auto it = document.find(kVersionKey);
-    if (it == document.end()) refuse(Problem::UnknownVersion, kVersionKey, "is missing");
+    if (it == document.end()) Refuse(Problem::UnknownVersion, kVersionKey, "is missing");
     bool known = false;
     if (it->is_number_unsigned()) {
         known = it->get<uint64_t>() == kProfileVersion;
@@ -82,7 +82,7 @@ void checkVersion(const Json& document) {
         known = it->get<int64_t>() == kProfileVersion;
     }
     if (!known) {
-        refuse(Problem::UnknownVersion, kVersionKey,
+        Refuse(Problem::UnknownVersion, kVersionKey,
                "is " + it->dump() + "; this program reads version " + std::to_string(kProfileVersion));
     }
 }
@@ -90,49 +90,49 @@ void checkVersion(const Json& document) {
 // What is written must read back: every string UTF-8 text (JSON carries
 // nothing else) that fits its field, every number inside its range. A card
 // may hold more (a SIM card number of 18 digits, a string of other bytes).
-void checkWritable(const RecordLayout& layout, const uint8_t* record, const std::string& prefix) {
+void CheckWritable(const RecordLayout& layout, const uint8_t* record, const std::string& prefix) {
     for (const auto& field : layout.fields) {
         for (int i = 0; i < field.count; ++i) {
             const std::string key = prefix + ElementKey(field, i);
             if (field.kind != FieldKind::Str) {
                 const int64_t value = ReadNumber(field, record, i);
                 if (value < field.min || value > field.max) {
-                    refuse(Problem::OutOfRange, key, "is " + std::to_string(value) + ", out of range " +
+                    Refuse(Problem::OutOfRange, key, "is " + std::to_string(value) + ", out of range " +
                                                          std::to_string(field.min) + ".." + std::to_string(field.max));
                 }
                 continue;
             }
             const std::string text = ReadString(field, record, i);
             if (static_cast<int64_t>(text.size()) > field.max) {
-                refuse(Problem::TooLong, key,
+                Refuse(Problem::TooLong, key,
                        "is " + std::to_string(text.size()) + " bytes long; at most " + std::to_string(field.max) + " fit");
             }
             try {
                 (void)Json(text).dump();
             } catch (const Json::exception&) {
-                refuse(Problem::NotText, key, "holds bytes that are not UTF-8 text");
+                Refuse(Problem::NotText, key, "holds bytes that are not UTF-8 text");
             }
         }
     }
 }
 
-Outcome outcomeOf(const ProfileError& error) { return Outcome{error.problem(), error.field(), error.what()}; }
+Outcome OutcomeOf(const ProfileError& error) { return Outcome{error.problem(), error.field(), error.what()}; }
 
 }  // namespace
 
 Json ProfileToJson(const Profile& profile, bool withPasswords) {
     const std::string sendPrefix = std::string(kSendSettingsKey) + ".";
-    checkWritable(SendSetLayout(), bytesOf(profile.sendSet), sendPrefix);
-    checkWritable(MenuLayout(), bytesOf(profile.menu), std::string(kCameraMenuKey) + ".");
-    Json send = RecordToJson(SendSetLayout(), bytesOf(profile.sendSet), withPasswords);
+    CheckWritable(SendSetLayout(), BytesOf(profile.sendSet), sendPrefix);
+    CheckWritable(MenuLayout(), BytesOf(profile.menu), std::string(kCameraMenuKey) + ".");
+    Json send = RecordToJson(SendSetLayout(), BytesOf(profile.sendSet), withPasswords);
     InsertAfter(send, "bySendBy", std::string(kAppFlagKey), true);
     send[std::string(kCommandBoxKey)] = profile.commandBox;
 
     if (profile.timeZoneIndex > kMaxTimeZoneBits) {
-        refuse(Problem::OutOfRange, std::string(kCameraMenuKey) + "." + std::string(kTimeZoneKey),
+        Refuse(Problem::OutOfRange, std::string(kCameraMenuKey) + "." + std::string(kTimeZoneKey),
                "is " + std::to_string(profile.timeZoneIndex) + ", out of range 0..31");
     }
-    Json menu = RecordToJson(MenuLayout(), bytesOf(profile.menu));
+    Json menu = RecordToJson(MenuLayout(), BytesOf(profile.menu));
     InsertAfter(menu, "ClockCtrl", std::string(kTimeZoneKey),
                 profile.timeZoneIndex >= 0 ? Json(profile.timeZoneIndex) : Json(nullptr));
 
@@ -147,30 +147,30 @@ bool IsProfileDocument(const Json& document) { return document.is_object() && do
 
 void ApplyProfileJson(const Json& document, Profile& profile) {
     if (!document.is_object()) throw ProfileError(Problem::NotObject, "", "the top level must be a JSON object");
-    checkVersion(document);
+    CheckVersion(document);
     Profile next = profile;
     bool hasSend = false;
     bool hasMenu = false;
     for (const auto& [key, value] : document.items()) {
         if (key == kVersionKey) continue;
         if (key == kSendSettingsKey) {
-            applySend(value, next.sendSet, next.commandBox, key + ".");
+            ApplySend(value, next.sendSet, next.commandBox, key + ".");
             hasSend = true;
         } else if (key == kCameraMenuKey) {
-            applyMenu(value, next.menu, next.timeZoneIndex, key + ".");
+            ApplyMenu(value, next.menu, next.timeZoneIndex, key + ".");
             hasMenu = true;
         } else {
             throw ProfileError(Problem::UnknownKey, key, "unknown key " + Quoted(key));
         }
     }
-    if (!hasSend) refuse(Problem::MissingKey, kSendSettingsKey, "is missing");
-    if (!hasMenu) refuse(Problem::MissingKey, kCameraMenuKey, "is missing");
+    if (!hasSend) Refuse(Problem::MissingKey, kSendSettingsKey, "is missing");
+    if (!hasMenu) Refuse(Problem::MissingKey, kCameraMenuKey, "is missing");
     profile = next;
 }
 
 void ApplySendSettingsJson(const Json& document, SendSet& record, bool& commandBox) {
     if (!IsProfileDocument(document)) {
-        applySend(document, record, commandBox, "");
+        ApplySend(document, record, commandBox, "");
         return;
     }
     Profile whole;
@@ -183,7 +183,7 @@ void ApplySendSettingsJson(const Json& document, SendSet& record, bool& commandB
 
 void ApplyCameraMenuJson(const Json& document, MenuRecord& record, int& timeZoneIndex) {
     if (!IsProfileDocument(document)) {
-        applyMenu(document, record, timeZoneIndex, "");
+        ApplyMenu(document, record, timeZoneIndex, "");
         return;
     }
     Profile whole;
@@ -200,7 +200,7 @@ Outcome ReadProfileFile(const std::filesystem::path& path, Profile& profile) {
         ApplyProfileJson(document, profile);
         return {};
     } catch (const ProfileError& error) {
-        return outcomeOf(error);
+        return OutcomeOf(error);
     }
 }
 
@@ -209,7 +209,7 @@ Outcome WriteProfileFile(const std::filesystem::path& path, const Profile& profi
     try {
         text = ProfileToJson(profile, withPasswords).dump(2) + "\n";
     } catch (const ProfileError& error) {
-        return outcomeOf(error);
+        return OutcomeOf(error);
     }
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     const SaveResult saved = SaveFileReplacing(path, {bytes, text.size()},

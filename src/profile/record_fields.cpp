@@ -15,7 +15,7 @@ namespace profile {
 namespace {
 
 template <class T>
-constexpr FieldKind kindOf() {
+constexpr FieldKind KindOf() {
     if constexpr (std::is_same_v<T, uint8_t>) {
         return FieldKind::U8;
     } else if constexpr (std::is_same_v<T, uint16_t>) {
@@ -33,7 +33,7 @@ constexpr FieldDesc number(const char* group, const char* name, std::size_t offs
                            int64_t min = std::numeric_limits<std::remove_all_extents_t<T>>::min(),
                            int64_t max = std::numeric_limits<std::remove_all_extents_t<T>>::max()) {
     using Element = std::remove_all_extents_t<T>;
-    return FieldDesc{group,   name, offset, kindOf<Element>(), sizeof(Element), static_cast<int>(sizeof(T) / sizeof(Element)),
+    return FieldDesc{group,   name, offset, KindOf<Element>(), sizeof(Element), static_cast<int>(sizeof(T) / sizeof(Element)),
                      min,     max,  caption};
 }
 
@@ -42,15 +42,15 @@ constexpr FieldDesc number(const char* group, const char* name, std::size_t offs
 template <class T>
 constexpr FieldDesc text(const char* group, const char* name, std::size_t offset, int64_t maxChars = -1) {
     static_assert(std::is_same_v<std::remove_all_extents_t<T>, char>);
-    constexpr bool isArray = std::rank_v<T> == 2;
-    constexpr std::size_t size = isArray ? std::extent_v<T, 1> : std::extent_v<T, 0>;
-    constexpr int count = isArray ? static_cast<int>(std::extent_v<T, 0>) : 1;
-    return FieldDesc{group, name, offset, FieldKind::Str, size, count, 0,
-                     maxChars < 0 ? static_cast<int64_t>(size - 1) : maxChars, nullptr};
+    constexpr bool kIsArray = std::rank_v<T> == 2;
+    constexpr std::size_t kSize = kIsArray ? std::extent_v<T, 1> : std::extent_v<T, 0>;
+    constexpr int kCount = kIsArray ? static_cast<int>(std::extent_v<T, 0>) : 1;
+    return FieldDesc{group, name, offset, FieldKind::Str, kSize, kCount, 0,
+                     maxChars < 0 ? static_cast<int64_t>(kSize - 1) : maxChars, nullptr};
 }
 
 // A password field: kept out of a profile unless asked for.
-constexpr FieldDesc secret(FieldDesc field) {
+constexpr FieldDesc Secret(FieldDesc field) {
     field.password = true;
     return field;
 }
@@ -89,30 +89,30 @@ constexpr FieldDesc kSendFields[] = {
     SUB_NUM(SendSet, SmtpSet, sSmtpSet, iPort),
     SUB_STR(SendSet, SmtpSet, sSmtpSet, sz3GSmtpApN),
     SUB_STR(SendSet, SmtpSet, sSmtpSet, sz3GSmtpAccount),
-    secret(SUB_STR(SendSet, SmtpSet, sSmtpSet, sz3GSmtpPassword)),
+    Secret(SUB_STR(SendSet, SmtpSet, sSmtpSet, sz3GSmtpPassword)),
     SUB_STR(SendSet, SmtpSet, sSmtpSet, szServer),
     SUB_STR(SendSet, SmtpSet, sSmtpSet, szAddr),
     SUB_STR(SendSet, SmtpSet, sSmtpSet, szUserName),
-    secret(SUB_STR(SendSet, SmtpSet, sSmtpSet, szPassword)),
+    Secret(SUB_STR(SendSet, SmtpSet, sSmtpSet, szPassword)),
     SUB_STR(SendSet, MmsSet, sMmsSet, szUrl),
     SUB_STR(SendSet, MmsSet, sMmsSet, szApn),
     SUB_STR(SendSet, MmsSet, sMmsSet, szGateway),
     SUB_STR(SendSet, MmsSet, sMmsSet, szPort),
     SUB_STR(SendSet, MmsSet, sMmsSet, szAccount),
-    secret(SUB_STR(SendSet, MmsSet, sMmsSet, szPassword)),
+    Secret(SUB_STR(SendSet, MmsSet, sMmsSet, szPassword)),
     TOP_NUM(SendSet, uwRecpLen),
     TOP_STR(SendSet, szRecp),
     TOP_STR(SendSet, szFileFullName),
     TOP_STR(SendSet, szRemotePhoneNum),
     TOP_STR(SendSet, szRemoteEmail),
     SUB_STR(SendSet, FenCloudSet, sFenCloudSet, szAppKey),
-    secret(SUB_STR(SendSet, FenCloudSet, sFenCloudSet, szAppSecret)),
+    Secret(SUB_STR(SendSet, FenCloudSet, sFenCloudSet, szAppSecret)),
     // The SIM card number field is 19 bytes, but at most 15 digits are stored.
     SUB_STR(SendSet, FenCloudSet, sFenCloudSet, szSimCardNum, 15),
     SUB_STR(SendSet, FtpSet, sFtpSet, szFtpDir),
     SUB_STR(SendSet, FtpSet, sFtpSet, szServer),
     SUB_STR(SendSet, FtpSet, sFtpSet, szUserName),
-    secret(SUB_STR(SendSet, FtpSet, sFtpSet, szPassword)),
+    Secret(SUB_STR(SendSet, FtpSet, sFtpSet, szPassword)),
     SUB_NUM(SendSet, FtpSet, sFtpSet, iPort),
     SUB_NUM(SendSet, FtpSet, sFtpSet, iFtpDirType, FtpDirTypeText),
     SUB_NUM(SendSet, GeoCoord, sLongitude, byDir, LongitudeDirText),
@@ -178,14 +178,14 @@ constexpr FieldDesc kMenuFields[] = {
 const RecordLayout kSendLayout{sizeof(SendSet), kSendFields};
 const RecordLayout kMenuLayout{sizeof(MenuRecord), kMenuFields};
 
-std::string keyText(const FieldDesc& field) {
+std::string KeyText(const FieldDesc& field) {
     return field.group == nullptr ? std::string(field.name) : std::string(field.group) + "." + field.name;
 }
 
 
 // A string for the readable view: bytes as stored, control characters
 // written as \xNN so that they cannot disturb the terminal.
-std::string printable(const std::string& text) {
+std::string Printable(const std::string& text) {
     std::string shown;
     for (unsigned char c : text) {
         if (c < 0x20 || c == 0x7F) {
@@ -200,12 +200,12 @@ std::string printable(const std::string& text) {
     return shown;
 }
 
-Json elementJson(const FieldDesc& field, const uint8_t* record, int index) {
+Json ElementJson(const FieldDesc& field, const uint8_t* record, int index) {
     if (field.kind == FieldKind::Str) return ReadString(field, record, index);
     return ReadNumber(field, record, index);
 }
 
-void writeNumber(const FieldDesc& field, uint8_t* record, int index, int64_t value) {
+void WriteNumber(const FieldDesc& field, uint8_t* record, int index, int64_t value) {
     uint8_t* at = record + field.offset + field.size * static_cast<std::size_t>(index);
     switch (field.kind) {
     case FieldKind::U8: *at = static_cast<uint8_t>(value); break;
@@ -224,18 +224,18 @@ void writeNumber(const FieldDesc& field, uint8_t* record, int index, int64_t val
 }
 
 // Throws the refusal of one key.
-[[noreturn]] void refuse(Problem problem, const std::string& key, const std::string& what) {
+[[noreturn]] void Refuse(Problem problem, const std::string& key, const std::string& what) {
     throw ProfileError(problem, key, "key " + Quoted(key) + " " + what);
 }
 
-void applyElement(const FieldDesc& field, const Json& value, uint8_t* record, int index, const std::string& prefix) {
+void ApplyElement(const FieldDesc& field, const Json& value, uint8_t* record, int index, const std::string& prefix) {
     const std::string key = prefix + ElementKey(field, index);
     if (field.kind == FieldKind::Str) {
-        if (!value.is_string()) refuse(Problem::WrongType, key, "must be a string");
+        if (!value.is_string()) Refuse(Problem::WrongType, key, "must be a string");
         const auto& bytes = value.get_ref<const std::string&>();
-        if (bytes.find('\0') != std::string::npos) refuse(Problem::NulCharacter, key, "contains a NUL character");
+        if (bytes.find('\0') != std::string::npos) Refuse(Problem::NulCharacter, key, "contains a NUL character");
         if (static_cast<int64_t>(bytes.size()) > field.max) {
-            refuse(Problem::TooLong, key,
+            Refuse(Problem::TooLong, key,
                    "is " + std::to_string(bytes.size()) + " bytes long; at most " + std::to_string(field.max) + " fit");
         }
         uint8_t* at = record + field.offset + field.size * static_cast<std::size_t>(index);
@@ -243,34 +243,34 @@ void applyElement(const FieldDesc& field, const Json& value, uint8_t* record, in
         std::memcpy(at, bytes.data(), bytes.size());
         return;
     }
-    if (!value.is_number_integer()) refuse(Problem::WrongType, key, "must be an integer");
+    if (!value.is_number_integer()) Refuse(Problem::WrongType, key, "must be an integer");
     const std::string range = std::to_string(field.min) + ".." + std::to_string(field.max);
     // nlohmann keeps every integer >= 0 as unsigned: that one check bounds
     // it from above; a signed one is negative and can only be too small.
     if (value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(field.max)) {
-        refuse(Problem::OutOfRange, key, "is " + value.dump() + ", out of range " + range);
+        Refuse(Problem::OutOfRange, key, "is " + value.dump() + ", out of range " + range);
     }
     const auto number = value.get<int64_t>();
     if (number < field.min) {
-        refuse(Problem::OutOfRange, key, "is " + std::to_string(number) + ", out of range " + range);
+        Refuse(Problem::OutOfRange, key, "is " + std::to_string(number) + ", out of range " + range);
     }
-    writeNumber(field, record, index, number);
+    WriteNumber(field, record, index, number);
 }
 
-void applyField(const FieldDesc& field, const Json& value, uint8_t* record, const std::string& prefix) {
+void ApplyField(const FieldDesc& field, const Json& value, uint8_t* record, const std::string& prefix) {
     if (field.count == 1) {
-        applyElement(field, value, record, 0, prefix);
+        ApplyElement(field, value, record, 0, prefix);
         return;
     }
     if (!value.is_array() || value.size() != static_cast<std::size_t>(field.count)) {
-        refuse(Problem::WrongType, prefix + keyText(field),
+        Refuse(Problem::WrongType, prefix + KeyText(field),
                "must be an array of " + std::to_string(field.count) +
                    (field.kind == FieldKind::Str ? " strings" : " integers"));
     }
-    for (int i = 0; i < field.count; ++i) applyElement(field, value[static_cast<std::size_t>(i)], record, i, prefix);
+    for (int i = 0; i < field.count; ++i) ApplyElement(field, value[static_cast<std::size_t>(i)], record, i, prefix);
 }
 
-bool isGroup(const RecordLayout& layout, std::string_view name) {
+bool IsGroup(const RecordLayout& layout, std::string_view name) {
     for (const auto& field : layout.fields) {
         if (field.group != nullptr && name == field.group) return true;
     }
@@ -315,7 +315,7 @@ std::string ReadString(const FieldDesc& field, const uint8_t* record, int index)
 }
 
 std::string ElementKey(const FieldDesc& field, int index) {
-    std::string key = keyText(field);
+    std::string key = KeyText(field);
     if (field.count > 1) {
         // Appended piecewise: "[" + to_string(...) trips a false -Wrestrict of GCC 12.
         key += '[';
@@ -331,10 +331,10 @@ Json RecordToJson(const RecordLayout& layout, const uint8_t* record, bool withPa
         if (field.password && !withPasswords) continue;
         Json& target = field.group == nullptr ? object : object[field.group];
         if (field.count == 1) {
-            target[field.name] = elementJson(field, record, 0);
+            target[field.name] = ElementJson(field, record, 0);
         } else {
             Json array = Json::array();
-            for (int i = 0; i < field.count; ++i) array.push_back(elementJson(field, record, i));
+            for (int i = 0; i < field.count; ++i) array.push_back(ElementJson(field, record, i));
             target[field.name] = std::move(array);
         }
     }
@@ -347,7 +347,7 @@ std::vector<ViewLine> RecordToLines(const RecordLayout& layout, const ViewContex
         for (int i = 0; i < field.count; ++i) {
             std::string value;
             if (field.kind == FieldKind::Str) {
-                value = printable(ReadString(field, context.record, i));
+                value = Printable(ReadString(field, context.record, i));
             } else {
                 const int64_t number = ReadNumber(field, context.record, i);
                 const auto caption = field.caption != nullptr ? field.caption(number, context) : std::nullopt;
@@ -364,23 +364,23 @@ void ApplyJson(const RecordLayout& layout, const Json& object, uint8_t* record, 
     if (!object.is_object()) {
         if (keyPrefix.empty()) throw ProfileError(Problem::NotObject, "", "the top level must be a JSON object");
         const std::string part = keyPrefix.substr(0, keyPrefix.size() - 1);
-        refuse(Problem::NotObject, part, "must be an object");
+        Refuse(Problem::NotObject, part, "must be an object");
     }
     for (const auto& [key, value] : object.items()) {
         bool extra = false;
         for (auto name : extraKeys) extra = extra || key == name;
         if (extra) continue;
         if (const FieldDesc* field = FindField(layout, "", key)) {
-            applyField(*field, value, record, keyPrefix);
+            ApplyField(*field, value, record, keyPrefix);
             continue;
         }
-        if (!isGroup(layout, key)) throw ProfileError(Problem::UnknownKey, keyPrefix + key, "unknown key " + Quoted(keyPrefix + key));
-        if (!value.is_object()) refuse(Problem::NotObject, keyPrefix + key, "must be an object");
+        if (!IsGroup(layout, key)) throw ProfileError(Problem::UnknownKey, keyPrefix + key, "unknown key " + Quoted(keyPrefix + key));
+        if (!value.is_object()) Refuse(Problem::NotObject, keyPrefix + key, "must be an object");
         for (const auto& [member, memberValue] : value.items()) {
             const FieldDesc* field = FindField(layout, key, member);
             const std::string memberKey = keyPrefix + key + "." + member;
             if (field == nullptr) throw ProfileError(Problem::UnknownKey, memberKey, "unknown key " + Quoted(memberKey));
-            applyField(*field, memberValue, record, keyPrefix);
+            ApplyField(*field, memberValue, record, keyPrefix);
         }
     }
 }

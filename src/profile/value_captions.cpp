@@ -13,100 +13,100 @@ namespace profile {
 
 namespace {
 
-Caption fromText(const char* text) {
+Caption FromText(const char* text) {
     if (text == nullptr) return std::nullopt;
     return std::string(text);
 }
 
 // Entry `value` of a list of text pairs.
 template <std::size_t N>
-Caption pairEntry(const TextPair (&list)[N], int64_t value, int language) {
+Caption PairEntry(const TextPair (&list)[N], int64_t value, int language) {
     if (value < 0 || value >= static_cast<int64_t>(N)) return std::nullopt;
     return std::string(Tr(list[value], language));
 }
 
 // Entry `value` of a list that reads the same in both languages.
 template <std::size_t N>
-Caption plainEntry(const char* const (&list)[N], int64_t value) {
+Caption PlainEntry(const char* const (&list)[N], int64_t value) {
     if (value < 0 || value >= static_cast<int64_t>(N)) return std::nullopt;
     return std::string(list[value]);
 }
 
-int intOf(int64_t value) { return value < -1 || value > 0xFFFF ? -1 : static_cast<int>(value); }
+int IntOf(int64_t value) { return value < -1 || value > 0xFFFF ? -1 : static_cast<int>(value); }
 
-std::string withUnit(int64_t number, const TextPair& unit, int language) {
+std::string WithUnit(int64_t number, const TextPair& unit, int language) {
     return std::to_string(number) + " " + Tr(unit, language);
 }
 
 }  // namespace
 
-Caption SendByText(int64_t v, const ViewContext& c) { return fromText(txt::SendByCaption(intOf(v), c.language)); }
-Caption SendModeText(int64_t v, const ViewContext& c) { return fromText(txt::SendModeCaption(intOf(v), c.language)); }
+Caption SendByText(int64_t v, const ViewContext& c) { return FromText(txt::SendByCaption(IntOf(v), c.language)); }
+Caption SendModeText(int64_t v, const ViewContext& c) { return FromText(txt::SendModeCaption(IntOf(v), c.language)); }
 Caption SendImgSizeText(int64_t v, const ViewContext& c) {
-    return fromText(txt::SendImgSizeCaption(intOf(v), c.language));
+    return FromText(txt::SendImgSizeCaption(IntOf(v), c.language));
 }
 Caption RemoteIntervalText(int64_t v, const ViewContext& c) {
-    return fromText(txt::RemoteIntervalCaption(intOf(v), c.language));
+    return FromText(txt::RemoteIntervalCaption(IntOf(v), c.language));
 }
 Caption DailySendTimeText(int64_t v, const ViewContext& c) {
-    return fromText(txt::DailySendTimeCaption(intOf(v), c.language));
+    return FromText(txt::DailySendTimeCaption(IntOf(v), c.language));
 }
 Caption FtpDirTypeText(int64_t v, const ViewContext& c) {
-    return fromText(txt::FtpDirTypeCaption(intOf(v), c.language));
+    return FromText(txt::FtpDirTypeCaption(IntOf(v), c.language));
 }
 Caption LongitudeDirText(int64_t v, const ViewContext& c) {
-    return fromText(txt::LongitudeDirCaption(intOf(v), c.language));
+    return FromText(txt::LongitudeDirCaption(IntOf(v), c.language));
 }
 Caption LatitudeDirText(int64_t v, const ViewContext& c) {
-    return fromText(txt::LatitudeDirCaption(intOf(v), c.language));
+    return FromText(txt::LatitudeDirCaption(IntOf(v), c.language));
 }
 
 Caption CountryText(int64_t v, const ViewContext& c) {
     if (v < 0 || v > kOthersCountry) return std::nullopt;
-    return fromText(CountryName(static_cast<int>(v), c.language));
+    return FromText(CountryName(static_cast<int>(v), c.language));
 }
 
 Caption OperatorText(int64_t v, const ViewContext& c) {
     // The record's country decides which operator list the index belongs to.
     const int country = c.record != nullptr ? c.record[offsetof(SendSet, byOperatorCountry)] : -1;
     if (country < 0 || country >= kCountryCount || v < 0 || v >= OperatorCount(country)) return std::nullopt;
-    return fromText(OperatorName(country, static_cast<int>(v), c.language));
+    return FromText(OperatorName(country, static_cast<int>(v), c.language));
 }
 
-Caption CapModeText(int64_t v, const ViewContext& c) { return pairEntry(txt::kModeList, v, c.language); }
-Caption ImgSizeText(int64_t v, const ViewContext&) { return plainEntry(txt::kCameraImageSizeList, v); }
-Caption VideoSizeText(int64_t v, const ViewContext&) { return plainEntry(txt::kVideoSizeList, v); }
-Caption PicNumText(int64_t v, const ViewContext& c) { return pairEntry(txt::kPictureNumberList, v, c.language); }
-Caption SenseLevelText(int64_t v, const ViewContext& c) { return pairEntry(txt::kSenseLevelList, v, c.language); }
+Caption CapModeText(int64_t v, const ViewContext& c) { return PairEntry(txt::kModeList, v, c.language); }
+Caption ImgSizeText(int64_t v, const ViewContext&) { return PlainEntry(txt::kCameraImageSizeList, v); }
+Caption VideoSizeText(int64_t v, const ViewContext&) { return PlainEntry(txt::kVideoSizeList, v); }
+Caption PicNumText(int64_t v, const ViewContext& c) { return PairEntry(txt::kPictureNumberList, v, c.language); }
+Caption SenseLevelText(int64_t v, const ViewContext& c) { return PairEntry(txt::kSenseLevelList, v, c.language); }
 
 Caption OffOnText(int64_t v, const ViewContext& c) {
     const TextPair list[2] = {txt::kOff, txt::kOn};
-    return pairEntry(list, v, c.language);
+    return PairEntry(list, v, c.language);
 }
 
 Caption OnOffText(int64_t v, const ViewContext& c) {
     const TextPair list[2] = {txt::kOn, txt::kOff};
-    return pairEntry(list, v, c.language);
+    return PairEntry(list, v, c.language);
 }
 
 Caption VideoLengthText(int64_t v, const ViewContext& c) {
     if (v < 0 || v > 59) return std::nullopt;
     // Position 0 is "Auto" except on the FEN-3300MC, whose list starts at 1 s.
     if (v == 0 && c.cameraModel != 2) return std::string(Tr(txt::kVideoLengthAuto, c.language));
-    return withUnit(v + 1, txt::kUnitSec, c.language);
+    return WithUnit(v + 1, txt::kUnitSec, c.language);
 }
 
 Caption IntervalText(int64_t v, const ViewContext& c) {
-    if (v >= 0 && v <= 59) return withUnit(v, txt::kUnitSec, c.language);
-    if (v >= 60 && v <= 119) return withUnit(v - 59, txt::kUnitMin, c.language);
+    if (v >= 0 && v <= 59) return WithUnit(v, txt::kUnitSec, c.language);
+    if (v >= 60 && v <= 119) return WithUnit(v - 59, txt::kUnitMin, c.language);
     return std::nullopt;
 }
 
-Caption DateFormatText(int64_t v, const ViewContext& c) { return pairEntry(txt::kDateFormatList, v, c.language); }
+Caption DateFormatText(int64_t v, const ViewContext& c) { return PairEntry(txt::kDateFormatList, v, c.language); }
 Caption MenuLanguageText(int64_t v, const ViewContext& c) {
-    return pairEntry(txt::kMenuLanguageList, v - 1, c.language);
+    return PairEntry(txt::kMenuLanguageList, v - 1, c.language);
 }
-Caption ClockModeText(int64_t v, const ViewContext& c) { return pairEntry(txt::kSetClockList, v, c.language); }
+Caption ClockModeText(int64_t v, const ViewContext& c) { return PairEntry(txt::kSetClockList, v, c.language); }
 
 Caption SerialCharText(int64_t v, const ViewContext&) {
     if (v < 0 || v > 35) return std::nullopt;

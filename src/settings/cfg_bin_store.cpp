@@ -13,43 +13,43 @@
 namespace {
 
 template <std::size_t N>
-void terminateField(char (&field)[N]) {
+void TerminateField(char (&field)[N]) {
     if (FieldLength(field) == N) field[N - 1] = '\0';
 }
 
 // The pages treat every string field as NUL-terminated; a loaded file is
 // made to keep that promise (the invariant of every file this tool writes).
-void terminateStrings(SendSet& rec) {
+void TerminateStrings(SendSet& rec) {
     SmtpSet& smtp = rec.sSmtpSet;
-    terminateField(smtp.sz3GSmtpApN);
-    terminateField(smtp.sz3GSmtpAccount);
-    terminateField(smtp.sz3GSmtpPassword);
-    terminateField(smtp.szServer);
-    terminateField(smtp.szAddr);
-    terminateField(smtp.szUserName);
-    terminateField(smtp.szPassword);
+    TerminateField(smtp.sz3GSmtpApN);
+    TerminateField(smtp.sz3GSmtpAccount);
+    TerminateField(smtp.sz3GSmtpPassword);
+    TerminateField(smtp.szServer);
+    TerminateField(smtp.szAddr);
+    TerminateField(smtp.szUserName);
+    TerminateField(smtp.szPassword);
     MmsSet& mms = rec.sMmsSet;
-    terminateField(mms.szUrl);
-    terminateField(mms.szApn);
-    terminateField(mms.szGateway);
-    terminateField(mms.szPort);
-    terminateField(mms.szAccount);
-    terminateField(mms.szPassword);
-    for (auto& recipient : rec.szRecp) terminateField(recipient);
-    for (auto& name : rec.szFileFullName) terminateField(name);
-    terminateField(rec.szRemotePhoneNum);
-    terminateField(rec.szRemoteEmail);
-    terminateField(rec.sFenCloudSet.szAppKey);
-    terminateField(rec.sFenCloudSet.szAppSecret);
-    terminateField(rec.sFenCloudSet.szSimCardNum);
-    terminateField(rec.sFtpSet.szFtpDir);
-    terminateField(rec.sFtpSet.szServer);
-    terminateField(rec.sFtpSet.szUserName);
-    terminateField(rec.sFtpSet.szPassword);
-    terminateField(rec.szDebugUrl);
+    TerminateField(mms.szUrl);
+    TerminateField(mms.szApn);
+    TerminateField(mms.szGateway);
+    TerminateField(mms.szPort);
+    TerminateField(mms.szAccount);
+    TerminateField(mms.szPassword);
+    for (auto& recipient : rec.szRecp) TerminateField(recipient);
+    for (auto& name : rec.szFileFullName) TerminateField(name);
+    TerminateField(rec.szRemotePhoneNum);
+    TerminateField(rec.szRemoteEmail);
+    TerminateField(rec.sFenCloudSet.szAppKey);
+    TerminateField(rec.sFenCloudSet.szAppSecret);
+    TerminateField(rec.sFenCloudSet.szSimCardNum);
+    TerminateField(rec.sFtpSet.szFtpDir);
+    TerminateField(rec.sFtpSet.szServer);
+    TerminateField(rec.sFtpSet.szUserName);
+    TerminateField(rec.sFtpSet.szPassword);
+    TerminateField(rec.szDebugUrl);
 }
 
-void printMailAndMms(const SendSet& rec) {
+void PrintMailAndMms(const SendSet& rec) {
     const MmsSet& mms = rec.sMmsSet;
     Diag("%s:\"%s\"\n", "Url", FieldText(mms.szUrl).c_str());
     Diag("%s:\"%s\"\n", "Apn", FieldText(mms.szApn).c_str());
@@ -69,7 +69,7 @@ void printMailAndMms(const SendSet& rec) {
     Diag("g_sSendSet.sSmtpSet.szPassword=%s\n", FieldText(smtp.szPassword).c_str());
 }
 
-void printChannelAndPlace(const SendSet& rec) {
+void PrintChannelAndPlace(const SendSet& rec) {
     if (rec.bySendBy == kSendFtp) {
         const FtpSet& ftp = rec.sFtpSet;
         Diag("g_sSendSet.sFtpSet.iFtpDirType\t=%d\n", ftp.iFtpDirType);
@@ -122,7 +122,7 @@ int DecodeCfgImage(const uint8_t (&image)[kSendSetSize], SendSet& rec) {
     }
     Diag("g_sSendSet.byOperatorCountry=%d\n", rec.byOperatorCountry);
 
-    printMailAndMms(rec);
+    PrintMailAndMms(rec);
 
     const SendTime& t = rec.sTime;
     Diag("Time(%d-%d-%d, %d:%d:%d), bSet=%d\n", t.byYear, t.byMonth, t.byDay, t.byHour, t.byMinute,
@@ -149,8 +149,8 @@ int DecodeCfgImage(const uint8_t (&image)[kSendSetSize], SendSet& rec) {
     Diag("g_sSendSet.byOperator=%d\n", rec.byOperator);
     Diag("g_sSendSet.byDailySendTime=%d\n", rec.byDailySendTime);
 
-    printChannelAndPlace(rec);
-    terminateStrings(rec);
+    PrintChannelAndPlace(rec);
+    TerminateStrings(rec);
     return 1;
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-void writeToStdout(std::string_view text) {
+void WriteToStdout(std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
 }
@@ -78,7 +78,7 @@ private:
         if (sink) {
             sink(text);
         } else {
-            writeToStdout(text);
+            WriteToStdout(text);
         }
     }
 
@@ -90,10 +90,10 @@ private:
 
 // Never destroyed, so that a line printed late in the exit still has a home;
 // what a batch holds then is written by the exit handler.
-DiagState& state() {
+DiagState& State() {
     static DiagState* const instance = [] {
         auto* created = new DiagState;
-        std::atexit([] { state().flushHeld(); });
+        std::atexit([] { State().flushHeld(); });
         return created;
     }();
     return *instance;
@@ -110,11 +110,11 @@ void Diag(const char* fmt, ...) {
     const int needed = std::vsnprintf(line, sizeof line, fmt, copy);
     va_end(copy);
     if (needed > 0 && static_cast<std::size_t>(needed) < sizeof line) {
-        state().print(std::string_view(line, static_cast<std::size_t>(needed)));
+        State().print(std::string_view(line, static_cast<std::size_t>(needed)));
     } else if (needed > 0) {
         std::string longLine(static_cast<std::size_t>(needed), '\0');
         std::vsnprintf(longLine.data(), longLine.size() + 1, fmt, args);
-        state().print(longLine);
+        State().print(longLine);
     }
     va_end(args);
 }
@@ -122,14 +122,14 @@ void Diag(const char* fmt, ...) {
 void DiagPuts(const char* line) {
     std::string text(line);
     text += '\n';
-    state().print(text);
+    State().print(text);
 }
 
-DiagSink SetDiagSink(DiagSink newSink) { return state().replaceSink(std::move(newSink)); }
+DiagSink SetDiagSink(DiagSink newSink) { return State().replaceSink(std::move(newSink)); }
 
-DiagBatch::DiagBatch() { state().open(); }
+DiagBatch::DiagBatch() { State().open(); }
 
-DiagBatch::~DiagBatch() { state().close(); }
+DiagBatch::~DiagBatch() { State().close(); }
 
 DiagCapture::DiagCapture() {
     previous_ = SetDiagSink([this](std::string_view text) { text_.append(text); });

@@ -17,33 +17,33 @@
 namespace {
 
 // errno of the failed call, never 0 (some stdio failures leave errno unset).
-int lastError() { return errno != 0 ? errno : EIO; }
+int LastError() { return errno != 0 ? errno : EIO; }
 
 class StdioFileLayer final : public FileLayer {
 public:
     int create(const std::filesystem::path& path, void** handle) override {
         errno = 0;
         FILE* file = std::fopen(path.c_str(), "wb");
-        if (file == nullptr) return lastError();
+        if (file == nullptr) return LastError();
         *handle = file;
         return 0;
     }
 
     int write(void* handle, const uint8_t* data, std::size_t size) override {
         errno = 0;
-        if (std::fwrite(data, 1, size, static_cast<FILE*>(handle)) != size) return lastError();
+        if (std::fwrite(data, 1, size, static_cast<FILE*>(handle)) != size) return LastError();
         return 0;
     }
 
     int flush(void* handle) override {
         errno = 0;
-        return std::fflush(static_cast<FILE*>(handle)) == 0 ? 0 : lastError();
+        return std::fflush(static_cast<FILE*>(handle)) == 0 ? 0 : LastError();
     }
 
     int sync(void* handle) override {
         int fd = fileno(static_cast<FILE*>(handle));
         while (fsync(fd) != 0) {
-            if (errno != EINTR) return lastError();
+            if (errno != EINTR) return LastError();
         }
         return 0;
     }
@@ -52,12 +52,12 @@ public:
         errno = 0;
         // The stream is gone whatever fclose returns; an error here is a
         // write that did not reach the file (seen on full cards).
-        return std::fclose(static_cast<FILE*>(handle)) == 0 ? 0 : lastError();
+        return std::fclose(static_cast<FILE*>(handle)) == 0 ? 0 : LastError();
     }
 
     int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
         errno = 0;
-        return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : lastError();
+        return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : LastError();
     }
 
     int remove(const std::filesystem::path& path) override {
@@ -68,13 +68,13 @@ public:
 
     int syncFolder(const std::filesystem::path& folder) override {
         const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0) return lastError();
+        if (fd < 0) return LastError();
         int result = 0;
         while (fsync(fd) != 0) {
             if (errno == EINTR) continue;
             // Some file systems cannot sync a folder at all; that is not a
             // lost write.
-            if (errno != EINVAL && errno != ENOTSUP && errno != EBADF) result = lastError();
+            if (errno != EINVAL && errno != ENOTSUP && errno != EBADF) result = LastError();
             break;
         }
         ::close(fd);

@@ -9,19 +9,19 @@ namespace {
 
 FileLayer* g_pFileLayer = nullptr;
 
-FileLayer& currentLayer() { return g_pFileLayer != nullptr ? *g_pFileLayer : RealFileLayer(); }
+FileLayer& CurrentLayer() { return g_pFileLayer != nullptr ? *g_pFileLayer : RealFileLayer(); }
 
 enum class SaveStep { Create, Write, Rename };
 
 // A full FAT card reports EPERM (or EACCES) at close rather than ENOSPC; the
 // free space tells the two apart.
-bool cardFull(const std::filesystem::path& folder, std::size_t needed) {
+bool CardFull(const std::filesystem::path& folder, std::size_t needed) {
     std::error_code error;
     const auto space = std::filesystem::space(folder, error);
     return !error && space.available < std::max<std::size_t>(needed, 1);
 }
 
-SaveError errorOf(int err, SaveStep step, const std::filesystem::path& target, std::size_t needed) {
+SaveError ErrorOf(int err, SaveStep step, const std::filesystem::path& target, std::size_t needed) {
     const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
     if (step == SaveStep::Rename) {
         std::error_code ignored;
@@ -38,7 +38,7 @@ SaveError errorOf(int err, SaveStep step, const std::filesystem::path& target, s
             return SaveError::ReadOnly;
         case EACCES:
         case EPERM:
-            return cardFull(folder, needed) ? SaveError::NoSpace : SaveError::AccessDenied;
+            return CardFull(folder, needed) ? SaveError::NoSpace : SaveError::AccessDenied;
         case ENOSPC:
 #ifdef EDQUOT
         case EDQUOT:
@@ -84,7 +84,7 @@ FileLayer* SetFileLayer(FileLayer* layer) {
 }
 
 SaveResult SaveFileReplacing(const std::filesystem::path& target, std::span<const uint8_t> bytes, FileAccess access) {
-    FileLayer& layer = currentLayer();
+    FileLayer& layer = CurrentLayer();
     std::filesystem::path temp = target;
     temp += ".tmp";
     const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
@@ -94,7 +94,7 @@ SaveResult SaveFileReplacing(const std::filesystem::path& target, std::span<cons
     if (int err = layer.create(temp, &handle); err != 0) {
         // Nothing of ours exists yet; a folder called "<name>.tmp" is not
         // ours to remove.
-        result.error = errorOf(err, SaveStep::Create, target, bytes.size());
+        result.error = ErrorOf(err, SaveStep::Create, target, bytes.size());
         return result;
     }
     result.opened = true;
@@ -116,18 +116,18 @@ SaveResult SaveFileReplacing(const std::filesystem::path& target, std::span<cons
     if (err == 0) {
         err = layer.rename(temp, target);
         if (err != 0) {
-            result.error = errorOf(err, SaveStep::Rename, target, bytes.size());
+            result.error = ErrorOf(err, SaveStep::Rename, target, bytes.size());
             layer.remove(temp);
             return result;
         }
         // The new name is in place; a failed folder sync means it may not
         // survive a power cut, which is still a failure to report.
         if (int syncErr = layer.syncFolder(folder); syncErr != 0) {
-            result.error = errorOf(syncErr, SaveStep::Write, target, bytes.size());
+            result.error = ErrorOf(syncErr, SaveStep::Write, target, bytes.size());
         }
         return result;
     }
-    result.error = errorOf(err, SaveStep::Write, target, bytes.size());
+    result.error = ErrorOf(err, SaveStep::Write, target, bytes.size());
     layer.remove(temp);
     return result;
 }

@@ -33,12 +33,12 @@ struct HourTexts {
     }
 };
 
-const HourTexts& hourTexts() {
+const HourTexts& SharedHourTexts() {
     static const HourTexts texts;
     return texts;
 }
 
-const char* twoEntryCaption(const char* const (&block)[4], int value, int language) {
+const char* TwoEntryCaption(const char* const (&block)[4], int value, int language) {
     return value == 0 || value == 1 ? ListEntry(block, language, value) : nullptr;
 }
 
@@ -50,12 +50,12 @@ std::vector<std::string> ParamChannelList(int language) {
 }
 
 std::vector<std::string> DailySendTimeList(int language) {
-    const auto& hours = hourTexts().dailySendTime[LanguageBlock(language)];
+    const auto& hours = SharedHourTexts().dailySendTime[LanguageBlock(language)];
     return {std::begin(hours), std::end(hours)};
 }
 
 std::vector<std::string> RemoteIntervalList(int language) {
-    const auto& hours = hourTexts().remoteHours[LanguageBlock(language)];
+    const auto& hours = SharedHourTexts().remoteHours[LanguageBlock(language)];
     std::vector<std::string> list{Tr(kRemoteOff, language)};
     list.insert(list.end(), std::begin(hours), std::end(hours));
     return list;
@@ -66,34 +66,34 @@ const char* SendByCaption(int value, int language) {
 }
 
 const char* SendImgSizeCaption(int value, int language) {
-    return twoEntryCaption(kImageSizeList, value, language);
+    return TwoEntryCaption(kImageSizeList, value, language);
 }
 
 const char* SendModeCaption(int value, int language) {
-    return twoEntryCaption(kSendModeList, value, language);
+    return TwoEntryCaption(kSendModeList, value, language);
 }
 
 const char* DailySendTimeCaption(int value, int language) {
     if (value < 0 || value >= kHours) return nullptr;
-    return hourTexts().dailySendTime[LanguageBlock(language)][value].c_str();
+    return SharedHourTexts().dailySendTime[LanguageBlock(language)][value].c_str();
 }
 
 const char* RemoteIntervalCaption(int value, int language) {
     if (value == 25) return Tr(kRemoteOff, language);
     if (value < 1 || value > kHours) return nullptr;
-    return hourTexts().remoteHours[LanguageBlock(language)][value - 1].c_str();
+    return SharedHourTexts().remoteHours[LanguageBlock(language)][value - 1].c_str();
 }
 
 const char* FtpDirTypeCaption(int value, int language) {
-    return twoEntryCaption(kFtpDirTypeList, value, language);
+    return TwoEntryCaption(kFtpDirTypeList, value, language);
 }
 
 const char* LongitudeDirCaption(int value, int language) {
-    return twoEntryCaption(kLongitudeDirList, value, language);
+    return TwoEntryCaption(kLongitudeDirList, value, language);
 }
 
 const char* LatitudeDirCaption(int value, int language) {
-    return twoEntryCaption(kLatitudeDirList, value, language);
+    return TwoEntryCaption(kLatitudeDirList, value, language);
 }
 
 }  // namespace txt

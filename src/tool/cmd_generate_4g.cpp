@@ -20,7 +20,7 @@ namespace tool {
 namespace {
 
 // What the pages can hold; the record's format allows more.
-void checkRecord(const SendSet& record, const std::string& source) {
+void CheckRecord(const SendSet& record, const std::string& source) {
     if (record.bySendBy > kSendCloud) {
         BadInput(source + ": key \"bySendBy\" is " + std::to_string(record.bySendBy) +
                  "; the send channels are 0 (Close 4G), 1 (MMS), 2 (Email), 3 (FTP), 4 (Camera Cloud System)");
@@ -43,7 +43,7 @@ void checkRecord(const SendSet& record, const std::string& source) {
     }
 }
 
-GenerationInput inputFromRecord(const SendSet& record, bool commandBox, const LocalTime& time) {
+GenerationInput InputFromRecord(const SendSet& record, bool commandBox, const LocalTime& time) {
     GenerationInput input;
     input.channelPosition = ChannelPositionFromSendBy(record.bySendBy);
     for (int i = 0; i < 4; ++i) input.recipients[i] = FieldText(record.szRecp[i]);
@@ -73,11 +73,11 @@ SendSetInput ReadSendSetInput(const std::string& path) {
     SendSetInput input;
     SetDefaultSendSet(input.record);
     NamingSource(source, [&] { profile::ApplySendSettingsJson(document, input.record, input.commandBox); });
-    checkRecord(input.record, source);
+    CheckRecord(input.record, source);
     return input;
 }
 
-void CheckSendSettings(const SendSet& record, const std::string& source) { checkRecord(record, source); }
+void CheckSendSettings(const SendSet& record, const std::string& source) { CheckRecord(record, source); }
 
 int RunGenerate4g(const GenerateOptions& options, std::ostream& err) {
     // Everything is checked before the save directory is touched.
@@ -90,7 +90,7 @@ int RunGenerate4g(const GenerateOptions& options, std::ostream& err) {
 
 int Generate4g(const SendSet& record, bool commandBox, const LocalTime& time, const GenerateOptions& options,
                std::ostream& err) {
-    const GenerationInput input = inputFromRecord(record, commandBox, time);
+    const GenerationInput input = InputFromRecord(record, commandBox, time);
     g_iLanguage = options.language;
     g_strSaveDir = options.dir;
     g_sSendSet = record;

@@ -24,7 +24,7 @@ namespace {
 
 
 // A typed clock as the page's range checks leave it.
-void checkInputClock(const MenuRecord& record, const std::string& source) {
+void CheckInputClock(const MenuRecord& record, const std::string& source) {
     const bool valid = record.ClockYear >= 2016 && record.ClockYear <= 2099 && record.ClockMonth >= 1 &&
                        record.ClockMonth <= 12 && record.ClockDay >= 1 &&
                        record.ClockDay <= DaysInMonth(record.ClockYear, record.ClockMonth) && record.ClockHour <= 23 &&
@@ -52,7 +52,7 @@ MenuRecord PrepareMenu(MenuRecord record, int timeZoneIndex, const LocalTime& ti
         record.ClockMinute = static_cast<uint8_t>(t.minute);
         record.ClockSecond = static_cast<uint8_t>(t.second);
     } else if (mode == kClockInput) {
-        checkInputClock(record, source);
+        CheckInputClock(record, source);
     } else if (mode != kClockOff) {
         BadInput(source + ": key \"ClockCtrl\" has clock mode 3; the modes are 0 (Auto), 1 (Input), 2 (Off)");
     }

@@ -12,7 +12,7 @@ namespace {
 
 // A CSV field, quoted when it holds a comma, quote or line break, or starts
 // or ends with a blank (which readers might trim; "Tele2 " ends in one).
-std::string csvField(const std::string& value) {
+std::string CsvField(const std::string& value) {
     const bool quote = value.find_first_of(",\"\r\n") != std::string::npos ||
                        (!value.empty() && (value.front() == ' ' || value.back() == ' '));
     if (!quote) return value;
@@ -36,8 +36,8 @@ int RunOperators(int language, std::ostream& out) {
             const char* const fields[] = {CountryName(country, language), OperatorName(country, op, language),
                                           apn.apn, apn.account, apn.password, mms.url, mms.apn, mms.gateway,
                                           mms.port, mms.account, mms.password};
-            out << country << ',' << csvField(fields[0]) << ',' << op;
-            for (std::size_t i = 1; i < std::size(fields); ++i) out << ',' << csvField(fields[i]);
+            out << country << ',' << CsvField(fields[0]) << ',' << op;
+            for (std::size_t i = 1; i < std::size(fields); ++i) out << ',' << CsvField(fields[i]);
             out << '\n';
         }
     }

@@ -20,24 +20,24 @@ namespace {
 using namespace profile;
 
 template <std::size_t N>
-void readImage(const std::string& file, uint8_t (&image)[N]) {
+void ReadImage(const std::string& file, uint8_t (&image)[N]) {
     if (!ReadExactFile(Utf8Path(file), image)) {
         throw ToolError(kExitFailed, Quoted(file) + " cannot be read as " + std::to_string(N) + " bytes");
     }
 }
 
-void print(const Json& object, std::ostream& out) {
+void Print(const Json& object, std::ostream& out) {
     // Bytes that are not UTF-8 (a record may carry any) become U+FFFD.
     out << object.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
 }
 
-void print(const std::vector<ViewLine>& lines, std::ostream& out) {
+void Print(const std::vector<ViewLine>& lines, std::ostream& out) {
     for (const auto& line : lines) out << line.name << ": " << line.value << '\n';
 }
 
-int showCfg(const ShowOptions& options, std::ostream& out) {
+int ShowCfg(const ShowOptions& options, std::ostream& out) {
     uint8_t image[kSendSetSize];
-    readImage(options.file, image);
+    ReadImage(options.file, image);
     const bool appFlag = (DecodeByte(image[0]) & IF_SEND_BY_APP_SET_FLG) != 0;
     SendSet record{};
     int decoded;
@@ -50,18 +50,18 @@ int showCfg(const ShowOptions& options, std::ostream& out) {
     if (options.json) {
         Json object = RecordToJson(SendSetLayout(), bytes);
         InsertAfter(object, "bySendBy", "IF_SEND_BY_APP_SET_FLG", appFlag);
-        print(object, out);
+        Print(object, out);
     } else {
         auto lines = RecordToLines(SendSetLayout(), {options.language, options.cameraModel, bytes});
         InsertLineAfter(lines, "bySendBy", {"IF_SEND_BY_APP_SET_FLG", appFlag ? "1" : "0"});
-        print(lines, out);
+        Print(lines, out);
     }
     return kExitOk;
 }
 
-int showMenu(const ShowOptions& options, std::ostream& out) {
+int ShowMenu(const ShowOptions& options, std::ostream& out) {
     uint8_t image[kMenuRecordSize];
-    readImage(options.file, image);
+    ReadImage(options.file, image);
     MenuRecord record{};
     int timeZoneIndex = -1;  // stays -1 when the file carries no zone
     {
@@ -72,13 +72,13 @@ int showMenu(const ShowOptions& options, std::ostream& out) {
     if (options.json) {
         Json object = RecordToJson(MenuLayout(), bytes);
         InsertAfter(object, "ClockCtrl", "timeZoneIndex", timeZoneIndex >= 0 ? Json(timeZoneIndex) : Json(nullptr));
-        print(object, out);
+        Print(object, out);
     } else {
         auto lines = RecordToLines(MenuLayout(), {options.language, options.cameraModel, bytes});
         std::string zone = "not set";
         if (timeZoneIndex >= 0) zone = TimeZoneText(timeZoneIndex).value_or(std::to_string(timeZoneIndex));
         InsertLineAfter(lines, "ClockCtrl", {"timeZoneIndex", zone});
-        print(lines, out);
+        Print(lines, out);
     }
     return kExitOk;
 }
@@ -90,8 +90,8 @@ int RunShow(const ShowOptions& options, std::ostream& out) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(Utf8Path(options.file), ec);
     if (ec) throw ToolError(kExitFailed, Quoted(options.file) + " cannot be read: " + ec.message());
-    if (size == kSendSetSize) return showCfg(options, out);
-    if (size == kMenuRecordSize) return showMenu(options, out);
+    if (size == kSendSetSize) return ShowCfg(options, out);
+    if (size == kMenuRecordSize) return ShowMenu(options, out);
     BadInput(Quoted(options.file) + " is " + std::to_string(size) +
              " bytes long: neither a CFG.BIN (1320 bytes) nor a menu.dat (44 bytes)");
 }

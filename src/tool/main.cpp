@@ -7,7 +7,7 @@
 
 namespace {
 
-int run(int argc, char** argv) {
+int Run(int argc, char** argv) {
     try {
         tool::RouteDiagnosticsToConsole();
         const int code = RunTool(argc, argv, tool::ConsoleOut(), tool::ConsoleErr());
@@ -38,5 +38,5 @@ int wmain(int argc, wchar_t** argv) {
     return run(argc, pointers.data());
 }
 #else
-int main(int argc, char** argv) { return run(argc, argv); }
+int main(int argc, char** argv) { return Run(argc, argv); }
 #endif

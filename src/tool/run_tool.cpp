@@ -36,24 +36,24 @@ constexpr const char* kFooter =
     "its owner only). generate-4g and generate-menu also read a profile's part.";
 
 // An error text on one line, whatever a library put into it.
-std::string oneLine(std::string text) {
+std::string OneLine(std::string text) {
     for (char& c : text) {
         if (c == '\n' || c == '\r' || c == '\t') c = ' ';
     }
     return text;
 }
 
-void addLanguageOption(CLI::App& command, std::string& language, const char* what) {
+void AddLanguageOption(CLI::App& command, std::string& language, const char* what) {
     command.add_option("--lang", language, what)->check(CLI::IsMember({"en", "zh"}))->capture_default_str();
 }
 
-void addCardCheckOption(CLI::App& command, bool& checkCard) {
+void AddCardCheckOption(CLI::App& command, bool& checkCard) {
     command.add_flag("--check-card", checkCard,
                      "write only into the root folder of a FAT or exFAT memory card; otherwise print what is "
                      "wrong and exit with 3");
 }
 
-int runTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
+int ParseAndRun(int argc, char** argv, std::ostream& out, std::ostream& err) {
     CLI::App app{"Shows and generates the trail camera's CFG.BIN (4G settings) and menu.dat (camera menu).",
                  "trailcfg-tool"};
     app.require_subcommand(1);
@@ -77,7 +77,7 @@ int runTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
     auto* showCommand = app.add_subcommand("show", "Show a CFG.BIN (1320 bytes) or menu.dat (44 bytes), decoded");
     showCommand->add_option("FILE", show.file, "the file to show")->required();
     showCommand->add_flag("--json", show.json, "print a JSON object (the input shape of generate-4g / generate-menu)");
-    addLanguageOption(*showCommand, language, "language of the captions");
+    AddLanguageOption(*showCommand, language, "language of the captions");
     showCommand->add_option("--model", show.cameraModel, "camera model index naming the Video Length (0, 1, 2)")
         ->check(CLI::Range(0, 2))
         ->capture_default_str();
@@ -86,8 +86,8 @@ int runTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
     generate4g->add_option("DIR", generate.dir, "folder to write CFG.BIN into")->required();
     generate4g->add_option("--from", generate.from, "settings as JSON (shape of show --json of a CFG.BIN)")->required();
     generate4g->add_option("--time", generate.time, "generation time YYYY-MM-DDTHH:MM:SS (default: the PC clock)");
-    addLanguageOption(*generate4g, language, "language of a rejection message and of the card finding");
-    addCardCheckOption(*generate4g, generate.checkCard);
+    AddLanguageOption(*generate4g, language, "language of a rejection message and of the card finding");
+    AddCardCheckOption(*generate4g, generate.checkCard);
 
     auto* generateMenu = app.add_subcommand("generate-menu", "Write DIR/menu.dat from the camera menu, verified");
     generateMenu->add_option("DIR", generate.dir, "folder to write menu.dat into")->required();
@@ -97,8 +97,8 @@ int runTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
     generateMenu->add_option("--model", generate.cameraModel, "camera model index (0, 1, 2) for the defaults")
         ->check(CLI::Range(0, 2))
         ->capture_default_str();
-    addLanguageOption(*generateMenu, language, "language of the card finding");
-    addCardCheckOption(*generateMenu, generate.checkCard);
+    AddLanguageOption(*generateMenu, language, "language of the card finding");
+    AddCardCheckOption(*generateMenu, generate.checkCard);
 
     tool::NetTestOptions netTest;
     CLI::App* testMail = nullptr;
@@ -109,7 +109,7 @@ int runTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
         for (CLI::App* command : {testMail, testFtp}) {
             command->add_option("--from", netTest.from, "settings as JSON (shape of show --json of a CFG.BIN)")
                 ->required();
-            addLanguageOption(*command, language, "language of the result");
+            AddLanguageOption(*command, language, "language of the result");
             // Tests only: a self-made certificate of a local server.
             command->add_option("--ca-file", netTest.caFile)->group("");
         }
@@ -128,20 +128,20 @@ int runTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
     generateAll->add_option("DIR", profileOptions.dir, "folder to write both files into")->required();
     generateAll->add_option("--from", profileOptions.file, "the profile (as export-profile writes it)")->required();
     generateAll->add_option("--time", generate.time, "generation time YYYY-MM-DDTHH:MM:SS (default: the PC clock)");
-    addLanguageOption(*generateAll, language, "language of a rejection message");
+    AddLanguageOption(*generateAll, language, "language of a rejection message");
     generateAll->add_option("--model", generate.cameraModel, "camera model index (0, 1, 2) for the menu defaults")
         ->check(CLI::Range(0, 2))
         ->capture_default_str();
-    addCardCheckOption(*generateAll, generate.checkCard);
+    AddCardCheckOption(*generateAll, generate.checkCard);
 
     auto* operators = app.add_subcommand("operators", "Print the built-in operator table as CSV");
-    addLanguageOption(*operators, language, "language of country and operator names");
+    AddLanguageOption(*operators, language, "language of country and operator names");
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         if (e.get_exit_code() == 0) return app.exit(e, out, err);  // --help
-        err << "trailcfg-tool: " << oneLine(e.what()) << " (see --help)\n";
+        err << "trailcfg-tool: " << OneLine(e.what()) << " (see --help)\n";
         return kExitBadInput;
     }
 
@@ -176,12 +176,12 @@ int runTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
 
 int RunTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
     try {
-        return runTool(argc, argv, out, err);
+        return ParseAndRun(argc, argv, out, err);
     } catch (const tool::ToolError& e) {
-        err << "trailcfg-tool: " << oneLine(e.what()) << '\n';
+        err << "trailcfg-tool: " << OneLine(e.what()) << '\n';
         return e.exitCode();
     } catch (const std::exception& e) {
-        err << "trailcfg-tool: internal error: " << oneLine(e.what()) << '\n';
+        err << "trailcfg-tool: internal error: " << OneLine(e.what()) << '\n';
         return kExitFailed;
     } catch (...) {
         err << "trailcfg-tool: internal error\n";

@@ -15,7 +15,7 @@ namespace {
 constexpr std::size_t kSaveDirMaxChars = 259;
 
 // Two or four digits at text[pos..pos+count).
-bool readDigits(const std::string& text, std::size_t pos, std::size_t count, int& value) {
+bool ReadDigits(const std::string& text, std::size_t pos, std::size_t count, int& value) {
     value = 0;
     for (std::size_t i = pos; i < pos + count; ++i) {
         if (text[i] < '0' || text[i] > '9') return false;
@@ -49,10 +49,10 @@ void CheckRegularFile(const std::string& path) {
 LocalTime ParseTimeArg(const std::string& text) {
     LocalTime t;
     const bool shaped = text.size() == 19 && text[4] == '-' && text[7] == '-' && text[10] == 'T' &&
-                        text[13] == ':' && text[16] == ':' && readDigits(text, 0, 4, t.year) &&
-                        readDigits(text, 5, 2, t.month) && readDigits(text, 8, 2, t.day) &&
-                        readDigits(text, 11, 2, t.hour) && readDigits(text, 14, 2, t.minute) &&
-                        readDigits(text, 17, 2, t.second);
+                        text[13] == ':' && text[16] == ':' && ReadDigits(text, 0, 4, t.year) &&
+                        ReadDigits(text, 5, 2, t.month) && ReadDigits(text, 8, 2, t.day) &&
+                        ReadDigits(text, 11, 2, t.hour) && ReadDigits(text, 14, 2, t.minute) &&
+                        ReadDigits(text, 17, 2, t.second);
     if (!shaped) BadInput("--time " + Quoted(text) + " is not of the form YYYY-MM-DDTHH:MM:SS");
     const bool valid = t.year >= 1900 && t.year <= 2099 && t.month >= 1 && t.month <= 12 && t.day >= 1 &&
                        t.day <= DaysInMonth(t.year, t.month) && t.hour <= 23 && t.minute <= 59 && t.second <= 59;

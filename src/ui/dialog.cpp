@@ -9,7 +9,7 @@ namespace ui {
 namespace {
 
 // The scratch control handed out for unknown ids.
-Control& scratchControl() {
+Control& ScratchControl() {
     static Control scratch;
     scratch = Control{};
     return scratch;
@@ -57,7 +57,7 @@ Control& Dialog::control(int id) {
     if (Control* found = find(id)) return *found;
     std::fprintf(stderr, "ui::Dialog: no control %d\n", id);
     assert(!"unknown control id");
-    return scratchControl();
+    return ScratchControl();
 }
 
 const Control& Dialog::control(int id) const { return const_cast<Dialog*>(this)->control(id); }
@@ -188,10 +188,10 @@ Control* Dialog::typingTarget(int id) {
 
 namespace {
 
-int selectedCount(const Control& edit) { return edit.anchor > edit.caret ? edit.anchor - edit.caret : edit.caret - edit.anchor; }
+int SelectedCount(const Control& edit) { return edit.anchor > edit.caret ? edit.anchor - edit.caret : edit.caret - edit.anchor; }
 
 // Removes the selected characters; the caret goes where they started.
-void eraseSelection(Control& edit) {
+void EraseSelection(Control& edit) {
     const int count = CharCount(edit.text);
     const auto clamp = [count](int position) { return position < 0 ? 0 : (position > count ? count : position); };
     const int first = clamp(edit.anchor < edit.caret ? edit.anchor : edit.caret);
@@ -204,7 +204,7 @@ void eraseSelection(Control& edit) {
 }  // namespace
 
 void Dialog::insertAtCaret(Control& edit, std::string_view chars) {
-    eraseSelection(edit);
+    EraseSelection(edit);
     edit.text.insert(ByteOffset(edit.text, edit.caret), chars);
     edit.caret += CharCount(chars);
     edit.anchor = edit.caret;
@@ -219,7 +219,7 @@ void Dialog::type(int id, std::string_view chars) {
             // hidden the field, or grown its text to the limit.
             Control* edit = typingTarget(id);
             if (edit == nullptr) return;
-            if (edit->limit > 0 && CharCount(edit->text) - selectedCount(*edit) >= edit->limit) return;
+            if (edit->limit > 0 && CharCount(edit->text) - SelectedCount(*edit) >= edit->limit) return;
             insertAtCaret(*edit, chars.substr(at, length));
             at += length;
         }
@@ -233,7 +233,7 @@ void Dialog::paste(int id, std::string_view chars) {
         Control& c = *edit;
         std::string_view fitting = chars;
         if (c.limit > 0) {
-            const int room = c.limit - CharCount(c.text) + selectedCount(c);
+            const int room = c.limit - CharCount(c.text) + SelectedCount(c);
             fitting = room > 0 ? FirstChars(chars, room) : std::string_view{};
         }
         if (fitting.empty()) return;
@@ -277,8 +277,8 @@ void Dialog::backspace(int id) {
         Control* edit = typingTarget(id);
         if (edit == nullptr) return;
         Control& c = *edit;
-        if (selectedCount(c) > 0) {
-            eraseSelection(c);
+        if (SelectedCount(c) > 0) {
+            EraseSelection(c);
             notify({EventKind::Changed, id});
             return;
         }

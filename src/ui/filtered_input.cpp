@@ -16,7 +16,7 @@ bool g_bClampWarn = false;
 namespace {
 
 // Whether the character (one UTF-8 sequence) is one of the allowed ones.
-bool isAllowed(std::string_view character, std::string_view allowed) {
+bool IsAllowed(std::string_view character, std::string_view allowed) {
     for (std::size_t at = 0; at < allowed.size();) {
         const std::size_t length = CharLength(allowed, at);
         if (allowed.substr(at, length) == character) return true;
@@ -28,11 +28,11 @@ bool isAllowed(std::string_view character, std::string_view allowed) {
 // Removes the first character not in allowed, writes the text back (which
 // notifies) and puts the caret where it stood; text becomes the shortened
 // text. False when every character is allowed.
-bool removeFirstNotAllowed(Dialog& page, int field, std::string_view allowed, std::string& text) {
+bool RemoveFirstNotAllowed(Dialog& page, int field, std::string_view allowed, std::string& text) {
     int position = 0;
     for (std::size_t at = 0; at < text.size(); ++position) {
         const std::size_t length = CharLength(text, at);
-        if (!isAllowed(std::string_view(text).substr(at, length), allowed)) {
+        if (!IsAllowed(std::string_view(text).substr(at, length), allowed)) {
             text.erase(at, length);
             page.setText(field, text);
             page.setCaret(field, position);
@@ -61,14 +61,14 @@ std::optional<std::uint32_t> LeadingNumber(std::string_view text, int maxDigits)
 void FilterChars(Dialog& page, int field, std::string_view allowed) {
     std::string text = page.text(field);
     if (text.empty()) return;
-    removeFirstNotAllowed(page, field, allowed, text);
+    RemoveFirstNotAllowed(page, field, allowed, text);
 }
 
 namespace {
 
 // Writes a bound back into the field, selected: the user's next keystroke
 // replaces it instead of joining it ("0" then "120" gives 120, not 0120).
-void writeBound(Dialog& page, int field, unsigned bound) {
+void WriteBound(Dialog& page, int field, unsigned bound) {
     page.setText(field, std::to_string(bound));
     page.selectText(field);
 }
@@ -78,17 +78,17 @@ void writeBound(Dialog& page, int field, unsigned bound) {
 void ClampNumber(Dialog& page, Port& port, int field, unsigned minimum, unsigned maximum) {
     std::string text = page.text(field);
     if (text.empty()) {
-        writeBound(page, field, minimum);
+        WriteBound(page, field, minimum);
         return;
     }
     // Only the first non-digit goes here; the write-back's own change
     // notification takes care of the rest where the page filters on change.
-    removeFirstNotAllowed(page, field, kDigits, text);
+    RemoveFirstNotAllowed(page, field, kDigits, text);
 
     // A huge entry counts as 0xFFFFFFFF, above every bound the pages use.
     const std::uint32_t value = LeadingNumber(text).value_or(0);
     if (value < minimum) {
-        writeBound(page, field, minimum);
+        WriteBound(page, field, minimum);
         DiagPuts("Input value error!");
     } else if (value > maximum) {
         if (g_bClampWarn) {
@@ -96,7 +96,7 @@ void ClampNumber(Dialog& page, Port& port, int field, unsigned minimum, unsigned
             g_bClampWarn = false;
             port.messageBox(page, Tr(txt::kInputOutOfRange), Tr(txt::kWarning), Icon::Warning);
         }
-        writeBound(page, field, maximum);
+        WriteBound(page, field, maximum);
         DiagPuts("Input value error!");
     }
 }

@@ -13,12 +13,12 @@ namespace {
 constexpr std::size_t kMaxRootRead = 64 * 1024;  // the label entry is near the start
 constexpr std::size_t kDirEntrySize = 32;
 
-uint32_t le16(std::span<const uint8_t> b, std::size_t at) { return b[at] | b[at + 1] << 8; }
-uint32_t le32(std::span<const uint8_t> b, std::size_t at) {
-    return le16(b, at) | static_cast<uint32_t>(le16(b, at + 2)) << 16;
+uint32_t Le16(std::span<const uint8_t> b, std::size_t at) { return b[at] | b[at + 1] << 8; }
+uint32_t Le32(std::span<const uint8_t> b, std::size_t at) {
+    return Le16(b, at) | static_cast<uint32_t>(Le16(b, at + 2)) << 16;
 }
 
-bool isPowerOfTwo(uint32_t v) { return v != 0 && (v & (v - 1)) == 0; }
+bool IsPowerOfTwo(uint32_t v) { return v != 0 && (v & (v - 1)) == 0; }
 
 // Where a label may be found: the root directory's first bytes.
 struct RootDirectory {
@@ -32,7 +32,7 @@ struct Layout {
     std::string bootLabel;
 };
 
-std::string trimmedAscii(std::span<const uint8_t> bytes) {
+std::string TrimmedAscii(std::span<const uint8_t> bytes) {
     std::string text(bytes.begin(), bytes.end());
     if (std::any_of(text.begin(), text.end(),
                     [](char c) { return static_cast<unsigned char>(c) >= 0x80 || c < 0x20; }))
@@ -41,7 +41,7 @@ std::string trimmedAscii(std::span<const uint8_t> bytes) {
     return text == "NO NAME" ? std::string() : text;
 }
 
-void appendUtf8(std::string& out, uint32_t cp) {
+void AppendUtf8(std::string& out, uint32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
@@ -59,24 +59,24 @@ void appendUtf8(std::string& out, uint32_t cp) {
     }
 }
 
-std::string utf16ToUtf8(std::span<const uint8_t> bytes, std::size_t units) {
+std::string Utf16ToUtf8(std::span<const uint8_t> bytes, std::size_t units) {
     std::string out;
     for (std::size_t i = 0; i < units; ++i) {
-        uint32_t cp = le16(bytes, 2 * i);
+        uint32_t cp = Le16(bytes, 2 * i);
         if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < units) {
-            const uint32_t low = le16(bytes, 2 * (i + 1));
+            const uint32_t low = Le16(bytes, 2 * (i + 1));
             if (low >= 0xDC00 && low < 0xE000) {
                 cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
                 ++i;
             }
         }
         if (cp >= 0xD800 && cp < 0xE000) cp = 0xFFFD;  // a lone surrogate
-        appendUtf8(out, cp);
+        AppendUtf8(out, cp);
     }
     return out;
 }
 
-Layout exFatLayout(std::span<const uint8_t> s) {
+Layout ExFatLayout(std::span<const uint8_t> s) {
     Layout layout;
     const uint32_t sectorShift = s[108];
     const uint32_t clusterShift = s[109];
@@ -84,26 +84,26 @@ Layout exFatLayout(std::span<const uint8_t> s) {
     layout.fileSystem = FileSystem::ExFat;
     const uint64_t sectorSize = uint64_t{1} << sectorShift;
     const uint64_t clusterSize = sectorSize << clusterShift;
-    const uint32_t rootCluster = le32(s, 96);
+    const uint32_t rootCluster = Le32(s, 96);
     if (rootCluster >= 2) {
-        layout.root.offset = le32(s, 88) * sectorSize + (rootCluster - 2) * clusterSize;
+        layout.root.offset = Le32(s, 88) * sectorSize + (rootCluster - 2) * clusterSize;
         layout.root.size = static_cast<std::size_t>(std::min<uint64_t>(clusterSize, kMaxRootRead));
     }
     return layout;
 }
 
-Layout fatLayout(std::span<const uint8_t> s) {
+Layout FatLayout(std::span<const uint8_t> s) {
     Layout layout;
-    const uint32_t bytesPerSector = le16(s, 11);
+    const uint32_t bytesPerSector = Le16(s, 11);
     const uint32_t sectorsPerCluster = s[13];
-    const uint32_t reserved = le16(s, 14);
+    const uint32_t reserved = Le16(s, 14);
     const uint32_t fatCount = s[16];
-    const uint32_t rootEntries = le16(s, 17);
-    const uint32_t fatSize = le16(s, 22) != 0 ? le16(s, 22) : le32(s, 36);
-    const uint32_t totalSectors = le16(s, 19) != 0 ? le16(s, 19) : le32(s, 32);
+    const uint32_t rootEntries = Le16(s, 17);
+    const uint32_t fatSize = Le16(s, 22) != 0 ? Le16(s, 22) : Le32(s, 36);
+    const uint32_t totalSectors = Le16(s, 19) != 0 ? Le16(s, 19) : Le32(s, 32);
     const bool plausible = s[510] == 0x55 && s[511] == 0xAA && bytesPerSector >= 512 &&
-                           bytesPerSector <= 4096 && isPowerOfTwo(bytesPerSector) &&
-                           isPowerOfTwo(sectorsPerCluster) && reserved >= 1 && fatCount >= 1 && fatSize >= 1;
+                           bytesPerSector <= 4096 && IsPowerOfTwo(bytesPerSector) &&
+                           IsPowerOfTwo(sectorsPerCluster) && reserved >= 1 && fatCount >= 1 && fatSize >= 1;
     if (!plausible) return layout;
     const uint32_t rootSectors = (rootEntries * 32 + bytesPerSector - 1) / bytesPerSector;
     const uint64_t metaSectors = reserved + uint64_t{fatCount} * fatSize + rootSectors;
@@ -114,7 +114,7 @@ Layout fatLayout(std::span<const uint8_t> s) {
 
     const uint64_t fatEnd = (reserved + uint64_t{fatCount} * fatSize) * bytesPerSector;
     if (fat32) {
-        const uint32_t rootCluster = le32(s, 44);
+        const uint32_t rootCluster = Le32(s, 44);
         const uint64_t clusterSize = uint64_t{sectorsPerCluster} * bytesPerSector;
         if (rootCluster >= 2) {
             layout.root.offset = fatEnd + (rootCluster - 2) * clusterSize;
@@ -126,35 +126,35 @@ Layout fatLayout(std::span<const uint8_t> s) {
     }
     // The extended boot signature 0x29 says the 11-byte label field is there.
     const std::size_t signatureAt = fat32 ? 66 : 38;
-    if (s[signatureAt] == 0x29) layout.bootLabel = trimmedAscii(s.subspan(signatureAt + 5, 11));
+    if (s[signatureAt] == 0x29) layout.bootLabel = TrimmedAscii(s.subspan(signatureAt + 5, 11));
     return layout;
 }
 
-Layout layoutOf(std::span<const uint8_t> sector) {
+Layout LayoutOf(std::span<const uint8_t> sector) {
     if (sector.size() < kBootSectorSize) return Layout{FileSystem::Unknown, {}, {}};
-    if (std::memcmp(sector.data() + 3, "EXFAT   ", 8) == 0) return exFatLayout(sector);
-    return fatLayout(sector);
+    if (std::memcmp(sector.data() + 3, "EXFAT   ", 8) == 0) return ExFatLayout(sector);
+    return FatLayout(sector);
 }
 
 // The label entry of a root directory; nothing when there is none.
-std::optional<std::string> labelInRoot(std::span<const uint8_t> dir, FileSystem fs) {
+std::optional<std::string> LabelInRoot(std::span<const uint8_t> dir, FileSystem fs) {
     for (std::size_t at = 0; at + kDirEntrySize <= dir.size(); at += kDirEntrySize) {
         const auto entry = dir.subspan(at, kDirEntrySize);
         if (entry[0] == 0x00) break;  // end of the directory
         if (fs == FileSystem::ExFat) {
             if (entry[0] == 0x83)
-                return utf16ToUtf8(entry.subspan(2, 22), std::min<std::size_t>(entry[1], 11));
+                return Utf16ToUtf8(entry.subspan(2, 22), std::min<std::size_t>(entry[1], 11));
             continue;
         }
         const uint8_t attributes = entry[11];
         const bool longName = (attributes & 0x3F) == 0x0F;
         if (entry[0] != 0xE5 && !longName && (attributes & 0x18) == 0x08)
-            return trimmedAscii(entry.subspan(0, 11));
+            return TrimmedAscii(entry.subspan(0, 11));
     }
     return std::nullopt;
 }
 
-bool readAt(std::ifstream& in, uint64_t offset, std::vector<uint8_t>& out) {
+bool ReadAt(std::ifstream& in, uint64_t offset, std::vector<uint8_t>& out) {
     in.seekg(static_cast<std::streamoff>(offset));
     in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
     out.resize(static_cast<std::size_t>(in.gcount()));
@@ -164,21 +164,21 @@ bool readAt(std::ifstream& in, uint64_t offset, std::vector<uint8_t>& out) {
 }  // namespace
 
 BootSectorInfo ParseBootSector(std::span<const uint8_t> sector) {
-    const Layout layout = layoutOf(sector);
+    const Layout layout = LayoutOf(sector);
     return {layout.fileSystem, layout.bootLabel};
 }
 
 BootSectorInfo ReadVolumeBootInfo(const std::filesystem::path& device) {
     std::ifstream in(device, std::ios::binary);
     std::vector<uint8_t> sector(kBootSectorSize);
-    if (!in || !readAt(in, 0, sector) || sector.size() < kBootSectorSize) return {};
-    const Layout layout = layoutOf(sector);
+    if (!in || !ReadAt(in, 0, sector) || sector.size() < kBootSectorSize) return {};
+    const Layout layout = LayoutOf(sector);
     BootSectorInfo info{layout.fileSystem, layout.bootLabel};
     if (layout.root.size == 0) return info;
     std::vector<uint8_t> dir(layout.root.size);
     in.clear();
-    if (readAt(in, layout.root.offset, dir)) {
-        if (auto label = labelInRoot(dir, layout.fileSystem)) info.label = *label;
+    if (ReadAt(in, layout.root.offset, dir)) {
+        if (auto label = LabelInRoot(dir, layout.fileSystem)) info.label = *label;
     }
     return info;
 }

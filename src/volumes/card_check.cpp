@@ -14,10 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path pathOf(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
+fs::path PathOf(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
 
 // The path's elements with "." and ".." resolved and no empty last element.
-std::vector<std::string> elementsOf(const fs::path& path) {
+std::vector<std::string> ElementsOf(const fs::path& path) {
     std::vector<std::string> elements;
     for (const fs::path& element : path.lexically_normal()) {
         const std::u8string bytes = element.u8string();
@@ -33,25 +33,25 @@ std::vector<std::string> elementsOf(const fs::path& path) {
     return elements;
 }
 
-fs::path resolved(std::string path) {
+fs::path Resolved(std::string path) {
 #ifdef _WIN32
     // "E:" alone means the current folder of drive E; a card is its root.
     if (path.size() == 2 && path[1] == ':') path += '\\';
 #endif
     std::error_code ec;
-    const fs::path real = fs::weakly_canonical(pathOf(path), ec);
-    return ec ? pathOf(path) : real;
+    const fs::path real = fs::weakly_canonical(PathOf(path), ec);
+    return ec ? PathOf(path) : real;
 }
 
 }  // namespace
 
 CardCheck CheckCardPath(const std::string& path, const std::vector<Volume>& cards) {
-    const std::vector<std::string> target = elementsOf(resolved(path));
+    const std::vector<std::string> target = ElementsOf(Resolved(path));
     // The innermost card volume that holds the path.
     const Volume* holder = nullptr;
     std::size_t holderDepth = 0;
     for (const Volume& card : cards) {
-        const std::vector<std::string> root = elementsOf(resolved(card.root));
+        const std::vector<std::string> root = ElementsOf(Resolved(card.root));
         const bool inside = !root.empty() && root.size() <= target.size() &&
                             std::equal(root.begin(), root.end(), target.begin());
         if (inside && root.size() >= holderDepth) {

@@ -6,7 +6,7 @@ namespace volumes {
 
 namespace {
 
-std::vector<std::string_view> splitFields(std::string_view line) {
+std::vector<std::string_view> SplitFields(std::string_view line) {
     std::vector<std::string_view> fields;
     std::size_t at = 0;
     while (at < line.size()) {
@@ -19,7 +19,7 @@ std::vector<std::string_view> splitFields(std::string_view line) {
 }
 
 // The kernel writes space, tab, newline and backslash as \ooo.
-std::string unescaped(std::string_view field) {
+std::string Unescaped(std::string_view field) {
     std::string out;
     for (std::size_t i = 0; i < field.size(); ++i) {
         const bool octal = field[i] == '\\' && field.size() - i >= 4 && field[i + 1] >= '0' &&
@@ -36,7 +36,7 @@ std::string unescaped(std::string_view field) {
     return out;
 }
 
-bool parseDevice(std::string_view field, unsigned& major, unsigned& minor) {
+bool ParseDevice(std::string_view field, unsigned& major, unsigned& minor) {
     const std::size_t colon = field.find(':');
     if (colon == std::string_view::npos) return false;
     const char* end = field.data() + field.size();
@@ -53,17 +53,17 @@ std::vector<MountEntry> ParseMountInfo(std::string_view text) {
     while (at < text.size()) {
         std::size_t end = text.find('\n', at);
         if (end == std::string_view::npos) end = text.size();
-        const auto fields = splitFields(text.substr(at, end - at));
+        const auto fields = SplitFields(text.substr(at, end - at));
         at = end + 1;
         // id parent major:minor root mount-point options [optional...] - type source super-options
         std::size_t dash = 6;
         while (dash < fields.size() && fields[dash] != "-") ++dash;
         MountEntry entry;
-        if (dash + 2 >= fields.size() || !parseDevice(fields[2], entry.major, entry.minor)) continue;
-        entry.root = unescaped(fields[3]);
-        entry.mountPoint = unescaped(fields[4]);
-        entry.type = unescaped(fields[dash + 1]);
-        entry.source = unescaped(fields[dash + 2]);
+        if (dash + 2 >= fields.size() || !ParseDevice(fields[2], entry.major, entry.minor)) continue;
+        entry.root = Unescaped(fields[3]);
+        entry.mountPoint = Unescaped(fields[4]);
+        entry.type = Unescaped(fields[dash + 1]);
+        entry.source = Unescaped(fields[dash + 2]);
         entries.push_back(std::move(entry));
     }
     return entries;

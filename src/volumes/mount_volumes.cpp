@@ -22,7 +22,7 @@ struct DeviceInfo {
     bool sdMmc = false;
 };
 
-std::string firstLine(const fs::path& file) {
+std::string FirstLine(const fs::path& file) {
     std::ifstream in(file);
     std::string line;
     std::getline(in, line);
@@ -30,7 +30,7 @@ std::string firstLine(const fs::path& file) {
     return line;
 }
 
-DeviceInfo deviceInfo(const fs::path& sysfs, unsigned major, unsigned minor) {
+DeviceInfo ReadDeviceInfo(const fs::path& sysfs, unsigned major, unsigned minor) {
     DeviceInfo info;
     if (major == 0) return info;  // no block device (tmpfs, a FUSE file system of its own, ...)
     std::error_code ec;
@@ -39,25 +39,25 @@ DeviceInfo deviceInfo(const fs::path& sysfs, unsigned major, unsigned minor) {
     if (ec) return info;
     // A partition's disk is the folder above it.
     info.disk = fs::exists(device / "partition", ec) ? device.parent_path() : device;
-    info.removable = firstLine(info.disk / "removable") == "1";
-    const std::string type = firstLine(info.disk / "device" / "type");
+    info.removable = FirstLine(info.disk / "removable") == "1";
+    const std::string type = FirstLine(info.disk / "device" / "type");
     info.sdMmc = info.disk.filename().string().starts_with("mmcblk") || type == "SD" || type == "MMC";
     return info;
 }
 
-bool nameSays(std::string_view name, std::string_view what) {
+bool NameSays(std::string_view name, std::string_view what) {
     return name.find(what) != std::string_view::npos;
 }
 
 // What a FUSE program's name says about the file system it serves.
-FileSystem fromFuseName(std::string_view name) {
-    if (nameSays(name, "exfat")) return FileSystem::ExFat;
-    if (nameSays(name, "fat") || nameSays(name, "msdos")) return FileSystem::Fat;
+FileSystem FromFuseName(std::string_view name) {
+    if (NameSays(name, "exfat")) return FileSystem::ExFat;
+    if (NameSays(name, "fat") || NameSays(name, "msdos")) return FileSystem::Fat;
     return FileSystem::Unknown;
 }
 
 // udev's label links: the link's name is the label, with \x20-style escapes.
-std::string labelFromLinks(const fs::path& labels, const std::string& source) {
+std::string LabelFromLinks(const fs::path& labels, const std::string& source) {
     std::error_code ec;
     if (source.empty() || source[0] != '/') return {};
     const fs::path device = fs::canonical(source, ec);
@@ -82,7 +82,7 @@ std::string labelFromLinks(const fs::path& labels, const std::string& source) {
     return {};
 }
 
-void setFileSystem(Volume& volume, FileSystem fs, const std::string& otherName) {
+void SetFileSystem(Volume& volume, FileSystem fs, const std::string& otherName) {
     volume.fileSystem = fs;
     volume.fileSystemName =
         fs == FileSystem::Other || fs == FileSystem::Unknown ? otherName : FileSystemText(fs);
@@ -90,11 +90,11 @@ void setFileSystem(Volume& volume, FileSystem fs, const std::string& otherName) 
 
 // The file system of a mount: the boot sector where the device can be read,
 // else what the mount type (or a FUSE program's name) says.
-void describeFileSystem(const MountEntry& entry, Volume& volume) {
+void DescribeFileSystem(const MountEntry& entry, Volume& volume) {
     const bool fuse = entry.type == "fuseblk" || entry.type.starts_with("fuse.");
     const bool fat = entry.type == "vfat" || entry.type == "msdos" || entry.type == "fat";
     if (!fuse && !fat && entry.type != "exfat") {
-        setFileSystem(volume, FileSystem::Other, entry.type);
+        SetFileSystem(volume, FileSystem::Other, entry.type);
         return;
     }
     BootSectorInfo boot;
@@ -107,13 +107,13 @@ void describeFileSystem(const MountEntry& entry, Volume& volume) {
         else if (entry.type == "exfat")
             fs = FileSystem::ExFat;
         else
-            fs = fromFuseName(entry.type == "fuseblk" ? entry.source
+            fs = FromFuseName(entry.type == "fuseblk" ? entry.source
                                                       : entry.type.substr(5) + " " + entry.source);
     }
-    setFileSystem(volume, fs, entry.type);
+    SetFileSystem(volume, fs, entry.type);
 }
 
-uint64_t sizeOf(const MountEntry& entry, const DeviceInfo& device, const fs::path& sysfs) {
+uint64_t SizeOf(const MountEntry& entry, const DeviceInfo& device, const fs::path& sysfs) {
     std::error_code ec;
     const fs::space_info space = fs::space(entry.mountPoint, ec);
     if (!ec && space.capacity != static_cast<std::uintmax_t>(-1)) return space.capacity;
@@ -121,7 +121,7 @@ uint64_t sizeOf(const MountEntry& entry, const DeviceInfo& device, const fs::pat
     const fs::path link =
         sysfs / "dev" / "block" / (std::to_string(entry.major) + ":" + std::to_string(entry.minor));
     try {
-        return std::stoull(firstLine(link / "size")) * 512;  // the kernel counts 512-byte sectors
+        return std::stoull(FirstLine(link / "size")) * 512;  // the kernel counts 512-byte sectors
     } catch (const std::exception&) {
         return 0;
     }
@@ -149,7 +149,7 @@ std::vector<Volume> CardVolumesFromMountInfo(std::string_view mountInfo, const L
     // Every volume of the disk that holds "/" belongs to the system.
     fs::path systemDisk;
     for (const MountEntry& entry : entries) {
-        if (entry.mountPoint == "/") systemDisk = deviceInfo(paths.sysfs, entry.major, entry.minor).disk;
+        if (entry.mountPoint == "/") systemDisk = ReadDeviceInfo(paths.sysfs, entry.major, entry.minor).disk;
     }
     std::vector<Volume> volumes;
     std::set<std::string> seen;
@@ -160,14 +160,14 @@ std::vector<Volume> CardVolumesFromMountInfo(std::string_view mountInfo, const L
         if (entry.root != "/" || IsSystemMountPoint(entry.mountPoint) ||
             !seen.insert(entry.mountPoint).second)
             continue;
-        const DeviceInfo device = deviceInfo(paths.sysfs, entry.major, entry.minor);
+        const DeviceInfo device = ReadDeviceInfo(paths.sysfs, entry.major, entry.minor);
         if (!device.disk.empty() && device.disk == systemDisk) continue;
         Volume volume;
         volume.root = entry.mountPoint;
-        describeFileSystem(entry, volume);
+        DescribeFileSystem(entry, volume);
         if (!device.removable && !device.sdMmc && !CameraReads(volume.fileSystem)) continue;
-        if (volume.label.empty()) volume.label = labelFromLinks(paths.labels, entry.source);
-        volume.sizeBytes = sizeOf(entry, device, paths.sysfs);
+        if (volume.label.empty()) volume.label = LabelFromLinks(paths.labels, entry.source);
+        volume.sizeBytes = SizeOf(entry, device, paths.sysfs);
         volumes.push_back(std::move(volume));
     }
     std::reverse(volumes.begin(), volumes.end());

@@ -34,7 +34,7 @@ protected:
         bytes[43] = 0x80;
         return bytes;
     }
-    void writeFile(const std::vector<uint8_t>& plain) const { WriteAll(file(), encodedCopy(plain)); }
+    void writeFile(const std::vector<uint8_t>& plain) const { WriteAll(file(), EncodedCopy(plain)); }
     // The PC zone for every test that reads: UTC+08:00, index 20.
     ScopedTimeZone zone_{"UTC-8"};
 };
@@ -65,7 +65,7 @@ TEST_F(MenuStoreTest, DefaultsPerCameraModel) {
         expected[40] = 143;                 // MenuTag
         expected[42] = 0x81;
         expected[43] = 0x80;
-        EXPECT_EQ(bytesOf(g_sMenu), expected);
+        EXPECT_EQ(BytesOf(g_sMenu), expected);
         EXPECT_EQ(g_iTimeZoneIndex, 5);
         EXPECT_EQ(g_sSavedClock.year, 2024);
     }
@@ -150,7 +150,7 @@ TEST_F(MenuStoreTest, EveryFieldLandsAtItsOffset) {
         ASSERT_TRUE(WriteMenuDat());
         auto expected = plainImage();
         std::copy(f.bytes.begin(), f.bytes.end(), expected.begin() + static_cast<std::ptrdiff_t>(f.offset));
-        EXPECT_EQ(decodedCopy(ReadAll(file())), expected);
+        EXPECT_EQ(DecodedCopy(ReadAll(file())), expected);
     }
 }
 
@@ -271,7 +271,7 @@ TEST_F(MenuStoreTest, SavedClockMustMatchTheFile) {
     g_sSavedClock = SavedClock{2026, 5, 17, 8, 30, 45};
     DiagCapture diag;
     ASSERT_TRUE(WriteMenuDat());
-    const auto written = decodedCopy(ReadAll(file()));
+    const auto written = DecodedCopy(ReadAll(file()));
     EXPECT_EQ(ReadMenuDat(), 1);
 
     // One changed byte anywhere in the clock (both year bytes included).
@@ -283,7 +283,7 @@ TEST_F(MenuStoreTest, SavedClockMustMatchTheFile) {
         diag.clear();
         EXPECT_EQ(ReadMenuDat(), 0);
         EXPECT_NE(diag.text().find("Flag = 0x8081\nSave clock is different!\n"), std::string::npos);
-        EXPECT_EQ(decodedCopy(ReadAll(file()))[offset], bytesOf(g_sMenu)[offset])
+        EXPECT_EQ(DecodedCopy(ReadAll(file()))[offset], BytesOf(g_sMenu)[offset])
             << "the record keeps what was read";
     }
 
@@ -295,7 +295,7 @@ TEST_F(MenuStoreTest, DecodeMenuImageIsThePureStep) {
     auto plain = plainImage();
     plain[0] = 1;
     plain[13] = 0x80 | (7 << 2) | 1;
-    const auto stored = encodedCopy(plain);
+    const auto stored = EncodedCopy(plain);
     uint8_t raw[kSize];
     std::copy(stored.begin(), stored.end(), raw);
     MenuRecord rec{};

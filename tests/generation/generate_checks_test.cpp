@@ -18,33 +18,33 @@ namespace {
 using Tweak = void (*)(GenerationInput&, SendSet&);
 
 // One broken entry each.
-void noRecipient(GenerationInput& in, SendSet&) { in.recipients[2] = in.recipients[3] = ""; }
-void email1Bad(GenerationInput& in, SendSet&) { in.recipients[2] = "first.last@host"; }
-void email2Bad(GenerationInput& in, SendSet&) { in.recipients[3] = "nobody"; }
-void remoteShortPhone(GenerationInput& in, SendSet&) {
+void NoRecipient(GenerationInput& in, SendSet&) { in.recipients[2] = in.recipients[3] = ""; }
+void Email1Bad(GenerationInput& in, SendSet&) { in.recipients[2] = "first.last@host"; }
+void Email2Bad(GenerationInput& in, SendSet&) { in.recipients[3] = "nobody"; }
+void RemoteShortPhone(GenerationInput& in, SendSet&) {
     in.remoteIntervalPosition = 3;
     in.remotePhone = "1234";
 }
-void remoteBadEmail(GenerationInput& in, SendSet&) {
+void RemoteBadEmail(GenerationInput& in, SendSet&) {
     in.remoteIntervalPosition = 3;
     in.remoteEmail = "rc@example";
 }
-void noApn(GenerationInput&, SendSet& s) { s.sSmtpSet.sz3GSmtpApN[0] = '\0'; }
-void noMailServer(GenerationInput&, SendSet& s) { s.sSmtpSet.szServer[0] = '\0'; }
-void mailPort0(GenerationInput&, SendSet& s) { s.sSmtpSet.iPort = 0; }
-void badSender(GenerationInput&, SendSet& s) { std::strcpy(s.sSmtpSet.szAddr, "cam.example@com"); }
-void noMailPassword(GenerationInput&, SendSet& s) { s.sSmtpSet.szPassword[0] = '\0'; }
-void noFtpServer(GenerationInput&, SendSet& s) { s.sFtpSet.szServer[0] = '\0'; }
-void ftpPort0(GenerationInput&, SendSet& s) { s.sFtpSet.iPort = 0; }
-void noFtpUser(GenerationInput&, SendSet& s) { s.sFtpSet.szUserName[0] = '\0'; }
-void noFtpPassword(GenerationInput&, SendSet& s) { s.sFtpSet.szPassword[0] = '\0'; }
-void noAppKey(GenerationInput&, SendSet& s) { s.sFenCloudSet.szAppKey[0] = '\0'; }
-void noSim(GenerationInput&, SendSet& s) { s.sFenCloudSet.szSimCardNum[0] = '\0'; }
+void NoApn(GenerationInput&, SendSet& s) { s.sSmtpSet.sz3GSmtpApN[0] = '\0'; }
+void NoMailServer(GenerationInput&, SendSet& s) { s.sSmtpSet.szServer[0] = '\0'; }
+void MailPort0(GenerationInput&, SendSet& s) { s.sSmtpSet.iPort = 0; }
+void BadSender(GenerationInput&, SendSet& s) { std::strcpy(s.sSmtpSet.szAddr, "cam.example@com"); }
+void NoMailPassword(GenerationInput&, SendSet& s) { s.sSmtpSet.szPassword[0] = '\0'; }
+void NoFtpServer(GenerationInput&, SendSet& s) { s.sFtpSet.szServer[0] = '\0'; }
+void FtpPort0(GenerationInput&, SendSet& s) { s.sFtpSet.iPort = 0; }
+void NoFtpUser(GenerationInput&, SendSet& s) { s.sFtpSet.szUserName[0] = '\0'; }
+void NoFtpPassword(GenerationInput&, SendSet& s) { s.sFtpSet.szPassword[0] = '\0'; }
+void NoAppKey(GenerationInput&, SendSet& s) { s.sFenCloudSet.szAppKey[0] = '\0'; }
+void NoSim(GenerationInput&, SendSet& s) { s.sFenCloudSet.szSimCardNum[0] = '\0'; }
 // Remote control on with the command box unchecked: FTP and cloud are
 // checked against the mail parameters.
-void remoteOnNoMailServer(GenerationInput& in, SendSet& s) {
+void RemoteOnNoMailServer(GenerationInput& in, SendSet& s) {
     in.remoteIntervalPosition = 12;
-    noMailServer(in, s);
+    NoMailServer(in, s);
 }
 
 struct CheckCase {
@@ -55,30 +55,30 @@ struct CheckCase {
 };
 
 const CheckCase kChecks[] = {
-    {"EmailNoRecipient", kEmail, noRecipient, &txt::kGenNoRecipient},
-    {"EmailAddress1", kEmail, email1Bad, &txt::kGenEmail1},
-    {"EmailAddress2", kEmail, email2Bad, &txt::kGenEmail2},
-    {"EmailRemotePhone", kEmail, remoteShortPhone, &txt::kGenRemotePhone},
-    {"EmailRemoteEmail", kEmail, remoteBadEmail, &txt::kGenRemoteEmail},
-    {"EmailApn", kEmail, noApn, &txt::kGenApn},
-    {"EmailServer", kEmail, noMailServer, &txt::kGenMailServer},
-    {"EmailPort", kEmail, mailPort0, &txt::kGenMailPort},
-    {"EmailSender", kEmail, badSender, &txt::kGenSenderAddress},
-    {"EmailPassword", kEmail, noMailPassword, &txt::kGenMailPassword},
-    {"FtpRemotePhone", kFtp, remoteShortPhone, &txt::kGenRemotePhone},
-    {"FtpRemoteEmail", kFtp, remoteBadEmail, &txt::kGenRemoteEmail},
-    {"FtpApn", kFtp, noApn, &txt::kGenApn},
-    {"FtpServer", kFtp, noFtpServer, &txt::kGenFtpServer},
-    {"FtpPort", kFtp, ftpPort0, &txt::kGenFtpPort},
-    {"FtpUser", kFtp, noFtpUser, &txt::kGenFtpUser},
-    {"FtpPassword", kFtp, noFtpPassword, &txt::kGenFtpPassword},
-    {"FtpRemoteMailServer", kFtp, remoteOnNoMailServer, &txt::kGenMailServer},
-    {"CloudRemotePhone", kCloud, remoteShortPhone, &txt::kGenRemotePhone},
-    {"CloudRemoteEmail", kCloud, remoteBadEmail, &txt::kGenRemoteEmail},
-    {"CloudApn", kCloud, noApn, &txt::kGenApn},
-    {"CloudRegisteredMail", kCloud, noAppKey, &txt::kGenRegisteredMail},
-    {"CloudSimNumber", kCloud, noSim, &txt::kGenSimNumber},
-    {"CloudRemoteMailServer", kCloud, remoteOnNoMailServer, &txt::kGenMailServer},
+    {"EmailNoRecipient", kEmail, NoRecipient, &txt::kGenNoRecipient},
+    {"EmailAddress1", kEmail, Email1Bad, &txt::kGenEmail1},
+    {"EmailAddress2", kEmail, Email2Bad, &txt::kGenEmail2},
+    {"EmailRemotePhone", kEmail, RemoteShortPhone, &txt::kGenRemotePhone},
+    {"EmailRemoteEmail", kEmail, RemoteBadEmail, &txt::kGenRemoteEmail},
+    {"EmailApn", kEmail, NoApn, &txt::kGenApn},
+    {"EmailServer", kEmail, NoMailServer, &txt::kGenMailServer},
+    {"EmailPort", kEmail, MailPort0, &txt::kGenMailPort},
+    {"EmailSender", kEmail, BadSender, &txt::kGenSenderAddress},
+    {"EmailPassword", kEmail, NoMailPassword, &txt::kGenMailPassword},
+    {"FtpRemotePhone", kFtp, RemoteShortPhone, &txt::kGenRemotePhone},
+    {"FtpRemoteEmail", kFtp, RemoteBadEmail, &txt::kGenRemoteEmail},
+    {"FtpApn", kFtp, NoApn, &txt::kGenApn},
+    {"FtpServer", kFtp, NoFtpServer, &txt::kGenFtpServer},
+    {"FtpPort", kFtp, FtpPort0, &txt::kGenFtpPort},
+    {"FtpUser", kFtp, NoFtpUser, &txt::kGenFtpUser},
+    {"FtpPassword", kFtp, NoFtpPassword, &txt::kGenFtpPassword},
+    {"FtpRemoteMailServer", kFtp, RemoteOnNoMailServer, &txt::kGenMailServer},
+    {"CloudRemotePhone", kCloud, RemoteShortPhone, &txt::kGenRemotePhone},
+    {"CloudRemoteEmail", kCloud, RemoteBadEmail, &txt::kGenRemoteEmail},
+    {"CloudApn", kCloud, NoApn, &txt::kGenApn},
+    {"CloudRegisteredMail", kCloud, NoAppKey, &txt::kGenRegisteredMail},
+    {"CloudSimNumber", kCloud, NoSim, &txt::kGenSimNumber},
+    {"CloudRemoteMailServer", kCloud, RemoteOnNoMailServer, &txt::kGenMailServer},
 };
 
 void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
@@ -119,7 +119,7 @@ struct OrderedCheck {
 };
 
 // Breaks checks i..end at once: check i must be the one reported.
-void expectFirstFailureWins(int channel, const std::vector<OrderedCheck>& checks) {
+void ExpectFirstFailureWins(int channel, const std::vector<OrderedCheck>& checks) {
     for (std::size_t i = 0; i < checks.size(); ++i) {
         FillValidRecord(g_sSendSet);
         GenerationInput in = ValidInput(channel);
@@ -134,33 +134,33 @@ void expectFirstFailureWins(int channel, const std::vector<OrderedCheck>& checks
 }
 
 TEST_F(GenerateTest, EmailChecksRunInOrder) {
-    expectFirstFailureWins(kEmail, {{email1Bad, &txt::kGenEmail1},
-                                    {email2Bad, &txt::kGenEmail2},
-                                    {remoteShortPhone, &txt::kGenRemotePhone},
-                                    {remoteBadEmail, &txt::kGenRemoteEmail},
-                                    {noApn, &txt::kGenApn},
-                                    {noMailServer, &txt::kGenMailServer},
-                                    {mailPort0, &txt::kGenMailPort},
-                                    {badSender, &txt::kGenSenderAddress},
-                                    {noMailPassword, &txt::kGenMailPassword}});
+    ExpectFirstFailureWins(kEmail, {{Email1Bad, &txt::kGenEmail1},
+                                    {Email2Bad, &txt::kGenEmail2},
+                                    {RemoteShortPhone, &txt::kGenRemotePhone},
+                                    {RemoteBadEmail, &txt::kGenRemoteEmail},
+                                    {NoApn, &txt::kGenApn},
+                                    {NoMailServer, &txt::kGenMailServer},
+                                    {MailPort0, &txt::kGenMailPort},
+                                    {BadSender, &txt::kGenSenderAddress},
+                                    {NoMailPassword, &txt::kGenMailPassword}});
 }
 
 TEST_F(GenerateTest, FtpChecksRunInOrder) {
-    expectFirstFailureWins(kFtp, {{remoteShortPhone, &txt::kGenRemotePhone},
-                                  {remoteBadEmail, &txt::kGenRemoteEmail},
-                                  {noApn, &txt::kGenApn},
-                                  {noFtpServer, &txt::kGenFtpServer},
-                                  {ftpPort0, &txt::kGenFtpPort},
-                                  {noFtpUser, &txt::kGenFtpUser},
-                                  {noFtpPassword, &txt::kGenFtpPassword}});
+    ExpectFirstFailureWins(kFtp, {{RemoteShortPhone, &txt::kGenRemotePhone},
+                                  {RemoteBadEmail, &txt::kGenRemoteEmail},
+                                  {NoApn, &txt::kGenApn},
+                                  {NoFtpServer, &txt::kGenFtpServer},
+                                  {FtpPort0, &txt::kGenFtpPort},
+                                  {NoFtpUser, &txt::kGenFtpUser},
+                                  {NoFtpPassword, &txt::kGenFtpPassword}});
 }
 
 TEST_F(GenerateTest, CloudChecksRunInOrder) {
-    expectFirstFailureWins(kCloud, {{remoteShortPhone, &txt::kGenRemotePhone},
-                                    {remoteBadEmail, &txt::kGenRemoteEmail},
-                                    {noApn, &txt::kGenApn},
-                                    {noAppKey, &txt::kGenRegisteredMail},
-                                    {noSim, &txt::kGenSimNumber}});
+    ExpectFirstFailureWins(kCloud, {{RemoteShortPhone, &txt::kGenRemotePhone},
+                                    {RemoteBadEmail, &txt::kGenRemoteEmail},
+                                    {NoApn, &txt::kGenApn},
+                                    {NoAppKey, &txt::kGenRegisteredMail},
+                                    {NoSim, &txt::kGenSimNumber}});
 }
 
 TEST_F(GenerateTest, EmailNeedsOnlyOneValidRecipient) {
@@ -181,20 +181,20 @@ TEST_F(GenerateTest, CommandBoxSwitchesFtpBetweenMailAndFtpChecks) {
     // Remote on, box unchecked: the mail parameters are checked, not FTP's.
     GenerationInput in = ValidInput(kFtp);
     in.remoteIntervalPosition = 5;
-    noFtpServer(in, g_sSendSet);
+    NoFtpServer(in, g_sSendSet);
     EXPECT_EQ(Generate(in).result, GenerationResult::Success);
 
     FillValidRecord(g_sSendSet);
-    noMailPassword(in, g_sSendSet);
+    NoMailPassword(in, g_sSendSet);
     EXPECT_EQ(Generate(in).message, &txt::kGenMailPassword);
 
     // Box checked: the remote e-mail is not looked at and FTP is checked.
     FillValidRecord(g_sSendSet);
     in.commandBox = true;
     in.remoteEmail = "not an address";
-    noMailPassword(in, g_sSendSet);
+    NoMailPassword(in, g_sSendSet);
     EXPECT_EQ(Generate(in).result, GenerationResult::Success);
-    noFtpServer(in, g_sSendSet);
+    NoFtpServer(in, g_sSendSet);
     EXPECT_EQ(Generate(in).message, &txt::kGenFtpServer);
 }
 

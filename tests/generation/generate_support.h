@@ -62,7 +62,7 @@ protected:
     // out in the test helpers, not the production one).
     uint8_t fileByte(std::size_t offset) const {
         const auto bytes = fileBytes();
-        return offset < bytes.size() ? file_fakes::plainByte(bytes[offset]) : uint8_t{0xFF};
+        return offset < bytes.size() ? file_fakes::PlainByte(bytes[offset]) : uint8_t{0xFF};
     }
     uint16_t fileWord(std::size_t offset) const {
         return static_cast<uint16_t>(fileByte(offset) | fileByte(offset + 1) << 8);
@@ -72,7 +72,7 @@ protected:
         const auto bytes = fileBytes();
         std::string text;
         for (std::size_t i = offset; i < offset + count && i < bytes.size(); ++i)
-            text += static_cast<char>(file_fakes::plainByte(bytes[i]));
+            text += static_cast<char>(file_fakes::PlainByte(bytes[i]));
         return text;
     }
 

@@ -93,13 +93,13 @@ TEST_P(TestButtonsOnQt, ResultBoxOverThePage) {
 
     bool shown = false;
     runner_.onShown = [&](ui::QtDialogView& view) {
-        auto* button = qt_test::widget<QPushButton>(view, c.ftp ? P::kFtpTest : P::kMailTest);
+        auto* button = qt_test::Widget<QPushButton>(view, c.ftp ? P::kFtpTest : P::kMailTest);
         ASSERT_NE(button, nullptr);
         port_.autoCloseMessageBoxes = true;
         port_.onMessageBoxShown = [&](QMessageBox& box) {
             shown = true;
             QTest::qWait(QGuiApplication::platformName() == "xcb" ? 400 : 0);
-            EXPECT_TRUE(Picture(view, box).save(qt_test::screenshotPath(c.name)));
+            EXPECT_TRUE(Picture(view, box).save(qt_test::ScreenshotPath(c.name)));
         };
         button->click();
         // The check runs off the UI thread: the page is live meanwhile.

@@ -16,7 +16,7 @@ namespace {
 using testing_support::CsvRow;
 
 // The data rows of a data file (its header checked by the generator).
-std::vector<CsvRow> dataRows(const char* name) {
+std::vector<CsvRow> DataRows(const char* name) {
     const std::string path = std::string(TRAILCFG_SOURCE_DIR) + "/src/operators/data/" + name;
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -30,7 +30,7 @@ std::vector<CsvRow> dataRows(const char* name) {
 }
 
 TEST(OperatorRows, CountriesAsInTheirFile) {
-    const auto rows = dataRows("countries.csv");
+    const auto rows = DataRows("countries.csv");
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(kCountryCount));
     for (int c = 0; c < kCountryCount; ++c) {
         const CsvRow& row = rows[static_cast<std::size_t>(c)];
@@ -41,7 +41,7 @@ TEST(OperatorRows, CountriesAsInTheirFile) {
 }
 
 TEST(OperatorRows, EveryOperatorCellAsInItsFile) {
-    const auto rows = dataRows("operators.csv");
+    const auto rows = DataRows("operators.csv");
     ASSERT_EQ(rows.size(), 129u);
     for (const CsvRow& row : rows) {
         const int c = std::stoi(row[0]);
@@ -59,7 +59,7 @@ TEST(OperatorRows, EveryOperatorCellAsInItsFile) {
 }
 
 TEST(OperatorRows, NamesFileGivesBothLanguages) {
-    const auto rows = dataRows("operator_names.csv");
+    const auto rows = DataRows("operator_names.csv");
     ASSERT_FALSE(rows.empty());
     for (const CsvRow& row : rows) {
         const int c = std::stoi(row[0]);

@@ -287,7 +287,7 @@ const KnownGap kKnownGaps[] = {
     {40, 0, "apn_password"},
 };
 
-bool isKnownGap(int country, int op, const std::string& cell) {
+bool IsKnownGap(int country, int op, const std::string& cell) {
     for (const KnownGap& gap : kKnownGaps) {
         if (gap.country == country && gap.op == op && cell == gap.cell) return true;
     }
@@ -301,7 +301,7 @@ struct Cell {
     char code;              // fill code, '-' = must be empty
 };
 
-std::vector<Cell> cellsOf(const ExpectedOperator& e) {
+std::vector<Cell> CellsOf(const ExpectedOperator& e) {
     const OperatorApn apn = OperatorApnOf(e.country, e.op);
     const OperatorMms mms = OperatorMmsOf(e.country, e.op);
     return {
@@ -332,7 +332,7 @@ TEST(OperatorTableData, TranscriptionIsComplete) {
         bool onFilledCell = false;
         for (const ExpectedOperator& e : kOperators) {
             if (e.country != gap.country || e.op != gap.op) continue;
-            for (const Cell& cell : cellsOf(e)) {
+            for (const Cell& cell : CellsOf(e)) {
                 if (cell.column == std::string(gap.cell)) onFilledCell = cell.code != '-';
             }
         }
@@ -358,13 +358,13 @@ TEST_P(OperatorRowTest, NamePatternPortAndFieldLimits) {
     EXPECT_STREQ(OperatorName(e.country, e.op, 1), e.en);
     EXPECT_STREQ(OperatorName(e.country, e.op, 0), e.zh != nullptr ? e.zh : e.en);
     EXPECT_STRNE(OperatorSource(e.country, e.op), "");
-    for (const Cell& cell : cellsOf(e)) {
+    for (const Cell& cell : CellsOf(e)) {
         SCOPED_TRACE(cell.column);
         ASSERT_NE(cell.value, nullptr);
         EXPECT_LT(std::strlen(cell.value), cell.fieldSize) << cell.value;
         if (cell.code == '-') {
             EXPECT_STREQ(cell.value, "") << "the pattern wants this cell empty";
-        } else if (isKnownGap(e.country, e.op, cell.column)) {
+        } else if (IsKnownGap(e.country, e.op, cell.column)) {
             EXPECT_STREQ(cell.value, "") << "filled now: take it off kKnownGaps and NOTES.md";
         } else {
             EXPECT_STRNE(cell.value, "");
@@ -373,18 +373,18 @@ TEST_P(OperatorRowTest, NamePatternPortAndFieldLimits) {
     EXPECT_STREQ(OperatorMmsOf(e.country, e.op).port, e.port);
 }
 
-std::string rowName(const ::testing::TestParamInfo<ExpectedOperator>& info) {
+std::string RowName(const ::testing::TestParamInfo<ExpectedOperator>& info) {
     return "c" + std::to_string(info.param.country) + "_op" + std::to_string(info.param.op);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllRows, OperatorRowTest, ::testing::ValuesIn(kOperators), rowName);
+INSTANTIATE_TEST_SUITE_P(AllRows, OperatorRowTest, ::testing::ValuesIn(kOperators), RowName);
 
 TEST(OperatorTableData, SlotsBeyondTheCountAreEmpty) {
     for (const ExpectedCountry& c : kCountries) {
         for (int op = c.count; op < 10; ++op) {
             SCOPED_TRACE(std::string(c.en) + " slot " + std::to_string(op));
             const ExpectedOperator beyond{c.index, op, "", nullptr, "---", "------", ""};
-            for (const Cell& cell : cellsOf(beyond)) EXPECT_STREQ(cell.value, "") << cell.column;
+            for (const Cell& cell : CellsOf(beyond)) EXPECT_STREQ(cell.value, "") << cell.column;
             // Lithuania keeps two names beyond its count; they are never offered.
             const char* name = c.index != 34 ? "" : op == 2 ? "Tele2 Pildyk" : op == 3 ? "Bite" : "";
             EXPECT_STREQ(OperatorName(c.index, op, 0), name);

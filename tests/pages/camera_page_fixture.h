@@ -69,13 +69,13 @@ protected:
 
     std::filesystem::path menuPath() const { return dir_.path() / "menu.dat"; }
     void writeMenu(const MenuImage& plain) {
-        testing_support::WriteAll(menuPath(), file_fakes::encodedCopy({plain.begin(), plain.end()}));
+        testing_support::WriteAll(menuPath(), file_fakes::EncodedCopy({plain.begin(), plain.end()}));
     }
     // The decoded bytes of menu.dat; empty unless it is 44 bytes long.
     std::vector<uint8_t> readMenu() const {
         std::vector<uint8_t> bytes = testing_support::ReadAll(menuPath());
         if (bytes.size() != 44) return {};
-        return file_fakes::decodedCopy(std::move(bytes));
+        return file_fakes::DecodedCopy(std::move(bytes));
     }
 
     file_fakes::ScopedTimeZone zone_{"UTC"};

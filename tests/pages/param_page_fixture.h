@@ -80,7 +80,7 @@ protected:
 
     void writeCfg(const Image& plain) {
         const std::vector<uint8_t> bytes(plain.begin(), plain.end());
-        testing_support::WriteAll(dir_.path() / "CFG.BIN", file_fakes::encodedCopy(bytes));
+        testing_support::WriteAll(dir_.path() / "CFG.BIN", file_fakes::EncodedCopy(bytes));
     }
 
     // The user selects all of a field and types the text, key by key.

@@ -78,7 +78,7 @@ protected:
     std::vector<uint8_t> readCfg() const {
         std::vector<uint8_t> bytes = testing_support::ReadAll(cfgPath());
         if (bytes.size() != 1320) return {};
-        return file_fakes::decodedCopy(std::move(bytes));
+        return file_fakes::DecodedCopy(std::move(bytes));
     }
 
     SendSet record_{};

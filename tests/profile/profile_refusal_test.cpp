@@ -120,9 +120,9 @@ TEST(ProfileFiles, AFailedSaveLeavesTheExistingProfile) {
         FileLayer* previous = SetFileLayer(&layer);
         const profile::Outcome outcome = profile::WriteProfileFile(path, second, true);
         SetFileLayer(previous);
-        EXPECT_EQ(outcome.problem, Problem::WriteFailed) << file_fakes::stepName(step);
+        EXPECT_EQ(outcome.problem, Problem::WriteFailed) << file_fakes::StepName(step);
         EXPECT_EQ(outcome.saveError, SaveError::NoSpace);
-        EXPECT_EQ(ReadAll(path), before) << file_fakes::stepName(step);
+        EXPECT_EQ(ReadAll(path), before) << file_fakes::StepName(step);
         EXPECT_FALSE(std::filesystem::exists(dir.path() / "p.json.tmp"));
     }
 }

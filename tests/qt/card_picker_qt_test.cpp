@@ -32,12 +32,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using P = CameraPage;
-using qt_test::screenshotPath;
-using qt_test::widget;
+using qt_test::ScreenshotPath;
+using qt_test::Widget;
 
 // What the user sees: the whole screen on a real display; offscreen, the
 // window with the popup or message box drawn where it stands.
-bool saveScreen(QWidget* window, QWidget* over, const char* name) {
+bool SaveScreen(QWidget* window, QWidget* over, const char* name) {
     QPixmap shot;
     if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
         QTest::qWait(500);  // the window manager maps and the server paints
@@ -52,7 +52,7 @@ bool saveScreen(QWidget* window, QWidget* over, const char* name) {
         painter.drawPixmap(base.topLeft() - all.topLeft(), window->grab());
         painter.drawPixmap(top.topLeft() - all.topLeft(), over->grab());
     }
-    return shot.save(screenshotPath(name));
+    return shot.save(ScreenshotPath(name));
 }
 
 class CardPickerOnQt : public testing_support::GlobalsTest {
@@ -92,7 +92,7 @@ TEST_F(CardPickerOnQt, PickTheCardGenerateAndGetAskedBeforeASubfolder) {
         QApplication::processEvents();
 
         // Opening the list lists the card; picking it makes its root the save path.
-        auto* list = widget<QComboBox>(view, P::kCardList);
+        auto* list = Widget<QComboBox>(view, P::kCardList);
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->accessibleName(), language == 1 ? "Memory Card" : "存储卡");
         list->showPopup();
@@ -101,18 +101,18 @@ TEST_F(CardPickerOnQt, PickTheCardGenerateAndGetAskedBeforeASubfolder) {
         ASSERT_GE(entry, 0) << "the mounted FAT image is not in the list";
         EXPECT_TRUE(list->itemText(entry).contains(QStringLiteral(", FAT, ")));
         EXPECT_TRUE(
-            saveScreen(&view, list->view()->window(), (std::string("card_picker_") + suffix).c_str()));
+            SaveScreen(&view, list->view()->window(), (std::string("card_picker_") + suffix).c_str()));
         list->hidePopup();
         QApplication::processEvents();
         list->setCurrentIndex(entry);
         emit list->activated(entry);
         EXPECT_EQ(g_strSaveDir, card_.root().string());
-        EXPECT_EQ(widget<QLineEdit>(view, P::kPath)->text().toStdString(), card_.root().string());
+        EXPECT_EQ(Widget<QLineEdit>(view, P::kPath)->text().toStdString(), card_.root().string());
 
         if (language == 1) {
             // Onto the card's root: no question; the card may be removed.
             port_.autoCloseMessageBoxes = true;
-            widget<QPushButton>(view, P::kGenerate)->click();
+            Widget<QPushButton>(view, P::kGenerate)->click();
             EXPECT_TRUE(port_.shownQuestions.empty());
             ASSERT_EQ(port_.shownMessages.size(), 1u);
             EXPECT_EQ(port_.shownMessages[0].text,
@@ -122,14 +122,14 @@ TEST_F(CardPickerOnQt, PickTheCardGenerateAndGetAskedBeforeASubfolder) {
 
         // Into a subfolder of the card: asked first; No writes nothing.
         port_.folderChooser = [&](const std::string&) { return subfolder.string(); };
-        widget<QPushButton>(view, P::kBrowse)->click();
+        Widget<QPushButton>(view, P::kBrowse)->click();
         port_.shownQuestions.clear();
         port_.questionAnswer = [](const std::string&) { return false; };
         port_.onMessageBoxShown = [&](QMessageBox& box) {
             EXPECT_EQ(box.icon(), QMessageBox::Warning);
-            EXPECT_TRUE(saveScreen(&view, &box, (std::string("card_question_") + suffix).c_str()));
+            EXPECT_TRUE(SaveScreen(&view, &box, (std::string("card_question_") + suffix).c_str()));
         };
-        widget<QPushButton>(view, P::kGenerate)->click();
+        Widget<QPushButton>(view, P::kGenerate)->click();
         port_.onMessageBoxShown = nullptr;
         ASSERT_EQ(port_.shownQuestions.size(), 1u);
         EXPECT_EQ(port_.shownQuestions[0].text.rfind(Tr(txt::kCardNotRoot, language), 0), 0u);

@@ -37,21 +37,21 @@ namespace {
 using P = CameraPage;
 using W = MainWindow;
 
-using qt_test::screenshotPath;
-using qt_test::widget;
-using qt_test::expectFits;
+using qt_test::ScreenshotPath;
+using qt_test::Widget;
+using qt_test::ExpectFits;
 
 // What a user does with the mouse and keyboard, as the widgets report it.
-void pick(ui::QtDialogView& view, int id, const QString& entry) {
-    auto* combo = widget<QComboBox>(view, id);
+void Pick(ui::QtDialogView& view, int id, const QString& entry) {
+    auto* combo = Widget<QComboBox>(view, id);
     const int index = combo->findText(entry);
     ASSERT_GE(index, 0) << entry.toStdString();
     combo->setCurrentIndex(index);
     emit combo->activated(index);
 }
 
-void typeInto(ui::QtDialogView& view, int id, const QString& text) {
-    auto* edit = widget<QLineEdit>(view, id);
+void TypeInto(ui::QtDialogView& view, int id, const QString& text) {
+    auto* edit = Widget<QLineEdit>(view, id);
     edit->selectAll();
     for (const QChar c : text) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
@@ -59,14 +59,14 @@ void typeInto(ui::QtDialogView& view, int id, const QString& text) {
     }
 }
 
-void leave(ui::QtDialogView& view, int id) {
+void Leave(ui::QtDialogView& view, int id) {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(view.widgetFor(id), &out);
 }
 
-void click(ui::QtDialogView& view, int id) { widget<QPushButton>(view, id)->click(); }
+void Click(ui::QtDialogView& view, int id) { Widget<QPushButton>(view, id)->click(); }
 
-void closeWindow(ui::QtDialogView& view) { view.close(); }
+void CloseWindow(ui::QtDialogView& view) { view.close(); }
 
 
 class PagesOnQt : public testing_support::UiGlobalsTest {
@@ -115,45 +115,45 @@ TEST_F(PagesOnQt, MainWindowAndCameraPageThroughTheWidgets) {
     scripts_ = {
         [](ui::QtDialogView& view) {
             EXPECT_EQ(view.windowTitle(), "Setup");
-            EXPECT_EQ(widget<QPushButton>(view, W::kCameraButton)->text(), "Camera Setup");
-            EXPECT_TRUE(widget<QPushButton>(view, W::kCameraButton)->isDefault());
+            EXPECT_EQ(Widget<QPushButton>(view, W::kCameraButton)->text(), "Camera Setup");
+            EXPECT_TRUE(Widget<QPushButton>(view, W::kCameraButton)->isDefault());
             EXPECT_NE(view.widgetFor(W::kLogo), nullptr);
-            EXPECT_TRUE(view.saveScreenshot(screenshotPath("main_en")));
-            expectFits(view, "Main window, English");
+            EXPECT_TRUE(view.saveScreenshot(ScreenshotPath("main_en")));
+            ExpectFits(view, "Main window, English");
 
-            pick(view, W::kModelList, "FEN-3300MC");
+            Pick(view, W::kModelList, "FEN-3300MC");
             EXPECT_EQ(g_iCameraModel, 2);
-            EXPECT_FALSE(widget<QPushButton>(view, W::kFourGButton)->isEnabled());
-            pick(view, W::kModelList, "FEN-3300-4G");
-            EXPECT_TRUE(widget<QPushButton>(view, W::kFourGButton)->isEnabled());
+            EXPECT_FALSE(Widget<QPushButton>(view, W::kFourGButton)->isEnabled());
+            Pick(view, W::kModelList, "FEN-3300-4G");
+            EXPECT_TRUE(Widget<QPushButton>(view, W::kFourGButton)->isEnabled());
 
-            pick(view, W::kLanguageList, "中文");
+            Pick(view, W::kLanguageList, "中文");
             EXPECT_EQ(g_iLanguage, 0);
             EXPECT_EQ(view.windowTitle(), "设置");
-            EXPECT_EQ(widget<QPushButton>(view, W::kCameraButton)->text(), "相机设置");
-            EXPECT_EQ(widget<QComboBox>(view, W::kLanguageList)->currentText(), "中文");
-            EXPECT_TRUE(view.saveScreenshot(screenshotPath("main_zh")));
-            expectFits(view, "Main window, Chinese");
-            click(view, W::kCameraButton);
+            EXPECT_EQ(Widget<QPushButton>(view, W::kCameraButton)->text(), "相机设置");
+            EXPECT_EQ(Widget<QComboBox>(view, W::kLanguageList)->currentText(), "中文");
+            EXPECT_TRUE(view.saveScreenshot(ScreenshotPath("main_zh")));
+            ExpectFits(view, "Main window, Chinese");
+            Click(view, W::kCameraButton);
         },
         [](ui::QtDialogView& view) {
             EXPECT_EQ(view.windowTitle(), "相机设置");
-            EXPECT_EQ(widget<QLabel>(view, P::kTimeZoneLabel)->text(), "时区");
-            EXPECT_EQ(widget<QLabel>(view, P::kTimeZoneLabel)->palette().color(QPalette::WindowText),
+            EXPECT_EQ(Widget<QLabel>(view, P::kTimeZoneLabel)->text(), "时区");
+            EXPECT_EQ(Widget<QLabel>(view, P::kTimeZoneLabel)->palette().color(QPalette::WindowText),
                       QColor(34, 96, 217));
-            EXPECT_TRUE(view.saveScreenshot(screenshotPath("camera_zh")));
-            expectFits(view, "Camera setup page, Chinese");
-            closeWindow(view);
+            EXPECT_TRUE(view.saveScreenshot(ScreenshotPath("camera_zh")));
+            ExpectFits(view, "Camera setup page, Chinese");
+            CloseWindow(view);
         },
         [](ui::QtDialogView& view) {
             EXPECT_EQ(view.windowTitle(), "设置");
-            pick(view, W::kLanguageList, "English");
-            click(view, W::kCameraButton);
+            Pick(view, W::kLanguageList, "English");
+            Click(view, W::kCameraButton);
         },
         [this](ui::QtDialogView& view) {
             EXPECT_EQ(view.windowTitle(), "Camera Setup");
-            EXPECT_TRUE(view.saveScreenshot(screenshotPath("camera_en")));
-            expectFits(view, "Camera setup page, English");
+            EXPECT_TRUE(view.saveScreenshot(ScreenshotPath("camera_en")));
+            ExpectFits(view, "Camera setup page, English");
             // Every control is named by the caption the user sees.
             EXPECT_EQ(view.widgetFor(P::kVideoLength)->accessibleName(), "Video Length");
             EXPECT_EQ(view.widgetFor(P::kTimeZone)->accessibleName(), "Time Zone");
@@ -161,24 +161,24 @@ TEST_F(PagesOnQt, MainWindowAndCameraPageThroughTheWidgets) {
             EXPECT_EQ(view.widgetFor(P::kTimer1StartMin)->accessibleName(), "Timer1 start minute");
             EXPECT_EQ(view.widgetFor(P::kYear)->accessibleName(), "Year");
 
-            pick(view, P::kMode, "Video");
+            Pick(view, P::kMode, "Video");
             EXPECT_EQ(view.model().selection(P::kMode), 1);
-            pick(view, P::kIntervalUnit, "Sec");
-            EXPECT_EQ(widget<QComboBox>(view, P::kIntervalNumber)->currentText(), "1");
-            EXPECT_EQ(widget<QComboBox>(view, P::kIntervalNumber)->count(), 60);
+            Pick(view, P::kIntervalUnit, "Sec");
+            EXPECT_EQ(Widget<QComboBox>(view, P::kIntervalNumber)->currentText(), "1");
+            EXPECT_EQ(Widget<QComboBox>(view, P::kIntervalNumber)->count(), 60);
 
-            pick(view, P::kClockMode, "Input");
-            auto* month = widget<QLineEdit>(view, P::kMonth);
+            Pick(view, P::kClockMode, "Input");
+            auto* month = Widget<QLineEdit>(view, P::kMonth);
             EXPECT_TRUE(month->isEnabled());
-            typeInto(view, P::kMonth, "1x3");
+            TypeInto(view, P::kMonth, "1x3");
             EXPECT_EQ(month->text(), "13");  // the letter went at once
-            leave(view, P::kMonth);
+            Leave(view, P::kMonth);
             EXPECT_EQ(month->text(), "12");
             EXPECT_EQ(view.model().text(P::kMonth), "12");
-            typeInto(view, P::kYear, "2030");
-            leave(view, P::kYear);
+            TypeInto(view, P::kYear, "2030");
+            Leave(view, P::kYear);
 
-            click(view, P::kGenerate);
+            Click(view, P::kGenerate);
             ASSERT_EQ(port_.shownMessages.size(), 1u);
             EXPECT_EQ(port_.shownMessages[0].text, Tr(txt::kGenerateSuccess, 1));
             EXPECT_EQ(port_.shownMessages[0].caption, Tr(txt::kNotice, 1));
@@ -186,11 +186,11 @@ TEST_F(PagesOnQt, MainWindowAndCameraPageThroughTheWidgets) {
             EXPECT_EQ(g_sMenu.CapMode, 1);
             EXPECT_EQ(g_sMenu.ClockYear, 2030);
             EXPECT_EQ(g_sMenu.ClockMonth, 12);
-            closeWindow(view);
+            CloseWindow(view);
         },
         [](ui::QtDialogView& view) {
             EXPECT_EQ(view.windowTitle(), "Setup");
-            closeWindow(view);
+            CloseWindow(view);
         },
     };
     run();

@@ -25,8 +25,8 @@ namespace {
 
 using P = ParamPage;
 
-using qt_test::screenshotPath;
-using qt_test::widget;
+using qt_test::ScreenshotPath;
+using qt_test::Widget;
 
 struct LanguageCase {
     int language;
@@ -58,10 +58,10 @@ TEST_P(ParamPageOnQt, PickingFtpThroughTheWidget) {
     runner_.onShown = [&](ui::QtDialogView& view) {
         ran = true;
         EXPECT_EQ(view.windowTitle(), QString::fromUtf8(c.title));
-        auto* channel = widget<QComboBox>(view, P::kChannel);
+        auto* channel = Widget<QComboBox>(view, P::kChannel);
         ASSERT_NE(channel, nullptr);
         EXPECT_EQ(channel->count(), 4);
-        EXPECT_FALSE(widget<QLineEdit>(view, P::kFtpPort)->isEnabled());
+        EXPECT_FALSE(Widget<QLineEdit>(view, P::kFtpPort)->isEnabled());
 
         const int index = channel->findText(QString::fromUtf8(c.ftp));
         ASSERT_EQ(index, 2);
@@ -72,26 +72,26 @@ TEST_P(ParamPageOnQt, PickingFtpThroughTheWidget) {
         EXPECT_EQ(view.model().selection(P::kChannel), 2);
         EXPECT_EQ(page.channelPosition(), 2);
         EXPECT_EQ(g_sSendSet.bySendBy, kSendFtp);
-        auto* port = widget<QLineEdit>(view, P::kFtpPort);
+        auto* port = Widget<QLineEdit>(view, P::kFtpPort);
         EXPECT_TRUE(port->isEnabled());
         EXPECT_EQ(port->text(), "21");
         EXPECT_EQ(port->echoMode(), QLineEdit::Normal);
         EXPECT_EQ(port->maxLength(), 8);
-        auto* password = widget<QLineEdit>(view, P::kFtpPassword);
+        auto* password = Widget<QLineEdit>(view, P::kFtpPassword);
         EXPECT_EQ(password->echoMode(), QLineEdit::Password);
-        auto* dir = widget<QLineEdit>(view, P::kDir);
+        auto* dir = Widget<QLineEdit>(view, P::kDir);
         EXPECT_EQ(dir->text(), "/");
         EXPECT_FALSE(dir->isEnabled());
-        EXPECT_EQ(widget<QComboBox>(view, P::kCountry)->currentIndex(), view.model().selection(P::kCountry));
-        EXPECT_EQ(widget<QGroupBox>(view, P::kFtpGroup)->title(), QString::fromUtf8(c.ftpGroup));
-        EXPECT_TRUE(widget<QLineEdit>(view, P::kApn)->echoMode() == QLineEdit::Password);
+        EXPECT_EQ(Widget<QComboBox>(view, P::kCountry)->currentIndex(), view.model().selection(P::kCountry));
+        EXPECT_EQ(Widget<QGroupBox>(view, P::kFtpGroup)->title(), QString::fromUtf8(c.ftpGroup));
+        EXPECT_TRUE(Widget<QLineEdit>(view, P::kApn)->echoMode() == QLineEdit::Password);
         EXPECT_FALSE(view.widgetFor(P::kLanguage)->isVisible());
         EXPECT_FALSE(view.widgetFor(P::kFactorySwitch)->isVisible());
         // Fields are named by their labels for screen readers.
         EXPECT_EQ(port->accessibleName(), QString::fromUtf8(c.portLabel));
 
-        EXPECT_TRUE(view.saveScreenshot(screenshotPath(c.screenshot)));
-        qt_test::expectFits(view, c.screenshot);
+        EXPECT_TRUE(view.saveScreenshot(ScreenshotPath(c.screenshot)));
+        qt_test::ExpectFits(view, c.screenshot);
         view.close();
     };
     runner_.runModal(page.dialog());

@@ -23,21 +23,21 @@ constexpr int kScreenWidth = 1366;
 constexpr int kScreenHeight = 768 - 40 - 32;
 
 // <build>/screenshots/<name>.png
-inline QString screenshotPath(const char* name) {
+inline QString ScreenshotPath(const char* name) {
     const QString dir = QStringLiteral(TRAILCFG_BINARY_DIR "/screenshots");
     QDir().mkpath(dir);
     return dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
 }
 
-template <typename Widget>
-Widget* widget(ui::QtDialogView& view, int id) {
-    auto* w = qobject_cast<Widget*>(view.widgetFor(id));
+template <typename W>
+W* Widget(ui::QtDialogView& view, int id) {
+    auto* w = qobject_cast<W*>(view.widgetFor(id));
     EXPECT_NE(w, nullptr) << "no widget of the expected kind for control " << id;
     return w;
 }
 
 // Every widget shows exactly what its control in the model holds.
-inline void expectWidgetsMatchModel(ui::QtDialogView& view) {
+inline void ExpectWidgetsMatchModel(ui::QtDialogView& view) {
     for (const ui::Control& c : view.model().controls()) {
         QWidget* w = view.widgetFor(c.id);
         ASSERT_NE(w, nullptr) << c.id;
@@ -58,7 +58,7 @@ inline void expectWidgetsMatchModel(ui::QtDialogView& view) {
 }
 
 // The view's natural size fits the screen.
-inline void expectFits(ui::QtDialogView& view, const char* what) {
+inline void ExpectFits(ui::QtDialogView& view, const char* what) {
     const QSize size = view.sizeHint().expandedTo(view.size());
     EXPECT_LE(size.width(), kScreenWidth) << what;
     EXPECT_LE(size.height(), kScreenHeight) << what;

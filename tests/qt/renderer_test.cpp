@@ -38,7 +38,7 @@ using ui::EventKind;
 using namespace sample_page;
 
 // A click on the box itself (the widget may be wider than its caption).
-void clickCheck(QWidget* check) {
+void ClickCheck(QWidget* check) {
     ASSERT_NE(check, nullptr);
     QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
 }
@@ -58,9 +58,9 @@ protected:
     }
     template <typename W>
     W* widget(int id) {
-        return qt_test::widget<W>(*view, id);
+        return qt_test::Widget<W>(*view, id);
     }
-    void expectWidgetsMatchModel() { qt_test::expectWidgetsMatchModel(*view); }
+    void expectWidgetsMatchModel() { qt_test::ExpectWidgetsMatchModel(*view); }
 
     ui::QtPort port;
     std::unique_ptr<SamplePage> page;
@@ -163,11 +163,11 @@ TEST_F(RendererTest, PickClickAndLeaveReachTheModel) {
     EXPECT_EQ(page->dialog.selection(kList), 2);
     EXPECT_EQ(widget<QLabel>(kZone)->text(), "Picked Large");
 
-    clickCheck(widget<QCheckBox>(kCheck));
+    ClickCheck(widget<QCheckBox>(kCheck));
     EXPECT_TRUE(page->dialog.checked(kCheck));
     EXPECT_FALSE(view->widgetFor(kPhone)->isEnabled());
     expectWidgetsMatchModel();
-    clickCheck(widget<QCheckBox>(kCheck));
+    ClickCheck(widget<QCheckBox>(kCheck));
     EXPECT_TRUE(view->widgetFor(kPhone)->isEnabled());
 
     QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
@@ -428,8 +428,8 @@ TEST(QtRunnerTest, RunsADialogUntilThePageEndsIt) {
         EXPECT_EQ(runner.current(), &view);
         EXPECT_TRUE(view.isVisible());
         QTest::keyClicks(runner.widgetFor(kPhone), "+49 171");
-        clickCheck(runner.widgetFor(kCheck));
-        EXPECT_TRUE(view.saveScreenshot(qt_test::screenshotPath("renderer_sample")));
+        ClickCheck(runner.widgetFor(kCheck));
+        EXPECT_TRUE(view.saveScreenshot(qt_test::ScreenshotPath("renderer_sample")));
         QTest::mouseClick(static_cast<QPushButton*>(runner.widgetFor(kClose)), Qt::LeftButton);
         if (!page.dialog.ended()) {
             ADD_FAILURE() << "Close did not end the dialog";

@@ -35,7 +35,7 @@ namespace {
 
 using P = SendPage;
 
-using qt_test::screenshotPath;
+using qt_test::ScreenshotPath;
 
 class SendPageOnQt : public testing_support::UiGlobalsTest {
 protected:
@@ -77,7 +77,7 @@ protected:
 
     template <typename W>
     W* widget(int id) {
-        return qt_test::widget<W>(*view_, id);
+        return qt_test::Widget<W>(*view_, id);
     }
 
     // Selects the field's text and types over it, key by key.
@@ -89,9 +89,9 @@ protected:
         QTest::keyClicks(edit, text);
     }
 
-    void expectWidgetsMatchModel() { qt_test::expectWidgetsMatchModel(*view_); }
+    void expectWidgetsMatchModel() { qt_test::ExpectWidgetsMatchModel(*view_); }
 
-    void expectFits(const char* what) { qt_test::expectFits(*view_, what); }
+    void expectFits(const char* what) { qt_test::ExpectFits(*view_, what); }
 
     DiagCapture quiet_;
     ui::QtPort port_;
@@ -107,7 +107,7 @@ TEST_F(SendPageOnQt, CoordinatesTypedThroughTheWidgets) {
     EXPECT_EQ(widget<QLineEdit>(P::kLongitudeDeg)->text(), "116");
     EXPECT_EQ(widget<QComboBox>(P::kRemoteInterval)->currentText(), "06 Hours");
     expectWidgetsMatchModel();
-    EXPECT_TRUE(view_->saveScreenshot(screenshotPath("send_en")));
+    EXPECT_TRUE(view_->saveScreenshot(ScreenshotPath("send_en")));
     expectFits("Send page, English");
 
     // Fields are named by their captions; the hints are greyed.
@@ -210,7 +210,7 @@ TEST_F(SendPageOnQt, FitsTheScreenInChinese) {
     EXPECT_EQ(widget<QPushButton>(P::kGenerate)->text(), "生成配置");
     EXPECT_EQ(widget<QCheckBox>(P::kCommandBox)->text(), "不使用22,60,61命令");
     expectWidgetsMatchModel();
-    EXPECT_TRUE(view_->saveScreenshot(screenshotPath("send_zh")));
+    EXPECT_TRUE(view_->saveScreenshot(ScreenshotPath("send_zh")));
     expectFits("Send page, Chinese");
 }
 

@@ -26,7 +26,7 @@
 
 namespace {
 
-std::string describe(const QRect& r) {
+std::string Describe(const QRect& r) {
     return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
            std::to_string(r.height());
 }
@@ -50,7 +50,7 @@ protected:
 };
 
 // The window frame as the window manager will draw it around the view.
-QRect frameOf(const ui::QtDialogView& view) { return view.geometry().marginsAdded(ui::FrameMarginsOf(view)); }
+QRect FrameOf(const ui::QtDialogView& view) { return view.geometry().marginsAdded(ui::FrameMarginsOf(view)); }
 
 TEST_F(WindowsOnQt, EveryPageOpensInsideASmallScreenInBothLanguages) {
     // 1366 x 768 below a top panel, and 1280 x 720 above a task bar.
@@ -60,7 +60,7 @@ TEST_F(WindowsOnQt, EveryPageOpensInsideASmallScreenInBothLanguages) {
             g_iLanguage = language;
             testing_support::ForEveryPage(port_, [&](const char* name, ui::Dialog& dialog) {
                 SCOPED_TRACE(std::string(name) + (language == 0 ? ", Chinese" : ", English") + ", area " +
-                             describe(area));
+                             Describe(area));
                 // Replacing a window in the top-right corner: centring on it
                 // would put the page partly off the screen.
                 ui::QtDialogView::Options options;
@@ -68,8 +68,8 @@ TEST_F(WindowsOnQt, EveryPageOpensInsideASmallScreenInBothLanguages) {
                 ui::QtDialogView view(dialog, options);
                 view.placeOver(QRect(area.right() - 200, area.top(), 200, 150));
                 view.show();
-                const QRect frame = frameOf(view);
-                EXPECT_TRUE(area.contains(frame)) << describe(frame);
+                const QRect frame = FrameOf(view);
+                EXPECT_TRUE(area.contains(frame)) << Describe(frame);
                 view.hide();
             });
         }
@@ -85,9 +85,9 @@ TEST_F(WindowsOnQt, PageOpensCentredOnTheWindowItReplaces) {
     const QRect replaced(400, 200, 500, 400);
     view.placeOver(replaced);
     view.show();
-    const QRect frame = frameOf(view);
-    EXPECT_LE(std::abs(frame.center().x() - replaced.center().x()), 1) << describe(frame);
-    EXPECT_LE(std::abs(frame.center().y() - replaced.center().y()), 1) << describe(frame);
+    const QRect frame = FrameOf(view);
+    EXPECT_LE(std::abs(frame.center().x() - replaced.center().x()), 1) << Describe(frame);
+    EXPECT_LE(std::abs(frame.center().y() - replaced.center().y()), 1) << Describe(frame);
 }
 
 TEST_F(WindowsOnQt, MessageBoxOpensInsideTheScreenOverAPageAtItsEdge) {
@@ -102,7 +102,7 @@ TEST_F(WindowsOnQt, MessageBoxOpensInsideTheScreenOverAPageAtItsEdge) {
     port_.onMessageBoxShown = [&](QMessageBox& box) { boxFrame = box.geometry().marginsAdded(ui::FrameMarginsOf(box)); };
     port_.messageBox(dialog, "A long enough line of text for a box of some width", "Warning", ui::Icon::Warning);
     ASSERT_TRUE(boxFrame.isValid());
-    EXPECT_TRUE(area.contains(boxFrame)) << describe(boxFrame) << " in " << describe(area);
+    EXPECT_TRUE(area.contains(boxFrame)) << Describe(boxFrame) << " in " << Describe(area);
 }
 
 TEST_F(WindowsOnQt, QtTextsFollowTheLanguageChosenOnTheMainWindow) {

@@ -13,7 +13,7 @@ TEST(ByteTransform, AllValuesEncodeAsWrittenOutAndDecodeBack) {
     for (unsigned b = 0; b < 256; ++b) {
         const uint8_t stored = EncodeByte(static_cast<uint8_t>(b));
         // file_fakes writes the transform out independently of the header.
-        EXPECT_EQ(stored, file_fakes::storedByte(static_cast<uint8_t>(b))) << "plain " << b;
+        EXPECT_EQ(stored, file_fakes::StoredByte(static_cast<uint8_t>(b))) << "plain " << b;
         EXPECT_EQ(DecodeByte(stored), b) << "plain " << b;
         EXPECT_FALSE(seen[stored]) << "two values share the stored byte " << int{stored};
         seen[stored] = true;

@@ -47,7 +47,7 @@ class CfgBinTest : public GlobalsTest {
 protected:
     fs::path file() const { return dir_.path() / "CFG.BIN"; }
     std::string pathText() const { return PathText(file()); }
-    void writeFile(const PlainImage& image) const { WriteAll(file(), encodedCopy(image.bytes())); }
+    void writeFile(const PlainImage& image) const { WriteAll(file(), EncodedCopy(image.bytes())); }
 };
 
 // --- Writing --------------------------------------------------------------
@@ -208,7 +208,7 @@ TEST_F(CfgBinTest, EveryFieldLandsAtItsOffset) {
         std::vector<uint8_t> expected(kSize, 0);
         std::copy(c.bytes.begin(), c.bytes.end(), expected.begin() + static_cast<std::ptrdiff_t>(c.offset));
         expected[0] |= 0x80;  // every written file carries IF_SEND_BY_APP_SET_FLG
-        EXPECT_EQ(decodedCopy(ReadAll(file())), expected);
+        EXPECT_EQ(DecodedCopy(ReadAll(file())), expected);
     }
 }
 
@@ -223,7 +223,7 @@ TEST_F(CfgBinTest, ReservedBytesSurviveReadAndWrite) {
     ASSERT_TRUE(WriteCfgBin());
     auto expected = image.bytes();
     expected[0] = 0x80;
-    EXPECT_EQ(decodedCopy(ReadAll(file())), expected);
+    EXPECT_EQ(DecodedCopy(ReadAll(file())), expected);
 }
 
 // The cause of a failure after the file was opened is named on one added
@@ -240,7 +240,7 @@ TEST_F(CfgBinTest, WriteFailureLines) {
          "Open file - \"%P\" success!\nWrite file - \"%P\" err: a folder has the file's name!\n"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(stepName(c.step));
+        SCOPED_TRACE(StepName(c.step));
         FailingLayer layer(c.step, c.err);
         ScopedFileLayer scoped(&layer);
         DiagCapture diag;
@@ -504,7 +504,7 @@ TEST_F(CfgBinTest, UnterminatedStringsStayInsideTheirFields) {
 TEST_F(CfgBinTest, DecodeCfgImageMatchesTheFileRead) {
     PlainImage image;
     image.put(0, {0x82}).text(155, "smtp.example.com").put(4, {0});
-    const auto stored = encodedCopy(image.bytes());
+    const auto stored = EncodedCopy(image.bytes());
     uint8_t raw[1320];
     std::copy(stored.begin(), stored.end(), raw);
     SendSet rec{};

@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 
 enum class Step { Create, Write, Flush, Sync, Close, Rename, SyncFolder, None };
 
-inline const char* stepName(Step step) {
+inline const char* StepName(Step step) {
     switch (step) {
         case Step::Create:
             return "create";
@@ -158,25 +158,25 @@ private:
 
 // The file bytes, transformed the way the camera expects, computed here
 // without the production header.
-inline uint8_t storedByte(uint8_t plain) {
+inline uint8_t StoredByte(uint8_t plain) {
     const unsigned x = plain ^ 0xEEu;
     return static_cast<uint8_t>(((x >> 2) | (x << 6)) & 0xFFu);
 }
-inline uint8_t plainByte(uint8_t stored) {
+inline uint8_t PlainByte(uint8_t stored) {
     return static_cast<uint8_t>((((stored << 2) | (stored >> 6)) & 0xFFu) ^ 0xEEu);
 }
-inline std::vector<uint8_t> encodedCopy(std::vector<uint8_t> plain) {
-    for (auto& b : plain) b = storedByte(b);
+inline std::vector<uint8_t> EncodedCopy(std::vector<uint8_t> plain) {
+    for (auto& b : plain) b = StoredByte(b);
     return plain;
 }
-inline std::vector<uint8_t> decodedCopy(std::vector<uint8_t> stored) {
-    for (auto& b : stored) b = plainByte(b);
+inline std::vector<uint8_t> DecodedCopy(std::vector<uint8_t> stored) {
+    for (auto& b : stored) b = PlainByte(b);
     return stored;
 }
 
 // The bytes of a record in memory.
 template <typename T>
-std::vector<uint8_t> bytesOf(const T& value) {
+std::vector<uint8_t> BytesOf(const T& value) {
     const auto* p = reinterpret_cast<const uint8_t*>(&value);
     return {p, p + sizeof value};
 }

@@ -63,7 +63,7 @@ TEST_F(SafeFileTest, StaleTemporaryFileIsOverwritten) {
 TEST_F(SafeFileTest, EachFailingStepLeavesTheTargetUnchanged) {
     for (Step step : {Step::Create, Step::Write, Step::Flush, Step::Sync, Step::Close, Step::Rename}) {
         for (bool targetExists : {true, false}) {
-            SCOPED_TRACE(std::string(stepName(step)) + (targetExists ? ", old file" : ", no old file"));
+            SCOPED_TRACE(std::string(StepName(step)) + (targetExists ? ", old file" : ", no old file"));
             fs::remove(target());
             if (targetExists) WriteAll(target(), kOld);
             FailingLayer layer(step, EIO);
@@ -121,7 +121,7 @@ TEST_F(SafeFileTest, ErrnoValuesNameTheCause) {
         {Step::Rename, EXDEV, SaveError::IoError},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(stepName(c.step)) + " fails with " + std::strerror(c.err));
+        SCOPED_TRACE(std::string(StepName(c.step)) + " fails with " + std::strerror(c.err));
         FailingLayer layer(c.step, c.err);
         ScopedFileLayer scoped(&layer);
         EXPECT_EQ(SaveFileReplacing(target(), kNew).error, c.expected);

@@ -44,9 +44,9 @@ struct Store {
 
 const Store kStores[] = {
     {"CFG_BIN", "CFG.BIN", 1320, WriteCfgBin, [] { return ReadCfgBin(0); },
-     [] { return bytesOf(g_sSendSet); }, [] { SetDefaultSendSet(); },
+     [] { return BytesOf(g_sSendSet); }, [] { SetDefaultSendSet(); },
      [] { g_sSendSet.byOperatorCountry = 9; }},
-    {"menu_dat", "menu.dat", 44, WriteMenuDat, ReadMenuDat, [] { return bytesOf(g_sMenu); },
+    {"menu_dat", "menu.dat", 44, WriteMenuDat, ReadMenuDat, [] { return BytesOf(g_sMenu); },
      [] { SetMenuDefaults(); }, [] { g_sMenu.CapMode = 2; }},
 };
 

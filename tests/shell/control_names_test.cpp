@@ -20,7 +20,7 @@
 
 namespace {
 
-bool reachable(ui::ControlKind kind) {
+bool Reachable(ui::ControlKind kind) {
     return kind == ui::ControlKind::Edit || kind == ui::ControlKind::List || kind == ui::ControlKind::Check ||
            kind == ui::ControlKind::Button;
 }
@@ -40,7 +40,7 @@ TEST_F(ControlNamesTest, EveryControlOfEveryPageHasANameOfItsOwnInItsGroup) {
             SCOPED_TRACE(std::string(page) + (language == 0 ? ", Chinese" : ", English"));
             std::map<std::pair<int, std::string>, int> named;  // (group, name) -> control
             for (const ui::Control& control : dialog.controls()) {
-                if (!reachable(control.kind)) continue;
+                if (!Reachable(control.kind)) continue;
                 const std::string name = ui::SpokenName(dialog, control);
                 EXPECT_NE(name, "") << "control " << control.id << " has no name";
                 if (name.empty()) continue;

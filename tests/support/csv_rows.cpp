@@ -4,7 +4,7 @@ namespace testing_support {
 
 namespace {
 
-std::string lineText(int line) { return "line " + std::to_string(line); }
+std::string LineText(int line) { return "line " + std::to_string(line); }
 
 }  // namespace
 
@@ -24,7 +24,7 @@ bool ParseCsv(std::string_view text, std::vector<CsvRow>& rows, std::string& err
             ++i;
             for (;;) {
                 if (i >= n) {
-                    error = lineText(openLine) + ": quoted field is not closed";
+                    error = LineText(openLine) + ": quoted field is not closed";
                     return false;
                 }
                 const char c = text[i++];
@@ -37,24 +37,24 @@ bool ParseCsv(std::string_view text, std::vector<CsvRow>& rows, std::string& err
                     break;
                 }
                 if (c == '\0') {
-                    error = lineText(line) + ": NUL byte";
+                    error = LineText(line) + ": NUL byte";
                     return false;
                 }
                 if (c == '\n') ++line;
                 field += c;
             }
             if (i < n && text[i] != ',' && text[i] != '\n' && text[i] != '\r') {
-                error = lineText(line) + ": text after the closing quote";
+                error = LineText(line) + ": text after the closing quote";
                 return false;
             }
         } else {
             while (i < n && text[i] != ',' && text[i] != '\n' && text[i] != '\r') {
                 if (text[i] == '"') {
-                    error = lineText(line) + ": quote inside an unquoted field";
+                    error = LineText(line) + ": quote inside an unquoted field";
                     return false;
                 }
                 if (text[i] == '\0') {
-                    error = lineText(line) + ": NUL byte";
+                    error = LineText(line) + ": NUL byte";
                     return false;
                 }
                 field += text[i++];
@@ -68,7 +68,7 @@ bool ParseCsv(std::string_view text, std::vector<CsvRow>& rows, std::string& err
         // End of the row: a line end or the end of the text.
         if (i < n && text[i] == '\r') {
             if (i + 1 >= n || text[i + 1] != '\n') {
-                error = lineText(line) + ": CR without LF";
+                error = LineText(line) + ": CR without LF";
                 return false;
             }
             ++i;

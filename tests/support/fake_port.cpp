@@ -19,7 +19,7 @@ std::optional<std::string> FakePort::chooseFolder(ui::Dialog&, const std::string
 
 namespace {
 
-std::optional<std::string> nextAnswer(std::deque<std::optional<std::string>>& answers) {
+std::optional<std::string> NextAnswer(std::deque<std::optional<std::string>>& answers) {
     if (answers.empty()) return std::nullopt;
     std::optional<std::string> answer = std::move(answers.front());
     answers.pop_front();
@@ -30,12 +30,12 @@ std::optional<std::string> nextAnswer(std::deque<std::optional<std::string>>& an
 
 std::optional<std::string> FakePort::chooseSaveFile(ui::Dialog&, const ui::FileChoice& choice) {
     fileChoices.push_back(choice);
-    return nextAnswer(saveFileAnswers);
+    return NextAnswer(saveFileAnswers);
 }
 
 std::optional<std::string> FakePort::chooseOpenFile(ui::Dialog&, const ui::FileChoice& choice) {
     fileChoices.push_back(choice);
-    return nextAnswer(openFileAnswers);
+    return NextAnswer(openFileAnswers);
 }
 
 std::vector<volumes::Volume> FakePort::cardVolumes() {

@@ -8,7 +8,7 @@
 
 namespace {
 
-[[maybe_unused]] void setVar(const char* name, const char* value) {
+[[maybe_unused]] void SetVar(const char* name, const char* value) {
 #ifdef _WIN32
     _putenv_s(name, value);
 #else
@@ -16,7 +16,7 @@ namespace {
 #endif
 }
 
-[[maybe_unused]] void unsetVar(const char* name) {
+[[maybe_unused]] void UnsetVar(const char* name) {
 #ifdef _WIN32
     _putenv_s(name, "");
 #else
@@ -50,15 +50,15 @@ protected:
         for (int i = 0; i < 3; ++i) {
             const char* value = std::getenv(kVariables[i]);
             saved_[i] = value ? std::optional<std::string>(value) : std::nullopt;
-            unsetVar(kVariables[i]);
+            UnsetVar(kVariables[i]);
         }
     }
     void TearDown() override {
         for (int i = 0; i < 3; ++i) {
             if (saved_[i])
-                setVar(kVariables[i], saved_[i]->c_str());
+                SetVar(kVariables[i], saved_[i]->c_str());
             else
-                unsetVar(kVariables[i]);
+                UnsetVar(kVariables[i]);
         }
     }
     std::optional<std::string> saved_[3];
@@ -67,35 +67,35 @@ protected:
 TEST_F(LocaleEnvTest, NothingSetMeansNotChinese) { EXPECT_FALSE(SystemLanguageIsChinesePrc()); }
 
 TEST_F(LocaleEnvTest, LangAloneDecides) {
-    setVar("LANG", "zh_CN.UTF-8");
+    SetVar("LANG", "zh_CN.UTF-8");
     EXPECT_TRUE(SystemLanguageIsChinesePrc());
-    setVar("LANG", "zh_TW.UTF-8");
+    SetVar("LANG", "zh_TW.UTF-8");
     EXPECT_FALSE(SystemLanguageIsChinesePrc());
 }
 
 TEST_F(LocaleEnvTest, LcMessagesOverridesLang) {
-    setVar("LANG", "en_US.UTF-8");
-    setVar("LC_MESSAGES", "zh_CN");
+    SetVar("LANG", "en_US.UTF-8");
+    SetVar("LC_MESSAGES", "zh_CN");
     EXPECT_TRUE(SystemLanguageIsChinesePrc());
-    setVar("LANG", "zh_CN");
-    setVar("LC_MESSAGES", "C");
+    SetVar("LANG", "zh_CN");
+    SetVar("LC_MESSAGES", "C");
     EXPECT_FALSE(SystemLanguageIsChinesePrc());
 }
 
 TEST_F(LocaleEnvTest, LcAllOverridesBoth) {
-    setVar("LANG", "zh_CN");
-    setVar("LC_MESSAGES", "zh_CN");
-    setVar("LC_ALL", "en_GB.UTF-8");
+    SetVar("LANG", "zh_CN");
+    SetVar("LC_MESSAGES", "zh_CN");
+    SetVar("LC_ALL", "en_GB.UTF-8");
     EXPECT_FALSE(SystemLanguageIsChinesePrc());
-    setVar("LANG", "C");
-    setVar("LC_MESSAGES", "C");
-    setVar("LC_ALL", "zh_CN.GB18030");
+    SetVar("LANG", "C");
+    SetVar("LC_MESSAGES", "C");
+    SetVar("LC_ALL", "zh_CN.GB18030");
     EXPECT_TRUE(SystemLanguageIsChinesePrc());
 }
 
 TEST_F(LocaleEnvTest, EmptyVariableIsSkipped) {
-    setVar("LC_ALL", "");
-    setVar("LANG", "zh_CN.UTF-8");
+    SetVar("LC_ALL", "");
+    SetVar("LANG", "zh_CN.UTF-8");
     EXPECT_TRUE(SystemLanguageIsChinesePrc());
 }
 

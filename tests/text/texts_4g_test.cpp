@@ -92,21 +92,21 @@ TEST(ListTexts, RemoteIntervalStartsWithRemoteOffThenHours) {
     }
 }
 
-const char* str(const char* caption) { return caption == nullptr ? "(none)" : caption; }
+const char* Str(const char* caption) { return caption == nullptr ? "(none)" : caption; }
 
 TEST(FieldCaptions, ValuesWithCaptions) {
-    EXPECT_STREQ(str(txt::SendByCaption(0, 1)), "Close 4G");
-    EXPECT_STREQ(str(txt::SendByCaption(1, 1)), "MMS");
-    EXPECT_STREQ(str(txt::SendByCaption(4, 0)), "相机云系统");
-    EXPECT_STREQ(str(txt::SendImgSizeCaption(1, 0)), "小图");
-    EXPECT_STREQ(str(txt::SendModeCaption(0, 1)), "Send Immediately");
-    EXPECT_STREQ(str(txt::DailySendTimeCaption(23, 0)), "23点钟");
-    EXPECT_STREQ(str(txt::RemoteIntervalCaption(25, 0)), "关闭遥控");
-    EXPECT_STREQ(str(txt::RemoteIntervalCaption(3, 1)), "03 Hours");
-    EXPECT_STREQ(str(txt::RemoteIntervalCaption(24, 0)), "24小时");
-    EXPECT_STREQ(str(txt::FtpDirTypeCaption(1, 1)), "Specify");
-    EXPECT_STREQ(str(txt::LongitudeDirCaption(1, 0)), "西");
-    EXPECT_STREQ(str(txt::LatitudeDirCaption(0, 1)), "N");
+    EXPECT_STREQ(Str(txt::SendByCaption(0, 1)), "Close 4G");
+    EXPECT_STREQ(Str(txt::SendByCaption(1, 1)), "MMS");
+    EXPECT_STREQ(Str(txt::SendByCaption(4, 0)), "相机云系统");
+    EXPECT_STREQ(Str(txt::SendImgSizeCaption(1, 0)), "小图");
+    EXPECT_STREQ(Str(txt::SendModeCaption(0, 1)), "Send Immediately");
+    EXPECT_STREQ(Str(txt::DailySendTimeCaption(23, 0)), "23点钟");
+    EXPECT_STREQ(Str(txt::RemoteIntervalCaption(25, 0)), "关闭遥控");
+    EXPECT_STREQ(Str(txt::RemoteIntervalCaption(3, 1)), "03 Hours");
+    EXPECT_STREQ(Str(txt::RemoteIntervalCaption(24, 0)), "24小时");
+    EXPECT_STREQ(Str(txt::FtpDirTypeCaption(1, 1)), "Specify");
+    EXPECT_STREQ(Str(txt::LongitudeDirCaption(1, 0)), "西");
+    EXPECT_STREQ(Str(txt::LatitudeDirCaption(0, 1)), "N");
 }
 
 TEST(FieldCaptions, ValuesWithoutCaptionGiveNull) {

@@ -16,7 +16,7 @@ namespace {
 
 const std::filesystem::path kProgram = std::filesystem::path(TRAILCFG_BINARY_DIR) / "src/tool/trailcfg-tool";
 
-int exitCodeOf(const std::string& command) {
+int ExitCodeOf(const std::string& command) {
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -32,14 +32,14 @@ TEST(ProcessTest, TheProgramReturnsTheToolsExitCodesAndWritesErrorsToStderr) {
         return std::string(bytes.begin(), bytes.end());
     };
 
-    EXPECT_EQ(exitCodeOf(kProgram.string() + " --help" + redirect), 0);
+    EXPECT_EQ(ExitCodeOf(kProgram.string() + " --help" + redirect), 0);
     EXPECT_NE(text(out).find("Exit codes:"), std::string::npos);
 
-    EXPECT_EQ(exitCodeOf(kProgram.string() + " show " + (dir.path() / "missing").string() + redirect), 3);
+    EXPECT_EQ(ExitCodeOf(kProgram.string() + " show " + (dir.path() / "missing").string() + redirect), 3);
     EXPECT_TRUE(text(out).empty());
     EXPECT_EQ(text(err).rfind("trailcfg-tool: ", 0), 0u);
 
-    EXPECT_EQ(exitCodeOf(kProgram.string() + " dump-menu " + dir.path().string() + redirect), 1);
+    EXPECT_EQ(ExitCodeOf(kProgram.string() + " dump-menu " + dir.path().string() + redirect), 1);
     EXPECT_NE(text(out).find("File szie != struct size!\n"), std::string::npos);
     EXPECT_TRUE(text(err).empty());
 }

@@ -11,13 +11,13 @@ namespace {
 
 using testing_support::WriteAll;
 
-void put(std::vector<uint8_t>& bytes, std::size_t offset, const char* text) {
+void Put(std::vector<uint8_t>& bytes, std::size_t offset, const char* text) {
     std::memcpy(&bytes[offset], text, std::strlen(text));
 }
 
 // A CFG.BIN image built at explicit offsets: FTP with the app flag,
 // thumbnail, remote every 5 hours, United Kingdom / Orange, W and S.
-std::vector<uint8_t> ftpRecord() {
+std::vector<uint8_t> FtpRecord() {
     std::vector<uint8_t> plain(1320, 0);
     plain[0] = 0x83;
     plain[2] = 1;
@@ -26,8 +26,8 @@ std::vector<uint8_t> ftpRecord() {
     plain[6] = 2;
     plain[7] = 24;
     plain[12] = 22;
-    put(plain, 314, "secret!");         // sSmtpSet.szPassword
-    put(plain, 1081, "ftp.example.com");  // sFtpSet.szServer
+    Put(plain, 314, "secret!");         // sSmtpSet.szPassword
+    Put(plain, 1081, "ftp.example.com");  // sFtpSet.szServer
     plain[1224] = 21;                    // sFtpSet.iPort
     plain[1228] = 1;                     // iFtpDirType "Specify"
     plain[1232] = 1;
@@ -35,7 +35,7 @@ std::vector<uint8_t> ftpRecord() {
     return plain;
 }
 
-bool hasLine(const std::string& text, const std::string& line) {
+bool HasLine(const std::string& text, const std::string& line) {
     return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
 }
 
@@ -43,7 +43,7 @@ using ShowTest = ToolTest;
 
 TEST_F(ShowTest, NamesEveryFieldWithItsCaptionInTheChosenLanguage) {
     const auto file = card() / "CFG.BIN";
-    WriteEncoded(file, ftpRecord());
+    WriteEncoded(file, FtpRecord());
 
     const ToolRun en = RunCli({"show", file.string()});
     ASSERT_EQ(en.code, kExitOk) << en.err;
@@ -54,20 +54,20 @@ TEST_F(ShowTest, NamesEveryFieldWithItsCaptionInTheChosenLanguage) {
           "byDailySendTime: 24", "sSmtpSet.szPassword: secret!", "sFtpSet.szServer: ftp.example.com",
           "sFtpSet.iPort: 21", "sFtpSet.iFtpDirType: Specify", "sLongitude.byDir: W", "sLatitude.byDir: S",
           "szRecp[3]: ", "uwRecpLen[0]: 0"}) {
-        EXPECT_TRUE(hasLine(en.out, line)) << line << "\n" << en.out;
+        EXPECT_TRUE(HasLine(en.out, line)) << line << "\n" << en.out;
     }
     EXPECT_EQ(en.out.find("Reserved"), std::string::npos);
 
     const ToolRun zh = RunCli({"show", file.string(), "--lang", "zh"});
     for (const char* line : {"bySendImgSize: 小图", "byRemoteInterval: 05小时", "byOperatorCountry: 英国",
                              "sFtpSet.iFtpDirType: 指定目录", "sLongitude.byDir: 西", "sLatitude.byDir: 南"}) {
-        EXPECT_TRUE(hasLine(zh.out, line)) << line << "\n" << zh.out;
+        EXPECT_TRUE(HasLine(zh.out, line)) << line << "\n" << zh.out;
     }
 }
 
 TEST_F(ShowTest, JsonIsTheNormalisedRecordNestedAsTheRecord) {
     const auto file = card() / "CFG.BIN";
-    auto plain = ftpRecord();
+    auto plain = FtpRecord();
     plain[1] = 1;    // bySendMode: a read always clears it
     plain[4] = 200;  // byRemoteInterval above 25: read as 0, remote on
     WriteEncoded(file, plain);
@@ -92,9 +92,9 @@ TEST_F(ShowTest, JsonIsTheNormalisedRecordNestedAsTheRecord) {
 // against reading past a string field without its NUL.
 TEST_F(ShowTest, StringsWithoutNulAndNotUtf8AreBoundedAndReplaced) {
     const auto file = card() / "CFG.BIN";
-    auto plain = ftpRecord();
+    auto plain = FtpRecord();
     std::memset(&plain[155], 0xFF, 61);  // sSmtpSet.szServer: 61 bytes, no NUL
-    put(plain, 216, "next@field.com");     // szAddr right after it
+    Put(plain, 216, "next@field.com");     // szAddr right after it
     WriteEncoded(file, plain);
 
     const ToolRun json = RunCli({"show", file.string(), "--json"});
@@ -107,7 +107,7 @@ TEST_F(ShowTest, StringsWithoutNulAndNotUtf8AreBoundedAndReplaced) {
     EXPECT_EQ(parsed["sSmtpSet"]["szAddr"], "next@field.com");
 
     const ToolRun text = RunCli({"show", file.string()});
-    EXPECT_TRUE(hasLine(text.out, "sSmtpSet.szServer: " + std::string(60, '\xFF')));
+    EXPECT_TRUE(HasLine(text.out, "sSmtpSet.szServer: " + std::string(60, '\xFF')));
 }
 
 TEST_F(ShowTest, MenuDatShowsItsListCaptionsAndTheTimeZone) {
@@ -133,10 +133,10 @@ TEST_F(ShowTest, MenuDatShowsItsListCaptionsAndTheTimeZone) {
     for (const char* line : {"CapMode: Camera+Video", "VideoLength: Auto", "Interval: 30 Sec", "Language: Russian",
                              "ClockCtrl: Input", "timeZoneIndex: UTC+08", "ClockYear: 2026", "SerialChar[0]: A",
                              "SerialChar[3]: Z", "TimeLapseSwitch: On", "Flag: 0x8081"}) {
-        EXPECT_TRUE(hasLine(text.out, line)) << line << "\n" << text.out;
+        EXPECT_TRUE(HasLine(text.out, line)) << line << "\n" << text.out;
     }
-    EXPECT_TRUE(hasLine(RunCli({"show", file.string(), "--model", "2"}).out, "VideoLength: 1 Sec"));
-    EXPECT_TRUE(hasLine(RunCli({"show", file.string(), "--lang", "zh"}).out, "Language: 俄语"));
+    EXPECT_TRUE(HasLine(RunCli({"show", file.string(), "--model", "2"}).out, "VideoLength: 1 Sec"));
+    EXPECT_TRUE(HasLine(RunCli({"show", file.string(), "--lang", "zh"}).out, "Language: 俄语"));
 
     const auto json = nlohmann::json::parse(RunCli({"show", file.string(), "--json"}).out);
     EXPECT_EQ(json["ClockCtrl"], 1);

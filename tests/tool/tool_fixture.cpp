@@ -59,11 +59,11 @@ std::vector<std::string> ToolTest::filesIn(const std::filesystem::path& folder) 
 }
 
 std::vector<uint8_t> DecodedFile(const std::filesystem::path& path) {
-    return file_fakes::decodedCopy(testing_support::ReadAll(path));
+    return file_fakes::DecodedCopy(testing_support::ReadAll(path));
 }
 
 void WriteEncoded(const std::filesystem::path& path, std::vector<uint8_t> plain) {
-    testing_support::WriteAll(path, file_fakes::encodedCopy(std::move(plain)));
+    testing_support::WriteAll(path, file_fakes::EncodedCopy(std::move(plain)));
 }
 
 }  // namespace tool_test

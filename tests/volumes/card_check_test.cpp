@@ -14,7 +14,7 @@ using volumes::CheckCardPath;
 using volumes::FileSystem;
 using volumes::Volume;
 
-Volume card(const std::string& root, FileSystem fs, const std::string& fsName = "") {
+Volume Card(const std::string& root, FileSystem fs, const std::string& fsName = "") {
     Volume v;
     v.root = root;
     v.fileSystem = fs;
@@ -24,10 +24,10 @@ Volume card(const std::string& root, FileSystem fs, const std::string& fsName = 
 
 TEST(CardCheck, FindingsTable) {
     const std::vector<Volume> cards = {
-        card("/media/anna/CARD", FileSystem::Fat32),
-        card("/media/anna/CARD/inner", FileSystem::ExFat),  // a card mounted inside another one
-        card("/media/anna/NTFS", FileSystem::Other, "ntfs3"),
-        card("/media/anna/FUSE", FileSystem::Unknown, "fuseblk"),
+        Card("/media/anna/CARD", FileSystem::Fat32),
+        Card("/media/anna/CARD/inner", FileSystem::ExFat),  // a card mounted inside another one
+        Card("/media/anna/NTFS", FileSystem::Other, "ntfs3"),
+        Card("/media/anna/FUSE", FileSystem::Unknown, "fuseblk"),
     };
     const struct {
         const char* path;
@@ -76,7 +76,7 @@ TEST(CardCheck, DriveRootsOnWindows) {
 #endif
 
 TEST(CardCheck, MessagesNameTheFaultAndTheRuleInBothLanguages) {
-    const std::vector<Volume> cards = {card("/c", FileSystem::Fat16), card("/n", FileSystem::Other, "ntfs3")};
+    const std::vector<Volume> cards = {Card("/c", FileSystem::Fat16), Card("/n", FileSystem::Other, "ntfs3")};
     EXPECT_EQ(CardFindingText(CheckCardPath("/c", cards), 1), "");
     // The finding, then the rule on a line of its own.
     const auto expected = [](const TextPair& finding, int language, const std::string& fileSystem = "") {

@@ -19,7 +19,7 @@ using testing_support::MountedImage;
 using volumes::CardFinding;
 using volumes::FileSystem;
 
-const volumes::Volume* find(const std::vector<volumes::Volume>& list, const fs::path& root) {
+const volumes::Volume* Find(const std::vector<volumes::Volume>& list, const fs::path& root) {
     const auto it =
         std::find_if(list.begin(), list.end(), [&](const auto& v) { return v.root == root.string(); });
     return it == list.end() ? nullptr : &*it;
@@ -44,21 +44,21 @@ protected:
 
 TEST_F(RealVolumes, ListsTheFatAndExFatImagesNotExt4NorTheSystem) {
     const auto list = volumes::ListCardVolumes();
-    const auto* fat = find(list, fat_->root());
+    const auto* fat = Find(list, fat_->root());
     ASSERT_NE(fat, nullptr) << "the fusefat mount is not listed";
     EXPECT_EQ(fat->fileSystem, FileSystem::Fat);  // fusefat shows no device to read
     EXPECT_EQ(fat->fileSystemName, "FAT");
     EXPECT_GT(fat->sizeBytes, 15u << 20);
     EXPECT_LE(fat->sizeBytes, 16u << 20);
 
-    const auto* exfat = find(list, exfat_->root());
+    const auto* exfat = Find(list, exfat_->root());
     ASSERT_NE(exfat, nullptr) << "the exfat-fuse mount is not listed";
     EXPECT_EQ(exfat->fileSystem, FileSystem::ExFat);  // read from the loop device's boot sector
     EXPECT_EQ(exfat->label, "EXCARD");
     EXPECT_GT(exfat->sizeBytes, 0u);
 
-    EXPECT_EQ(find(list, ext4_->root()), nullptr);
-    EXPECT_EQ(find(list, "/"), nullptr);
+    EXPECT_EQ(Find(list, ext4_->root()), nullptr);
+    EXPECT_EQ(Find(list, "/"), nullptr);
 }
 
 TEST_F(RealVolumes, RootCheckPassesOnlyOnTheRootOfACard) {

@@ -7,13 +7,13 @@ namespace volume_test {
 
 namespace {
 
-void put16(std::vector<uint8_t>& b, std::size_t at, uint32_t v) {
+void Put16(std::vector<uint8_t>& b, std::size_t at, uint32_t v) {
     b[at] = static_cast<uint8_t>(v);
     b[at + 1] = static_cast<uint8_t>(v >> 8);
 }
-void put32(std::vector<uint8_t>& b, std::size_t at, uint32_t v) {
-    put16(b, at, v & 0xFFFF);
-    put16(b, at + 2, v >> 16);
+void Put32(std::vector<uint8_t>& b, std::size_t at, uint32_t v) {
+    Put16(b, at, v & 0xFFFF);
+    Put16(b, at + 2, v >> 16);
 }
 
 constexpr uint32_t kReserved = 1;
@@ -28,18 +28,18 @@ std::vector<uint8_t> FatBootSector(uint32_t clusters, const std::string& bootLab
     s[1] = 0x3C;
     s[2] = 0x90;
     std::memcpy(&s[3], "MSWIN4.1", 8);
-    put16(s, 11, 512);
+    Put16(s, 11, 512);
     s[13] = 1;  // sectors per cluster
-    put16(s, 14, kReserved);
+    Put16(s, 14, kReserved);
     s[16] = 1;  // one FAT
-    put16(s, 17, kRootEntries);
+    Put16(s, 17, kRootEntries);
     const uint32_t total = kReserved + kFatSectors + 1 + clusters;
     if (total < 0x10000)
-        put16(s, 19, total);
+        Put16(s, 19, total);
     else
-        put32(s, 32, total);
+        Put32(s, 32, total);
     s[21] = 0xF8;
-    put16(s, 22, kFatSectors);
+    Put16(s, 22, kFatSectors);
     s[38] = 0x29;
     std::memcpy(&s[43], bootLabel.data(), std::min<std::size_t>(bootLabel.size(), 11));
     s[510] = 0x55;
@@ -64,9 +64,9 @@ std::vector<uint8_t> LabelEntry(const std::string& name11, uint8_t attributes) {
 std::vector<uint8_t> ExFatImage(const std::u16string& label) {
     std::vector<uint8_t> image(8 * 512, 0);
     std::memcpy(&image[3], "EXFAT   ", 8);
-    put32(image, 88, 4);  // cluster heap at sector 4
-    put32(image, 92, 100);
-    put32(image, 96, 3);  // root directory in cluster 3
+    Put32(image, 88, 4);  // cluster heap at sector 4
+    Put32(image, 92, 100);
+    Put32(image, 96, 3);  // root directory in cluster 3
     image[108] = 9;       // 512-byte sectors
     image[109] = 0;       // one sector per cluster
     image[510] = 0x55;
@@ -76,7 +76,7 @@ std::vector<uint8_t> ExFatImage(const std::u16string& label) {
     if (!label.empty()) {
         image[root + 32] = 0x83;
         image[root + 33] = static_cast<uint8_t>(label.size());
-        for (std::size_t i = 0; i < label.size() && i < 11; ++i) put16(image, root + 34 + 2 * i, label[i]);
+        for (std::size_t i = 0; i < label.size() && i < 11; ++i) Put16(image, root + 34 + 2 * i, label[i]);
     }
     return image;
 }

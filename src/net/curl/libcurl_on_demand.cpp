@@ -38,35 +38,35 @@ struct Api {
 };
 
 template <typename Function>
-bool bind(void* library, const char* name, Function& function) {
+bool Bind(void* library, const char* name, Function& function) {
     function = reinterpret_cast<Function>(dlsym(library, name));
     return function != nullptr;
 }
 
-bool bindAll(void* library, Api& a) {
-    return bind(library, "curl_global_init", a.globalInit) && bind(library, "curl_easy_init", a.easyInit) &&
-           bind(library, "curl_easy_setopt", a.easySetopt) &&
-           bind(library, "curl_easy_cleanup", a.easyCleanup) &&
-           bind(library, "curl_easy_strerror", a.easyStrerror) && bind(library, "curl_free", a.free) &&
-           bind(library, "curl_multi_init", a.multiInit) &&
-           bind(library, "curl_multi_add_handle", a.multiAddHandle) &&
-           bind(library, "curl_multi_remove_handle", a.multiRemoveHandle) &&
-           bind(library, "curl_multi_perform", a.multiPerform) &&
-           bind(library, "curl_multi_poll", a.multiPoll) &&
-           bind(library, "curl_multi_info_read", a.multiInfoRead) &&
-           bind(library, "curl_multi_cleanup", a.multiCleanup) &&
-           bind(library, "curl_slist_append", a.slistAppend) &&
-           bind(library, "curl_slist_free_all", a.slistFreeAll) && bind(library, "curl_url", a.url) &&
-           bind(library, "curl_url_cleanup", a.urlCleanup) && bind(library, "curl_url_set", a.urlSet) &&
-           bind(library, "curl_url_get", a.urlGet);
+bool BindAll(void* library, Api& a) {
+    return Bind(library, "curl_global_init", a.globalInit) && Bind(library, "curl_easy_init", a.easyInit) &&
+           Bind(library, "curl_easy_setopt", a.easySetopt) &&
+           Bind(library, "curl_easy_cleanup", a.easyCleanup) &&
+           Bind(library, "curl_easy_strerror", a.easyStrerror) && Bind(library, "curl_free", a.free) &&
+           Bind(library, "curl_multi_init", a.multiInit) &&
+           Bind(library, "curl_multi_add_handle", a.multiAddHandle) &&
+           Bind(library, "curl_multi_remove_handle", a.multiRemoveHandle) &&
+           Bind(library, "curl_multi_perform", a.multiPerform) &&
+           Bind(library, "curl_multi_poll", a.multiPoll) &&
+           Bind(library, "curl_multi_info_read", a.multiInfoRead) &&
+           Bind(library, "curl_multi_cleanup", a.multiCleanup) &&
+           Bind(library, "curl_slist_append", a.slistAppend) &&
+           Bind(library, "curl_slist_free_all", a.slistFreeAll) && Bind(library, "curl_url", a.url) &&
+           Bind(library, "curl_url_cleanup", a.urlCleanup) && Bind(library, "curl_url_set", a.urlSet) &&
+           Bind(library, "curl_url_get", a.urlGet);
 }
 
 // Loaded once, on first use (thread-safe: the checks run off the UI thread).
-const Api& api() {
+const Api& LoadedApi() {
     static const Api instance = [] {
         Api a;
         void* library = dlopen(TRAILCFG_LIBCURL_SONAME, RTLD_NOW | RTLD_LOCAL);
-        a.loaded = library != nullptr && bindAll(library, a);
+        a.loaded = library != nullptr && BindAll(library, a);
         return a;
     }();
     return instance;
@@ -76,90 +76,90 @@ const Api& api() {
 
 extern "C" {
 
-CURLcode curl_global_init(long flags) { return api().loaded ? api().globalInit(flags) : CURLE_FAILED_INIT; }
+CURLcode curl_global_init(long flags) { return LoadedApi().loaded ? LoadedApi().globalInit(flags) : CURLE_FAILED_INIT; }
 
-CURL* curl_easy_init() { return api().loaded ? api().easyInit() : nullptr; }
+CURL* curl_easy_init() { return LoadedApi().loaded ? LoadedApi().easyInit() : nullptr; }
 
 // The value's type follows from the option's number, as in libcurl itself;
 // function pointers travel as object pointers (one representation on the
 // platforms this backend builds for).
 CURLcode curl_easy_setopt(CURL* handle, CURLoption option, ...) {
-    if (!api().loaded) return CURLE_FAILED_INIT;
+    if (!LoadedApi().loaded) return CURLE_FAILED_INIT;
     va_list args;
     va_start(args, option);
     CURLcode result = CURLE_OK;
     // curl_off_t is long on some platforms only, so the first two branches may look alike.
     if (option < CURLOPTTYPE_OBJECTPOINT) {  // NOLINT(bugprone-branch-clone)
-        result = api().easySetopt(handle, option, va_arg(args, long));
+        result = LoadedApi().easySetopt(handle, option, va_arg(args, long));
     } else if (option >= CURLOPTTYPE_OFF_T && option < CURLOPTTYPE_BLOB) {
-        result = api().easySetopt(handle, option, va_arg(args, curl_off_t));
+        result = LoadedApi().easySetopt(handle, option, va_arg(args, curl_off_t));
     } else {
-        result = api().easySetopt(handle, option, va_arg(args, void*));
+        result = LoadedApi().easySetopt(handle, option, va_arg(args, void*));
     }
     va_end(args);
     return result;
 }
 
 void curl_easy_cleanup(CURL* handle) {
-    if (api().loaded) api().easyCleanup(handle);
+    if (LoadedApi().loaded) LoadedApi().easyCleanup(handle);
 }
 
 const char* curl_easy_strerror(CURLcode code) {
-    return api().loaded ? api().easyStrerror(code)
+    return LoadedApi().loaded ? LoadedApi().easyStrerror(code)
                         : "libcurl (" TRAILCFG_LIBCURL_SONAME ") could not be loaded";
 }
 
 void curl_free(void* pointer) {
-    if (api().loaded) api().free(pointer);
+    if (LoadedApi().loaded) LoadedApi().free(pointer);
 }
 
-CURLM* curl_multi_init() { return api().loaded ? api().multiInit() : nullptr; }
+CURLM* curl_multi_init() { return LoadedApi().loaded ? LoadedApi().multiInit() : nullptr; }
 
 CURLMcode curl_multi_add_handle(CURLM* multi, CURL* easy) {
-    return api().loaded ? api().multiAddHandle(multi, easy) : CURLM_BAD_HANDLE;
+    return LoadedApi().loaded ? LoadedApi().multiAddHandle(multi, easy) : CURLM_BAD_HANDLE;
 }
 
 CURLMcode curl_multi_remove_handle(CURLM* multi, CURL* easy) {
-    return api().loaded ? api().multiRemoveHandle(multi, easy) : CURLM_BAD_HANDLE;
+    return LoadedApi().loaded ? LoadedApi().multiRemoveHandle(multi, easy) : CURLM_BAD_HANDLE;
 }
 
 CURLMcode curl_multi_perform(CURLM* multi, int* running) {
-    return api().loaded ? api().multiPerform(multi, running) : CURLM_BAD_HANDLE;
+    return LoadedApi().loaded ? LoadedApi().multiPerform(multi, running) : CURLM_BAD_HANDLE;
 }
 
 CURLMcode curl_multi_poll(CURLM* multi, struct curl_waitfd extraFds[], unsigned int extraCount, int timeoutMs,
                           int* ready) {
-    return api().loaded ? api().multiPoll(multi, extraFds, extraCount, timeoutMs, ready) : CURLM_BAD_HANDLE;
+    return LoadedApi().loaded ? LoadedApi().multiPoll(multi, extraFds, extraCount, timeoutMs, ready) : CURLM_BAD_HANDLE;
 }
 
 CURLMsg* curl_multi_info_read(CURLM* multi, int* queued) {
-    return api().loaded ? api().multiInfoRead(multi, queued) : nullptr;
+    return LoadedApi().loaded ? LoadedApi().multiInfoRead(multi, queued) : nullptr;
 }
 
 CURLMcode curl_multi_cleanup(CURLM* multi) {
-    return api().loaded ? api().multiCleanup(multi) : CURLM_BAD_HANDLE;
+    return LoadedApi().loaded ? LoadedApi().multiCleanup(multi) : CURLM_BAD_HANDLE;
 }
 
 struct curl_slist* curl_slist_append(struct curl_slist* list, const char* text) {
-    return api().loaded ? api().slistAppend(list, text) : nullptr;
+    return LoadedApi().loaded ? LoadedApi().slistAppend(list, text) : nullptr;
 }
 
 void curl_slist_free_all(struct curl_slist* list) {
-    if (api().loaded) api().slistFreeAll(list);
+    if (LoadedApi().loaded) LoadedApi().slistFreeAll(list);
 }
 
-CURLU* curl_url() { return api().loaded ? api().url() : nullptr; }
+CURLU* curl_url() { return LoadedApi().loaded ? LoadedApi().url() : nullptr; }
 
 void curl_url_cleanup(CURLU* url) {
-    if (api().loaded) api().urlCleanup(url);
+    if (LoadedApi().loaded) LoadedApi().urlCleanup(url);
 }
 
 CURLUcode curl_url_set(CURLU* url, CURLUPart what, const char* part, unsigned int flags) {
-    return api().loaded ? api().urlSet(url, what, part, flags) : CURLUE_OUT_OF_MEMORY;
+    return LoadedApi().loaded ? LoadedApi().urlSet(url, what, part, flags) : CURLUE_OUT_OF_MEMORY;
 }
 
 CURLUcode curl_url_get(CURLU* url, CURLUPart what, char** part, unsigned int flags) {
-    return api().loaded ? api().urlGet(url, what, part, flags) : CURLUE_OUT_OF_MEMORY;
+    return LoadedApi().loaded ? LoadedApi().urlGet(url, what, part, flags) : CURLUE_OUT_OF_MEMORY;
 }
 
 }  // extern "C"

@@ -16,7 +16,7 @@ const QColor kCamoLight(0x7a, 0x8c, 0x4a);
 const QColor kCamoBrown(0x6b, 0x55, 0x35);
 
 // A trail camera seen from the front, in a box of the given size.
-void drawCamera(QPainter& p, const QRectF& box) {
+void DrawCamera(QPainter& p, const QRectF& box) {
     const qreal w = box.width();
     const qreal h = box.height();
     QPainterPath body;
@@ -90,7 +90,7 @@ QImage LogoPicture() {
     // A strip of forest floor along the bottom.
     p.fillRect(QRect(0, 46, 360, 6), kCamoMid);
 
-    drawCamera(p, QRectF(8, 3, 38, 40));
+    DrawCamera(p, QRectF(8, 3, 38, 40));
 
     QFont name(QStringLiteral("DejaVu Sans"));
     name.setStyleHint(QFont::SansSerif);
@@ -116,7 +116,7 @@ QIcon WindowIcon() {
         pixmap.fill(Qt::transparent);
         QPainter p(&pixmap);
         p.setRenderHint(QPainter::Antialiasing);
-        drawCamera(p, QRectF(size * 0.1, size * 0.04, size * 0.8, size * 0.92));
+        DrawCamera(p, QRectF(size * 0.1, size * 0.04, size * 0.8, size * 0.92));
         p.end();
         icon.addPixmap(pixmap);
     }

@@ -29,12 +29,12 @@ namespace ui {
 
 namespace {
 
-std::vector<QtDialogView*>& liveViews() {
+std::vector<QtDialogView*>& LiveViews() {
     static std::vector<QtDialogView*> views;
     return views;
 }
 
-QString objectNameOf(int id) { return QStringLiteral("ctl%1").arg(id); }
+QString ObjectNameOf(int id) { return QStringLiteral("ctl%1").arg(id); }
 
 // A drop-down list that lets the model refresh its entries just before
 // they are shown.
@@ -48,13 +48,13 @@ public:
     }
 };
 
-QString colorName(unsigned rgb) { return QColor::fromRgb(rgb & 0xFFFFFFu).name(); }
+QString ColorName(unsigned rgb) { return QColor::fromRgb(rgb & 0xFFFFFFu).name(); }
 
 // Wide enough for the longest entry, counted without shaping entries that
 // hold CJK characters: measuring those would load a CJK font (megabytes)
 // for a list that only shows them when it is opened. A CJK character is one
 // em wide; the rest is measured in the list's own font.
-int minimumListLength(const QComboBox& list, const std::vector<std::string>& entries) {
+int MinimumListLength(const QComboBox& list, const std::vector<std::string>& entries) {
     const QFontMetrics metrics = list.fontMetrics();
     const int em = std::max(1, QFontInfo(list.font()).pixelSize());
     int widest = 0;
@@ -102,7 +102,7 @@ int charactersBefore(const QString& text, int qtPosition) {
 
 QtDialogView::QtDialogView(Dialog& model, Options options, QWidget* parent)
     : QDialog(parent), model_(model), options_(options) {
-    liveViews().push_back(this);
+    LiveViews().push_back(this);
     setWindowIcon(WindowIcon());
     build();
     previousAfterEvent_ = model_.onAfterEvent;
@@ -113,13 +113,13 @@ QtDialogView::QtDialogView(Dialog& model, Options options, QWidget* parent)
 QtDialogView::~QtDialogView() {
     finished_ = true;
     model_.onAfterEvent = previousAfterEvent_;
-    auto& views = liveViews();
+    auto& views = LiveViews();
     views.erase(std::remove(views.begin(), views.end(), this), views.end());
     QtPort::dialogViewClosed(&model_);
 }
 
 QtDialogView* QtDialogView::viewOf(const Dialog* model) {
-    for (QtDialogView* view : liveViews()) {
+    for (QtDialogView* view : LiveViews()) {
         if (&view->model_ == model) return view;
     }
     return nullptr;
@@ -179,7 +179,7 @@ QWidget* QtDialogView::createWidget(const Control& control) {
         widget = new PictureWidget;
         break;
     }
-    widget->setObjectName(objectNameOf(control.id));
+    widget->setObjectName(ObjectNameOf(control.id));
     // Hidden controls keep their place, as in a dialog template.
     QSizePolicy policy = widget->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
@@ -437,7 +437,7 @@ void QtDialogView::refreshList(Binding& binding, const Control& control) {
         items.reserve(static_cast<qsizetype>(control.entries.size()));
         for (const std::string& entry : control.entries) items.append(toQt(entry));
         list->addItems(items);
-        list->setMinimumContentsLength(minimumListLength(*list, control.entries));
+        list->setMinimumContentsLength(MinimumListLength(*list, control.entries));
         binding.entries = control.entries;
     }
     if (list->currentIndex() != control.selected) list->setCurrentIndex(control.selected);
@@ -451,7 +451,7 @@ void QtDialogView::refreshGroup(Binding& binding, const Control& control) {
         // Only this group's own caption: nested groups and labels keep
         // the normal colour.
         group->setStyleSheet(control.color ? QStringLiteral("QGroupBox#%1::title { color: %2; }")
-                                                 .arg(group->objectName(), colorName(*control.color))
+                                                 .arg(group->objectName(), ColorName(*control.color))
                                            : QString());
         binding.color = control.color;
         binding.colorApplied = true;

@@ -26,18 +26,18 @@ namespace ui {
 
 namespace {
 
-std::vector<QtPort*>& livePorts() {
+std::vector<QtPort*>& LivePorts() {
     static std::vector<QtPort*> ports;
     return ports;
 }
 
-QWidget* ownerWidget(const Dialog& owner) {
+QWidget* OwnerWidget(const Dialog& owner) {
     if (QtDialogView* view = QtDialogView::viewOf(&owner)) return view;
     return QApplication::activeWindow();
 }
 
 // A settings file chooser; nothing on cancel.
-std::optional<std::string> chooseFile(QWidget* parent, const FileChoice& choice, bool save) {
+std::optional<std::string> ChooseFile(QWidget* parent, const FileChoice& choice, bool save) {
     UseQtTranslations(g_iLanguage);
     QStringList patterns;
     for (const std::string& pattern : choice.patterns) patterns << toQt(pattern);
@@ -59,16 +59,16 @@ std::optional<std::string> chooseFile(QWidget* parent, const FileChoice& choice,
 
 std::optional<std::string> QtPort::chooseSaveFile(Dialog& owner, const FileChoice& choice) {
     if (fileChooser) return fileChooser(choice, true);
-    return chooseFile(ownerWidget(owner), choice, true);
+    return ChooseFile(OwnerWidget(owner), choice, true);
 }
 
 std::optional<std::string> QtPort::chooseOpenFile(Dialog& owner, const FileChoice& choice) {
     if (fileChooser) return fileChooser(choice, false);
-    return chooseFile(ownerWidget(owner), choice, false);
+    return ChooseFile(OwnerWidget(owner), choice, false);
 }
 
 QtPort::QtPort() {
-    livePorts().push_back(this);
+    LivePorts().push_back(this);
     timer_.setInterval(1000);
     QObject::connect(&timer_, &QTimer::timeout, [this] { tickClockTimer(); });
 }
@@ -76,12 +76,12 @@ QtPort::QtPort() {
 QtPort::~QtPort() {
     // The work is bounded (the pages cancel theirs when they go away).
     for (Worker& worker : workers_) worker.thread.join();
-    auto& ports = livePorts();
+    auto& ports = LivePorts();
     ports.erase(std::remove(ports.begin(), ports.end(), this), ports.end());
 }
 
 void QtPort::messageBox(Dialog& owner, const std::string& text, const std::string& caption, Icon icon) {
-    QWidget* parent = ownerWidget(owner);
+    QWidget* parent = OwnerWidget(owner);
     shownMessages.push_back({text, caption, icon, parent});
     // What the page changed before its box shows behind it (a completion
     // from background work has no user action that would redraw it).
@@ -104,7 +104,7 @@ void QtPort::messageBox(Dialog& owner, const std::string& text, const std::strin
 }
 
 bool QtPort::askYesNo(Dialog& owner, const std::string& text, const std::string& caption) {
-    QWidget* parent = ownerWidget(owner);
+    QWidget* parent = OwnerWidget(owner);
     shownQuestions.push_back({text, caption, Icon::Warning, parent});
     QString body = toQt(text);
     body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -131,7 +131,7 @@ std::vector<volumes::Volume> QtPort::cardVolumes() { return volumes::ListCardVol
 std::optional<std::string> QtPort::chooseFolder(Dialog& owner, const std::string& start) {
     if (folderChooser) return folderChooser(start);
     UseQtTranslations(g_iLanguage);
-    Placed<QFileDialog> chooser(ownerWidget(owner), QString(), toQt(start));
+    Placed<QFileDialog> chooser(OwnerWidget(owner), QString(), toQt(start));
     chooser.setFileMode(QFileDialog::Directory);
     chooser.setOption(QFileDialog::ShowDirsOnly);
     if (onFolderChooserShown) {
@@ -166,7 +166,7 @@ void QtPort::tickClockTimer() {
 }
 
 void QtPort::dialogViewClosed(const Dialog* dialog) {
-    for (QtPort* port : livePorts()) {
+    for (QtPort* port : LivePorts()) {
         if (port->timerOwner_ == dialog && port->tick_) port->stopClockTimer();
     }
 }

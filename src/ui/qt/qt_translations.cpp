@@ -14,7 +14,7 @@ struct Translations {
     bool loaded = false;
 };
 
-Translations& translations() {
+Translations& SharedTranslations() {
     static Translations state;
     return state;
 }
@@ -24,7 +24,7 @@ Translations& translations() {
 QString QtTranslationsFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
 
 bool UseQtTranslations(int language) {
-    Translations& state = translations();
+    Translations& state = SharedTranslations();
     const int wanted = language == 0 ? 0 : 1;
     if (wanted == state.language) return wanted == 1 || state.loaded;
     state.language = wanted;

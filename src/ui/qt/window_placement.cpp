@@ -9,12 +9,12 @@ namespace {
 
 // Until a window has been on screen: a title bar and thin borders, on the
 // generous side so that an estimate never puts the title bar off screen.
-QMargins& lastFrameMargins() {
+QMargins& LastFrameMargins() {
     static QMargins margins(8, 40, 8, 8);
     return margins;
 }
 
-QMargins measuredFrame(const QWidget& window) {
+QMargins MeasuredFrame(const QWidget& window) {
     const QRect frame = window.frameGeometry();
     const QRect inner = window.geometry();
     return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
@@ -28,12 +28,12 @@ Rect ToRect(const QRect& rect) { return Rect{rect.x(), rect.y(), rect.width(), r
 QRect ToQRect(const Rect& rect) { return QRect(rect.x, rect.y, rect.width, rect.height); }
 
 QMargins FrameMarginsOf(const QWidget& window) {
-    if (window.isVisible() && window.frameGeometry() != window.geometry()) return measuredFrame(window);
-    return lastFrameMargins();
+    if (window.isVisible() && window.frameGeometry() != window.geometry()) return MeasuredFrame(window);
+    return LastFrameMargins();
 }
 
 void NoteFrameMargins(const QWidget& window) {
-    if (window.isVisible() && window.frameGeometry() != window.geometry()) lastFrameMargins() = measuredFrame(window);
+    if (window.isVisible() && window.frameGeometry() != window.geometry()) LastFrameMargins() = MeasuredFrame(window);
 }
 
 QRect AvailableArea(const QWidget& window, const std::optional<QRect>& over, const std::optional<QRect>& area) {
