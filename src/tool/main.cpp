@@ -35,7 +35,7 @@ int wmain(int argc, wchar_t** argv) {
     std::vector<char*> pointers;
     for (std::string& arg : args) pointers.push_back(arg.data());
     pointers.push_back(nullptr);
-    return run(argc, pointers.data());
+    return Run(argc, pointers.data());
 }
 #else
 int main(int argc, char** argv) { return Run(argc, argv); }

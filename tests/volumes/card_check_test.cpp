@@ -62,7 +62,7 @@ TEST(CardCheck, FindingsTable) {
 // Drive roots as Windows names them; letters and separators in any case and
 // either direction.
 TEST(CardCheck, DriveRootsOnWindows) {
-    const std::vector<Volume> cards = {card("E:\\", FileSystem::Fat32)};
+    const std::vector<Volume> cards = {Card("E:\\", FileSystem::Fat32)};
     const struct {
         const char* path;
         CardFinding finding;
