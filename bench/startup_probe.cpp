@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 #include "shell/navigation.h"
 #include "ui/qt/qt_dialog_runner.h"
@@ -20,7 +21,7 @@
 namespace {
 
 // Calls done once the window is exposed and has painted.
-void whenPainted(QWidget& window, std::function<void()> done) {
+void WhenPainted(QWidget& window, const std::function<void()>& done) {
     auto* poll = new QTimer(&window);
     poll->setInterval(5);
     QObject::connect(poll, &QTimer::timeout, &window, [&window, poll, done] {
@@ -32,11 +33,11 @@ void whenPainted(QWidget& window, std::function<void()> done) {
     poll->start();
 }
 
-int runMain() {
+int RunMain() {
     ui::QtPort port;
     ui::QtDialogRunner runner;
     runner.onShown = [](ui::QtDialogView& view) {
-        whenPainted(view, [&view] {
+        WhenPainted(view, [&view] {
             view.model().close();
             view.refresh();
         });
@@ -45,11 +46,11 @@ int runMain() {
     return 0;
 }
 
-int runBare() {
+int RunBare() {
     QDialog dialog;
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(new QPushButton(QStringLiteral("OK")));
-    QTimer::singleShot(0, &dialog, [&dialog] { whenPainted(dialog, [&dialog] { dialog.accept(); }); });
+    QTimer::singleShot(0, &dialog, [&dialog] { WhenPainted(dialog, [&dialog] { dialog.accept(); }); });
     dialog.exec();
     return 0;
 }
@@ -64,5 +65,5 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication app(argc, argv);
-    return main ? runMain() : runBare();
+    return main ? RunMain() : RunBare();
 }

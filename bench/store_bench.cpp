@@ -24,7 +24,7 @@
 
 namespace {
 
-void BM_EncodeDecode(benchmark::State& state) {
+void BenchEncodeDecode(benchmark::State& state) {
     uint8_t image[kSendSetSize];
     std::memset(image, 0x42, sizeof image);
     for (auto _ : state) {
@@ -34,9 +34,9 @@ void BM_EncodeDecode(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 2 * kSendSetSize);
 }
-BENCHMARK(BM_EncodeDecode);
+BENCHMARK(BenchEncodeDecode);
 
-void BM_DecodeCfgImage(benchmark::State& state) {
+void BenchDecodeCfgImage(benchmark::State& state) {
     SetDiagSink([](std::string_view) {});
     SendSet rec;
     SetDefaultSendSet(rec);
@@ -48,24 +48,24 @@ void BM_DecodeCfgImage(benchmark::State& state) {
     }
     SetDiagSink({});
 }
-BENCHMARK(BM_DecodeCfgImage);
+BENCHMARK(BenchDecodeCfgImage);
 
-std::filesystem::path benchFolder() {
+std::filesystem::path BenchFolder() {
     const char* chosen = std::getenv("TRAILCFG_BENCH_DIR");
     const std::filesystem::path base =
         chosen != nullptr && *chosen != '\0' ? std::filesystem::path(chosen) : std::filesystem::temp_directory_path();
     return base / "trailcfg-bench";
 }
 
-constexpr const char* kStoreRoundTrip = "BM_WriteAndReadCfgBin";
-constexpr const char* kPlainRoundTrip = "BM_PlainSafeReplace";
+constexpr const char* kStoreRoundTrip = "BenchWriteAndReadCfgBin";
+constexpr const char* kPlainRoundTrip = "BenchPlainSafeReplace";
 
 // Write (temporary file, fsync, rename, folder sync) and read back: the
 // sync dominates and depends on the medium. Timed by the wall clock, as the
 // user waits for it (the processor mostly waits for the medium).
-void BM_WriteAndReadCfgBin(benchmark::State& state) {
+void BenchWriteAndReadCfgBin(benchmark::State& state) {
     SetDiagSink([](std::string_view) {});
-    const auto folder = benchFolder();
+    const auto folder = BenchFolder();
     std::filesystem::create_directories(folder);
     g_strSaveDir = folder.string();
     SetDefaultSendSet();
@@ -75,11 +75,11 @@ void BM_WriteAndReadCfgBin(benchmark::State& state) {
     std::filesystem::remove_all(folder);
     SetDiagSink({});
 }
-BENCHMARK(BM_WriteAndReadCfgBin)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BenchWriteAndReadCfgBin)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The same file image through the plain-C safe replacement.
-void BM_PlainSafeReplace(benchmark::State& state) {
-    const auto folder = benchFolder();
+void BenchPlainSafeReplace(benchmark::State& state) {
+    const auto folder = BenchFolder();
     std::filesystem::create_directories(folder);
     SendSet rec;
     SetDefaultSendSet(rec);
@@ -93,7 +93,7 @@ void BM_PlainSafeReplace(benchmark::State& state) {
     }
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_PlainSafeReplace)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BenchPlainSafeReplace)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 struct Medians {
     double wall = 0;
@@ -124,7 +124,7 @@ public:
         const Medians& s = store->second;
         const Medians& p = plain->second;
         std::printf("\nstore save-and-read / plain-C safe replace, medians in %s:\n",
-                    benchFolder().parent_path().string().c_str());
+                    BenchFolder().parent_path().string().c_str());
         std::printf("  wall time:      %.1f us / %.1f us = %.2fx\n", s.wall, p.wall, s.wall / p.wall);
         std::printf("  processor time: %.1f us / %.1f us = %.2fx\n", s.cpu, p.cpu, s.cpu / p.cpu);
     }

@@ -13,24 +13,25 @@
 namespace {
 
 template <std::size_t N>
-bool terminated(const char (&field)[N]) {
+bool IsTerminated(const char (&field)[N]) {
     return FieldLength(field) < N;
 }
 
-bool allStringsterminated(const SendSet& r) {
+bool AllStringsTerminated(const SendSet& r) {
     const SmtpSet& s = r.sSmtpSet;
     const MmsSet& m = r.sMmsSet;
-    bool ok = terminated(s.sz3GSmtpApN) && terminated(s.sz3GSmtpAccount) && terminated(s.sz3GSmtpPassword) &&
-              terminated(s.szServer) && terminated(s.szAddr) && terminated(s.szUserName) &&
-              terminated(s.szPassword) && terminated(m.szUrl) && terminated(m.szApn) &&
-              terminated(m.szGateway) && terminated(m.szPort) && terminated(m.szAccount) &&
-              terminated(m.szPassword) && terminated(r.szRemotePhoneNum) && terminated(r.szRemoteEmail) &&
-              terminated(r.sFenCloudSet.szAppKey) && terminated(r.sFenCloudSet.szAppSecret) &&
-              terminated(r.sFenCloudSet.szSimCardNum) && terminated(r.sFtpSet.szFtpDir) &&
-              terminated(r.sFtpSet.szServer) && terminated(r.sFtpSet.szUserName) &&
-              terminated(r.sFtpSet.szPassword) && terminated(r.szDebugUrl);
-    for (const auto& recipient : r.szRecp) ok = ok && terminated(recipient);
-    for (const auto& name : r.szFileFullName) ok = ok && terminated(name);
+    bool ok = IsTerminated(s.sz3GSmtpApN) && IsTerminated(s.sz3GSmtpAccount) &&
+              IsTerminated(s.sz3GSmtpPassword) && IsTerminated(s.szServer) && IsTerminated(s.szAddr) &&
+              IsTerminated(s.szUserName) && IsTerminated(s.szPassword) && IsTerminated(m.szUrl) &&
+              IsTerminated(m.szApn) && IsTerminated(m.szGateway) && IsTerminated(m.szPort) &&
+              IsTerminated(m.szAccount) && IsTerminated(m.szPassword) && IsTerminated(r.szRemotePhoneNum) &&
+              IsTerminated(r.szRemoteEmail) && IsTerminated(r.sFenCloudSet.szAppKey) &&
+              IsTerminated(r.sFenCloudSet.szAppSecret) && IsTerminated(r.sFenCloudSet.szSimCardNum) &&
+              IsTerminated(r.sFtpSet.szFtpDir) && IsTerminated(r.sFtpSet.szServer) &&
+              IsTerminated(r.sFtpSet.szUserName) && IsTerminated(r.sFtpSet.szPassword) &&
+              IsTerminated(r.szDebugUrl);
+    for (const auto& recipient : r.szRecp) ok = ok && IsTerminated(recipient);
+    for (const auto& name : r.szFileFullName) ok = ok && IsTerminated(name);
     return ok;
 }
 
@@ -57,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                               ? rec.byRemoteSwitch == 0
                               : rec.byRemoteSwitch == 1 && rec.byRemoteInterval < 25;
     if (rec.uwStructFlag != kStructFlag || rec.bySendBy > 0x7F || rec.bySendMode != 0 ||
-        rec.uwMaxSendImgNum != 0 || rec.bySendFileNum > 4 || !remoteOk || !allStringsterminated(rec)) {
+        rec.uwMaxSendImgNum != 0 || rec.bySendFileNum > 4 || !remoteOk || !AllStringsTerminated(rec)) {
         __builtin_trap();
     }
     return 0;

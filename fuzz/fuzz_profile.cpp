@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 namespace {
 
-bool sameRecords(const profile::Profile& a, const profile::Profile& b) {
+bool SameRecords(const profile::Profile& a, const profile::Profile& b) {
     return std::memcmp(&a.sendSet, &b.sendSet, sizeof a.sendSet) == 0 &&
            std::memcmp(&a.menu, &b.menu, sizeof a.menu) == 0 && a.commandBox == b.commandBox &&
            a.timeZoneIndex == b.timeZoneIndex;
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     try {
         profile::ApplyProfileJson(document, held);
     } catch (const profile::ProfileError&) {
-        if (!sameRecords(held, before)) __builtin_trap();  // a refusal changes nothing
+        if (!SameRecords(held, before)) __builtin_trap();  // a refusal changes nothing
         held = before;
     }
 
@@ -72,6 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
     profile::Profile again = before;
     profile::ApplyProfileJson(profile::ParseJsonText(written.dump()), again);
-    if (!sameRecords(again, held)) __builtin_trap();
+    if (!SameRecords(again, held)) __builtin_trap();
     return 0;
 }

@@ -9,6 +9,8 @@
 # TIDY_BUILD_DIR): configure and build first so generated headers exist.
 # Sources that folder does not compile (say src/ui/win32 in a Linux build)
 # are skipped and named. Exits non-zero on any finding.
+# A mingw-w64 build folder checks the Windows sources, for example:
+#   TIDY_BUILD_DIR=build-windows scripts/tidy.sh --all
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${TIDY_BUILD_DIR:-build}"
@@ -19,6 +21,18 @@ if [ ! -f "$db" ]; then
     exit 2
 fi
 command -v clang-tidy >/dev/null || { echo "tidy: clang-tidy is not installed" >&2; exit 2; }
+
+# A mingw-w64 cross build: clang parses its commands for the Windows target,
+# with that compiler's own C++ library headers (clang does not find them
+# next to Debian's mingw gcc) and without its gcc-only warning options.
+extra=()
+compiler="$(sed -n 's/^set(CMAKE_CXX_COMPILER "\(.*\)")$/\1/p' "$build"/CMakeFiles/*/CMakeCXXCompiler.cmake 2>/dev/null | head -n 1)"
+if [[ "$compiler" == *mingw32* ]]; then
+    extra+=("--extra-arg=--target=$("$compiler" -dumpmachine)" "--extra-arg=-Wno-unknown-warning-option")
+    while read -r dir; do
+        extra+=("--extra-arg=-isystem$dir")
+    done < <("$compiler" -xc++ -E -v - < /dev/null 2>&1 | sed -n '/^#include <\.\.\.>/,/^End of/p' | sed -n 's|^ *\(/.*/c++.*\)$|\1|p')
+fi
 
 candidates=()
 if [ "${1:-}" = "--all" ]; then
@@ -61,7 +75,7 @@ echo "tidy: checking ${#files[@]} files with $jobs jobs"
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
 status=0
-printf '%s\n' "${files[@]}" | xargs -P "$jobs" -n 1 clang-tidy -p "$build" --quiet > "$log" 2>&1 || status=1
+printf '%s\n' "${files[@]}" | xargs -P "$jobs" -n 1 clang-tidy -p "$build" --quiet "${extra[@]}" > "$log" 2>&1 || status=1
 grep -vE '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter|^Error while processing' "$log" || true
 if [ $status -ne 0 ]; then
     echo "tidy: findings above"

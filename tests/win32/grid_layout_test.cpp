@@ -14,7 +14,7 @@ using ui::ControlKind;
 using ui::LayoutRect;
 using ui::LayoutSize;
 
-ui::LayoutMetrics metrics() {
+ui::LayoutMetrics Metrics() {
     ui::LayoutMetrics m;
     m.margin = 10;
     m.columnSpacing = 5;
@@ -32,7 +32,7 @@ TEST(GridLayoutTest, ColumnsAndRowsTakeTheirLargestControl) {
     d.add(3, ControlKind::Label, {0, 1, 0});
     d.add(4, ControlKind::Edit, {0, 1, 1});
     const std::vector<LayoutSize> natural{{40, 13}, {100, 21}, {70, 13}, {60, 21}};
-    const ui::DialogLayout layout = ui::ComputeLayout(d.controls(), natural, metrics());
+    const ui::DialogLayout layout = ui::ComputeLayout(d.controls(), natural, Metrics());
     EXPECT_EQ(layout.rects[0], (LayoutRect{10, 14, 70, 13}))
         << "label centred in its row, as wide as its column";
     EXPECT_EQ(layout.rects[1], (LayoutRect{85, 10, 100, 21}));
@@ -49,7 +49,7 @@ TEST(GridLayoutTest, GroupsHoldGridsAndSpansWidenWhatTheyCover) {
     d.add(4, ControlKind::Button, {0, 1, 0});
     d.add(5, ControlKind::Button, {0, 1, 1});
     const std::vector<LayoutSize> natural{{300, 0}, {30, 13}, {50, 21}, {75, 23}, {75, 23}};
-    const ui::DialogLayout layout = ui::ComputeLayout(d.controls(), natural, metrics());
+    const ui::DialogLayout layout = ui::ComputeLayout(d.controls(), natural, Metrics());
     const LayoutRect group = layout.rects[0];
     EXPECT_EQ(group.width, 312) << "caption plus its padding";
     EXPECT_EQ(group.height, 16 + 21 + 8);
@@ -68,7 +68,7 @@ TEST(GridLayoutTest, EmptyColumnsTakeNoRoomAndCirclesGoToTheDialog) {
     d.add(3, ControlKind::Group, {4, 1, 0}, "A");
     d.add(4, ControlKind::Group, {3, 1, 3}, "B");
     const std::vector<LayoutSize> natural{{20, 13}, {20, 13}, {10, 0}, {10, 0}};
-    const ui::DialogLayout layout = ui::ComputeLayout(d.controls(), natural, metrics());
+    const ui::DialogLayout layout = ui::ComputeLayout(d.controls(), natural, Metrics());
     EXPECT_EQ(layout.rects[1].x, 10 + 22 + 5) << "column 0 is as wide as group A (its caption and padding)";
     EXPECT_EQ(ui::HolderOf(d.controls(), d.controls()[2]), 0);
     EXPECT_EQ(ui::HolderOf(d.controls(), d.controls()[3]), 0);

@@ -192,7 +192,7 @@ TEST_F(Win32RendererTest, AReadOnlyFieldTakesNoTypingAndShowsItsTextAsTooltip) {
     EnumThreadWindows(
         GetCurrentThreadId(),
         [](HWND window, LPARAM found) {
-            if (ClassOf(window) == TOOLTIPS_CLASSW) *reinterpret_cast<HWND*>(found) = window;
+            if (ClassOf(window) == TOOLTIPS_CLASSW) *ui::FromIntPtr<HWND*>(found) = window;
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&tips));

@@ -138,7 +138,7 @@ void ExpectControlsMatchModel(ui::Win32DialogView& view) {
 
 namespace {
 
-RECT clientRectOf(HWND dialog, HWND control) {
+RECT ClientRectOf(HWND dialog, HWND control) {
     RECT r{};
     GetWindowRect(control, &r);
     MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
@@ -146,10 +146,10 @@ RECT clientRectOf(HWND dialog, HWND control) {
 }
 
 // How wide the caption is drawn, and how much room the control gives it.
-void expectCaptionFits(ui::Win32DialogView& view, const ui::Control& c) {
+void ExpectCaptionFits(ui::Win32DialogView& view, const ui::Control& c) {
     HWND w = view.windowFor(c.id);
     HDC dc = GetDC(w);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(w, WM_GETFONT, 0, 0)));
+    HGDIOBJ old = SelectObject(dc, ui::FromIntPtr<HFONT>(SendMessageW(w, WM_GETFONT, 0, 0)));
     RECT room{};
     GetClientRect(w, &room);
     std::vector<std::wstring> texts;
@@ -187,11 +187,11 @@ void ExpectLaidOutWithoutClipping(ui::Win32DialogView& view, const char* what) {
     for (const ui::Control& c : controls) {
         HWND w = view.windowFor(c.id);
         ASSERT_NE(w, nullptr);
-        const RECT r = clientRectOf(view.window(), w);
+        const RECT r = ClientRectOf(view.window(), w);
         rects.push_back(r);
         EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= client.right && r.bottom <= client.bottom)
             << "control " << c.id << " lies outside the dialog";
-        if (c.kind != ui::ControlKind::Image && c.kind != ui::ControlKind::Edit) expectCaptionFits(view, c);
+        if (c.kind != ui::ControlKind::Image && c.kind != ui::ControlKind::Edit) ExpectCaptionFits(view, c);
     }
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const int holder = ui::HolderOf(controls, controls[i]);

@@ -86,8 +86,8 @@ struct Span {
     int count;
 };
 
-Span columnsOf(const Place& p) { return {std::max(0, p.column), std::max(1, p.columnSpan)}; }
-Span rowsOf(const Place& p) { return {std::max(0, p.row), std::max(1, p.rowSpan)}; }
+Span ColumnsOf(const Place& p) { return {std::max(0, p.column), std::max(1, p.columnSpan)}; }
+Span RowsOf(const Place& p) { return {std::max(0, p.row), std::max(1, p.rowSpan)}; }
 
 class Layouter {
 public:
@@ -132,8 +132,8 @@ private:
         }
         for (int item : grid.items) {
             const Place& p = controls_[item].place;
-            const Span c = columnsOf(p);
-            const Span r = rowsOf(p);
+            const Span c = ColumnsOf(p);
+            const Span r = RowsOf(p);
             grid.columns.grow(c.first + c.count);
             grid.rows.grow(r.first + r.count);
             for (int i = 0; i < c.count; ++i) grid.columns.used[c.first + i] = true;
@@ -147,17 +147,17 @@ private:
         // single cells leave short.
         std::vector<int> order = grid.items;
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return columnsOf(controls_[a].place).count < columnsOf(controls_[b].place).count;
+            return ColumnsOf(controls_[a].place).count < ColumnsOf(controls_[b].place).count;
         });
         for (int item : order) {
-            const Span c = columnsOf(controls_[item].place);
+            const Span c = ColumnsOf(controls_[item].place);
             grid.columns.fit(c.first, c.count, wanted_[item].width, metrics_.columnSpacing);
         }
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return rowsOf(controls_[a].place).count < rowsOf(controls_[b].place).count;
+            return RowsOf(controls_[a].place).count < RowsOf(controls_[b].place).count;
         });
         for (int item : order) {
-            const Span r = rowsOf(controls_[item].place);
+            const Span r = RowsOf(controls_[item].place);
             grid.rows.fit(r.first, r.count, wanted_[item].height, metrics_.rowSpacing);
         }
         grid.content = {grid.columns.total(metrics_.columnSpacing), grid.rows.total(metrics_.rowSpacing)};
@@ -172,8 +172,8 @@ private:
         const std::vector<int> xs = columns.starts(area.x, metrics_.columnSpacing);
         const std::vector<int> ys = rows.starts(area.y, metrics_.rowSpacing);
         for (int item : grid.items) {
-            const Span c = columnsOf(controls_[item].place);
-            const Span r = rowsOf(controls_[item].place);
+            const Span c = ColumnsOf(controls_[item].place);
+            const Span r = RowsOf(controls_[item].place);
             const int lastColumn = c.first + c.count - 1;
             const int lastRow = r.first + r.count - 1;
             const LayoutRect cell{xs[c.first], ys[r.first],

@@ -15,7 +15,7 @@ constexpr GUID kNameProperty = {0x608d3df8, 0x8128, 0x4aa7, {0xa4, 0x28, 0xf5, 0
 
 // The annotation service of the UI thread, created on first use and kept
 // for the thread's life (COM stays started as long as the program runs).
-IAccPropServices* services() {
+IAccPropServices* Services() {
     static thread_local IAccPropServices* service = [] {
         void* found = nullptr;
         if (FAILED(CoCreateInstance(kAccPropServices, nullptr, CLSCTX_INPROC_SERVER, kIAccPropServices,
@@ -31,7 +31,7 @@ IAccPropServices* services() {
 
 void SetAccessibleName(HWND window, const std::wstring& name) {
     if (window == nullptr) return;
-    IAccPropServices* accessibility = services();
+    IAccPropServices* accessibility = Services();
     if (accessibility == nullptr) return;
     MSAAPROPID property = kNameProperty;
     if (name.empty()) {

@@ -29,7 +29,19 @@
 #include <shobjidl.h>
 // clang-format on
 
+#include <type_traits>
+
 namespace ui {
+
+// Win32 hands pointers and handles over in integer parameters (LPARAM,
+// WPARAM, LONG_PTR) and takes a control id where a menu handle goes: the one
+// place that turns such an integer back into the pointer it carries.
+template <typename Pointer, typename Integer>
+Pointer FromIntPtr(Integer value) {
+    static_assert(std::is_integral_v<Integer> && sizeof(Integer) == sizeof(Pointer));
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the integer carries a pointer by the API's own convention
+    return reinterpret_cast<Pointer>(value);
+}
 
 // Releases a COM interface at the end of a scope.
 template <typename Interface>

@@ -10,8 +10,7 @@ Win32App::Win32App() {
     using SetContext = BOOL(WINAPI*)(HANDLE);
     if (const auto set = reinterpret_cast<SetContext>(reinterpret_cast<void*>(
             GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")))) {
-        set(reinterpret_cast<HANDLE>(
-            static_cast<INT_PTR>(-4)));  // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2
+        set(FromIntPtr<HANDLE>(INT_PTR{-4}));  // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2
     }
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof(controls);

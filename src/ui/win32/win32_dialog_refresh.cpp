@@ -15,7 +15,7 @@ namespace {
 constexpr wchar_t kMaskCharacter = 0x25CF;  // a black circle, as Windows shows passwords
 constexpr int kNoLimit = 0x7FFFFFFE;
 
-std::wstring windowText(HWND window) {
+std::wstring WindowText(HWND window) {
     const int length = GetWindowTextLengthW(window);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
@@ -23,7 +23,7 @@ std::wstring windowText(HWND window) {
 }
 
 // The size of a text drawn with the font already in the DC.
-LayoutSize textSize(HDC dc, const std::wstring& text, bool prefix) {
+LayoutSize TextSize(HDC dc, const std::wstring& text, bool prefix) {
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     if (text.empty()) return {0, metrics.tmHeight};
@@ -33,7 +33,7 @@ LayoutSize textSize(HDC dc, const std::wstring& text, bool prefix) {
     return {box.right - box.left, std::max<int>(box.bottom - box.top, metrics.tmHeight)};
 }
 
-int systemMetric(int index, int dpi) {
+int SystemMetric(int index, int dpi) {
     using ForDpi = int(WINAPI*)(int, UINT);
     static const auto forDpi = reinterpret_cast<ForDpi>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetSystemMetricsForDpi")));
@@ -46,7 +46,7 @@ void Win32DialogView::refresh() {
     if (finished_ || window_ == nullptr) return;
     refreshing_ = true;
     const std::wstring title = Widen(model_.title());
-    if (windowText(window_) != title) SetWindowTextW(window_, title.c_str());
+    if (WindowText(window_) != title) SetWindowTextW(window_, title.c_str());
     chooseFonts();
     const std::vector<Control>& controls = model_.controls();
     for (std::size_t i = 0; i < bindings_.size() && i < controls.size(); ++i)
@@ -110,7 +110,7 @@ void Win32DialogView::refreshBinding(Binding& binding, const Control& control) {
             break;
         default: {
             const std::wstring text = Widen(control.text);
-            if (windowText(window) != text) {
+            if (WindowText(window) != text) {
                 SetWindowTextW(window, text.c_str());
                 layoutDirty_ = true;
             }
@@ -160,7 +160,7 @@ void Win32DialogView::refreshEdit(Binding& binding, const Control& control) {
     if (readOnly != control.readOnly)
         SendMessageW(window, EM_SETREADONLY, control.readOnly ? TRUE : FALSE, 0);
     const std::wstring text = Widen(control.text);
-    const bool textChanged = windowText(window) != text;
+    const bool textChanged = WindowText(window) != text;
     if (textChanged) SetWindowTextW(window, text.c_str());
     binding.text = text;
     // A read-only field may be narrower than its text: the whole of it
@@ -248,38 +248,38 @@ LayoutSize Win32DialogView::naturalSize(const Binding& binding, const Control& c
     LayoutSize size;
     switch (control.kind) {
         case ControlKind::Label:
-            size = textSize(dc, binding.text, control.buddy != 0);
+            size = TextSize(dc, binding.text, control.buddy != 0);
             size.width += 1;  // a static wraps a text that fills it exactly
             break;
         case ControlKind::Edit: {
             // Room for what the field may hold, up to a path's worth.
             const int characters = control.limit > 0 ? std::clamp(control.limit + 1, 4, 40) : 24;
-            const LayoutSize digit = textSize(dc, L"0", false);
-            size = {digit.width * characters + 2 * systemMetric(SM_CXEDGE, dpi) + s(6), fieldHeight};
+            const LayoutSize digit = TextSize(dc, L"0", false);
+            size = {digit.width * characters + 2 * SystemMetric(SM_CXEDGE, dpi) + s(6), fieldHeight};
             break;
         }
         case ControlKind::List: {
             int widest = 0;
             for (const std::string& entry : control.entries)
-                widest = std::max(widest, textSize(dc, Widen(entry), false).width);
+                widest = std::max(widest, TextSize(dc, Widen(entry), false).width);
             RECT closed{};
             GetWindowRect(binding.window, &closed);
             const int height = closed.bottom - closed.top;
-            size = {std::max(widest + systemMetric(SM_CXVSCROLL, dpi) + s(14), s(40)),
+            size = {std::max(widest + SystemMetric(SM_CXVSCROLL, dpi) + s(14), s(40)),
                     height > 0 ? height : fieldHeight};
             break;
         }
         case ControlKind::Check: {
-            const LayoutSize text = textSize(dc, binding.text, true);
-            const int box = systemMetric(SM_CXMENUCHECK, dpi);
+            const LayoutSize text = TextSize(dc, binding.text, true);
+            const int box = SystemMetric(SM_CXMENUCHECK, dpi);
             size = {box + s(6) + text.width + 2, std::max(text.height, box) + s(4)};
             break;
         }
         case ControlKind::Button:
-            size = {std::max(textSize(dc, binding.text, true).width + s(24), s(75)), fieldHeight};
+            size = {std::max(TextSize(dc, binding.text, true).width + s(24), s(75)), fieldHeight};
             break;
         case ControlKind::Group:
-            size = {textSize(dc, binding.text, true).width, 0};
+            size = {TextSize(dc, binding.text, true).width, 0};
             break;
         case ControlKind::Image:
             size = {s(kLogoOffsetX + kLogoRegionWidth), s(kLogoOffsetY + kLogoRegionHeight)};
@@ -320,14 +320,19 @@ void Win32DialogView::relayout() {
         natural[i].height = std::max(0, natural[i].height - spacing.margin);
     }
     layout_ = ComputeLayout(controls, natural, spacing);
+    placeControls(dpi);
+    fitWindowToLayout(dpi);
+}
 
+// Moves every control to its place in layout_.
+void Win32DialogView::placeControls(int dpi) {
     for (std::size_t i = 0; i < bindings_.size() && i < layout_.rects.size(); ++i) {
         const LayoutRect& r = layout_.rects[i];
         int height = r.height;
         if (bindings_[i].kind == ControlKind::List) {
             // A drop-down list's window height includes its open list.
             const auto item = static_cast<int>(SendMessageW(bindings_[i].window, CB_GETITEMHEIGHT, 0, 0));
-            height += item * 15 + s(4);
+            height += item * 15 + ScaleForDpi(4, dpi);
         }
         SetWindowPos(bindings_[i].window, nullptr, r.x, r.y, r.width, height, SWP_NOZORDER | SWP_NOACTIVATE);
         if (bindings_[i].kind == ControlKind::Edit) {
@@ -341,6 +346,10 @@ void Win32DialogView::relayout() {
             SendMessageW(edit, EM_SETSEL, start, end);
         }
     }
+}
+
+// Sizes the window so that its client area holds layout_ exactly.
+void Win32DialogView::fitWindowToLayout(int dpi) {
     RECT frame{0, 0, layout_.client.width, layout_.client.height};
     using ForDpi = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
     static const auto adjustForDpi = reinterpret_cast<ForDpi>(

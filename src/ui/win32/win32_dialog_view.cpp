@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kFirstCommandId = 1000;
 
-std::vector<Win32DialogView*>& liveViews() {
+std::vector<Win32DialogView*>& LiveViews() {
     static std::vector<Win32DialogView*> views;
     return views;
 }
@@ -35,7 +35,7 @@ constexpr DWORD kDialogExStyle = WS_EX_DLGMODALFRAME | WS_EX_APPWINDOW | WS_EX_C
 
 // Reading order: row by row through the dialog's grid, a group's controls
 // where the group stands.
-std::vector<std::pair<int, int>> readingKey(const std::vector<Control>& controls, const Control& control) {
+std::vector<std::pair<int, int>> ReadingKey(const std::vector<Control>& controls, const Control& control) {
     std::vector<std::pair<int, int>> path;
     const Control* at = &control;
     for (int depth = 0; at != nullptr && depth < 32; ++depth) {
@@ -54,7 +54,7 @@ std::vector<std::pair<int, int>> readingKey(const std::vector<Control>& controls
 }  // namespace
 
 Win32DialogView::Win32DialogView(Dialog& model, HWND owner) : model_(model), owner_(owner) {
-    liveViews().push_back(this);
+    LiveViews().push_back(this);
     EmptyTemplate dialogTemplate{};
     dialogTemplate.header.style = kDialogStyle;
     dialogTemplate.header.dwExtendedStyle = kDialogExStyle;
@@ -68,7 +68,7 @@ Win32DialogView::Win32DialogView(Dialog& model, HWND owner) : model_(model), own
 Win32DialogView::~Win32DialogView() {
     finished_ = true;
     model_.onAfterEvent = previousAfterEvent_;
-    auto& views = liveViews();
+    auto& views = LiveViews();
     views.erase(std::remove(views.begin(), views.end(), this), views.end());
     if (window_ != nullptr) {
         ClearAccessibleNames(window_);
@@ -82,14 +82,14 @@ Win32DialogView::~Win32DialogView() {
 }
 
 Win32DialogView* Win32DialogView::viewOf(const Dialog* model) {
-    for (Win32DialogView* view : liveViews()) {
+    for (Win32DialogView* view : LiveViews()) {
         if (&view->model_ == model) return view;
     }
     return nullptr;
 }
 
 Win32DialogView* Win32DialogView::viewOfWindow(HWND window) {
-    for (Win32DialogView* view : liveViews()) {
+    for (Win32DialogView* view : LiveViews()) {
         if (view->window_ == window) return view;
     }
     return nullptr;
@@ -133,13 +133,13 @@ Win32DialogView::Binding* Win32DialogView::bindingOfCommand(int commandId) {
 
 INT_PTR CALLBACK Win32DialogView::dialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
-        auto* view = reinterpret_cast<Win32DialogView*>(lParam);
+        auto* view = FromIntPtr<Win32DialogView*>(lParam);
         SetWindowLongPtrW(window, DWLP_USER, lParam);
         view->window_ = window;
         view->build();
         return FALSE;  // the focus is set when the window is shown
     }
-    auto* view = reinterpret_cast<Win32DialogView*>(GetWindowLongPtrW(window, DWLP_USER));
+    auto* view = FromIntPtr<Win32DialogView*>(GetWindowLongPtrW(window, DWLP_USER));
     return view != nullptr ? view->handle(message, wParam, lParam) : FALSE;
 }
 
@@ -171,7 +171,7 @@ std::vector<int> Win32DialogView::creationOrder() const {
     const std::vector<Control>& controls = model_.controls();
     std::vector<std::pair<std::vector<std::pair<int, int>>, int>> keyed;
     for (std::size_t i = 0; i < controls.size(); ++i)
-        keyed.emplace_back(readingKey(controls, controls[i]), static_cast<int>(i));
+        keyed.emplace_back(ReadingKey(controls, controls[i]), static_cast<int>(i));
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::map<int, std::vector<int>> namers;  // buddy index -> labels naming it
@@ -235,7 +235,7 @@ void Win32DialogView::createControl(Binding& binding, const Control& control) {
     }
     const int commandId = kFirstCommandId + static_cast<int>(&binding - bindings_.data());
     binding.window = CreateWindowExW(exStyle, windowClass, L"", style, 0, 0, 0, 0, window_,
-                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(commandId)),
+                                     FromIntPtr<HMENU>(static_cast<INT_PTR>(commandId)),
                                      GetModuleHandleW(nullptr), nullptr);
     if (control.kind == ControlKind::List) SendMessageW(binding.window, CB_SETMINVISIBLE, 15, 0);
 }
@@ -285,9 +285,9 @@ INT_PTR Win32DialogView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             onCommand(LOWORD(wParam), HIWORD(wParam));
             return TRUE;
         case WM_CTLCOLORSTATIC:
-            return onColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+            return onColorStatic(FromIntPtr<HDC>(wParam), FromIntPtr<HWND>(lParam));
         case WM_DRAWITEM:
-            onDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+            onDrawItem(*FromIntPtr<const DRAWITEMSTRUCT*>(lParam));
             return TRUE;
         case WM_CLOSE:
             // The page decides whether a close ends it; the window stays
@@ -300,7 +300,7 @@ INT_PTR Win32DialogView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return TRUE;
         case WM_DPICHANGED:
-            onDpiChanged(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+            onDpiChanged(HIWORD(wParam), FromIntPtr<const RECT*>(lParam));
             return TRUE;
         default:
             return FALSE;

@@ -92,6 +92,8 @@ private:
     void refreshAccessibleNames();
     void chooseFonts();
     void relayout();
+    void placeControls(int dpi);
+    void fitWindowToLayout(int dpi);
     LayoutSize naturalSize(const Binding& binding, const Control& control, HDC dc) const;
     Binding* bindingOfCommand(int commandId);
 

@@ -10,7 +10,7 @@ namespace ui {
 namespace {
 
 // Options, filter, start folder and name shared by both dialogs.
-void prepare(IFileDialog& dialog, const FileChoice& choice, bool save) {
+void Prepare(IFileDialog& dialog, const FileChoice& choice, bool save) {
     FILEOPENDIALOGOPTIONS options = 0;
     dialog.GetOptions(&options);
     options |= FOS_FORCEFILESYSTEM | FOS_NOCHANGEDIR | FOS_PATHMUSTEXIST;
@@ -49,7 +49,7 @@ std::optional<std::wstring> PickFile(HWND owner, const FileChoice& choice, bool 
              : CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER, IID_IFileOpenDialog,
                                 reinterpret_cast<void**>(&dialog.p));
     if (FAILED(created)) return std::nullopt;
-    prepare(*dialog.p, choice, save);
+    Prepare(*dialog.p, choice, save);
     if (FAILED(dialog.p->Show(owner))) return std::nullopt;  // cancelled
     Released<IShellItem> result;
     if (FAILED(dialog.p->GetResult(&result.p))) return std::nullopt;

@@ -7,7 +7,7 @@ namespace ui {
 
 namespace {
 
-std::optional<std::wstring> pickWithFileDialog(HWND owner, const std::wstring& start, bool& available) {
+std::optional<std::wstring> PickWithFileDialog(HWND owner, const std::wstring& start, bool& available) {
     Released<IFileOpenDialog> dialog;
     available = SUCCEEDED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER,
                                            IID_IFileOpenDialog, reinterpret_cast<void**>(&dialog.p)));
@@ -33,16 +33,16 @@ std::optional<std::wstring> pickWithFileDialog(HWND owner, const std::wstring& s
     return chosen;
 }
 
-int CALLBACK selectStart(HWND window, UINT message, LPARAM, LPARAM start) {
+int CALLBACK SelectStart(HWND window, UINT message, LPARAM, LPARAM start) {
     if (message == BFFM_INITIALIZED && start != 0) SendMessageW(window, BFFM_SETSELECTIONW, TRUE, start);
     return 0;
 }
 
-std::optional<std::wstring> pickWithFolderBrowser(HWND owner, const std::wstring& start) {
+std::optional<std::wstring> PickWithFolderBrowser(HWND owner, const std::wstring& start) {
     BROWSEINFOW info{};
     info.hwndOwner = owner;
     info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
-    info.lpfn = &selectStart;
+    info.lpfn = &SelectStart;
     info.lParam = start.empty() ? 0 : reinterpret_cast<LPARAM>(start.c_str());
     PIDLIST_ABSOLUTE chosen = SHBrowseForFolderW(&info);
     if (chosen == nullptr) return std::nullopt;
@@ -59,8 +59,8 @@ std::optional<std::wstring> pickWithFolderBrowser(HWND owner, const std::wstring
 
 std::optional<std::wstring> PickFolder(HWND owner, const std::wstring& start) {
     bool available = false;
-    std::optional<std::wstring> chosen = pickWithFileDialog(owner, start, available);
-    if (!available) chosen = pickWithFolderBrowser(owner, start);
+    std::optional<std::wstring> chosen = PickWithFileDialog(owner, start, available);
+    if (!available) chosen = PickWithFolderBrowser(owner, start);
     return chosen;
 }
 

@@ -11,32 +11,32 @@ namespace {
 // Functions of Windows 10 and later, looked up so the program still starts
 // on older systems.
 template <typename Function>
-Function user32Function(const char* name) {
+Function User32Function(const char* name) {
     HMODULE user32 = GetModuleHandleW(L"user32.dll");
     return user32 != nullptr
                ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user32, name)))
                : nullptr;
 }
 
-int systemDpi() {
+int SystemDpi() {
     HDC screen = GetDC(nullptr);
     const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
     if (screen != nullptr) ReleaseDC(nullptr, screen);
     return dpi > 0 ? dpi : 96;
 }
 
-LOGFONTW messageFont(int dpi) {
+LOGFONTW MessageFont(int dpi) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof(metrics);
     using ForDpi = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT);
-    if (const auto forDpi = user32Function<ForDpi>("SystemParametersInfoForDpi")) {
+    if (const auto forDpi = User32Function<ForDpi>("SystemParametersInfoForDpi")) {
         if (forDpi(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0, static_cast<UINT>(dpi))) {
             return metrics.lfMessageFont;
         }
     }
     if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) {
         LOGFONTW font = metrics.lfMessageFont;
-        font.lfHeight = MulDiv(font.lfHeight, dpi, systemDpi());
+        font.lfHeight = MulDiv(font.lfHeight, dpi, SystemDpi());
         return font;
     }
     LOGFONTW font{};
@@ -47,7 +47,7 @@ LOGFONTW messageFont(int dpi) {
     return font;
 }
 
-bool hasGlyphs(HFONT font, const wchar_t* text) {
+bool HasGlyphs(HFONT font, const wchar_t* text) {
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, font);
     std::array<WORD, 8> glyphs{};
@@ -62,18 +62,18 @@ bool hasGlyphs(HFONT font, const wchar_t* text) {
     return true;
 }
 
-int CALLBACK noteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
-    *reinterpret_cast<bool*>(found) = true;
+int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+    *FromIntPtr<bool*>(found) = true;
     return 0;
 }
 
-bool installed(const wchar_t* face) {
+bool Installed(const wchar_t* face) {
     LOGFONTW wanted{};
     wanted.lfCharSet = DEFAULT_CHARSET;
     lstrcpynW(wanted.lfFaceName, face, LF_FACESIZE);
     bool found = false;
     HDC dc = CreateCompatibleDC(nullptr);
-    EnumFontFamiliesExW(dc, &wanted, noteFound, reinterpret_cast<LPARAM>(&found), 0);
+    EnumFontFamiliesExW(dc, &wanted, NoteFound, reinterpret_cast<LPARAM>(&found), 0);
     DeleteDC(dc);
     return found;
 }
@@ -100,11 +100,11 @@ constexpr const wchar_t* kChineseSample = L"\x8BBE\x7F6E\x4E2D\x6587";  // è®¾ç½
 int DpiOfWindow(HWND window) {
     using ForWindow = UINT(WINAPI*)(HWND);
     if (window != nullptr) {
-        if (const auto forWindow = user32Function<ForWindow>("GetDpiForWindow")) {
+        if (const auto forWindow = User32Function<ForWindow>("GetDpiForWindow")) {
             if (const UINT dpi = forWindow(window)) return static_cast<int>(dpi);
         }
     }
-    return systemDpi();
+    return SystemDpi();
 }
 
 int ScaleForDpi(int pixels, int dpi) { return MulDiv(pixels, dpi, 96); }
@@ -114,16 +114,16 @@ namespace {
 // The first installed face of kChineseFaces that has the glyphs, empty
 // when none has (then the font mapper chooses by character set). Looked up
 // once: fonts are not installed while the program runs.
-const std::wstring& chineseFace() {
+const std::wstring& ChineseFace() {
     static const std::wstring face = [] {
         for (const wchar_t* candidate : kChineseFaces) {
-            if (!installed(candidate)) continue;
+            if (!Installed(candidate)) continue;
             LOGFONTW font{};
             font.lfHeight = -12;
             font.lfCharSet = GB2312_CHARSET;
             lstrcpynW(font.lfFaceName, candidate, LF_FACESIZE);
             HFONT probe = CreateFontIndirectW(&font);
-            const bool good = hasGlyphs(probe, kChineseSample);
+            const bool good = HasGlyphs(probe, kChineseSample);
             DeleteObject(probe);
             if (good) return std::wstring(candidate);
         }
@@ -135,12 +135,12 @@ const std::wstring& chineseFace() {
 }  // namespace
 
 DialogFonts::DialogFonts(int dpi) : dpi_(dpi) {
-    LOGFONTW font = messageFont(dpi);
+    LOGFONTW font = MessageFont(dpi);
     message_ = CreateFontIndirectW(&font);
-    static const bool messageFontHasChinese = hasGlyphs(message_, kChineseSample);
+    static const bool messageFontHasChinese = HasGlyphs(message_, kChineseSample);
     if (messageFontHasChinese) return;
     font.lfCharSet = GB2312_CHARSET;
-    lstrcpynW(font.lfFaceName, chineseFace().c_str(), LF_FACESIZE);
+    lstrcpynW(font.lfFaceName, ChineseFace().c_str(), LF_FACESIZE);
     chinese_ = CreateFontIndirectW(&font);
 }
 

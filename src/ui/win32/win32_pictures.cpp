@@ -1,5 +1,6 @@
 #include "ui/win32/win32_pictures.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace ui {
@@ -12,7 +13,7 @@ constexpr COLORREF kCamoLight = RGB(0x7a, 0x8c, 0x4a);
 constexpr COLORREF kCamoBrown = RGB(0x6b, 0x55, 0x35);
 constexpr COLORREF kCamoOutline = RGB(0x2a, 0x33, 0x16);
 
-void fillEllipse(HDC dc, double cx, double cy, double rx, double ry, COLORREF color) {
+void FillEllipse(HDC dc, double cx, double cy, double rx, double ry, COLORREF color) {
     HBRUSH brush = CreateSolidBrush(color);
     HGDIOBJ oldBrush = SelectObject(dc, brush);
     HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
@@ -23,7 +24,7 @@ void fillEllipse(HDC dc, double cx, double cy, double rx, double ry, COLORREF co
     DeleteObject(brush);
 }
 
-void fillRoundRect(HDC dc, double x, double y, double w, double h, double radius, COLORREF color,
+void FillRoundRect(HDC dc, double x, double y, double w, double h, double radius, COLORREF color,
                    COLORREF outline, int penWidth) {
     HBRUSH brush = CreateSolidBrush(color);
     HPEN pen = penWidth > 0 ? CreatePen(PS_SOLID, penWidth, outline) : nullptr;
@@ -39,9 +40,9 @@ void fillRoundRect(HDC dc, double x, double y, double w, double h, double radius
 }
 
 // A trail camera seen from the front, in the box (x, y, w, h).
-void drawCamera(HDC dc, double x, double y, double w, double h) {
+void DrawCamera(HDC dc, double x, double y, double w, double h) {
     const double radius = w * 0.16;
-    fillRoundRect(dc, x, y, w, h, radius, kCamoMid, kCamoMid, 0);
+    FillRoundRect(dc, x, y, w, h, radius, kCamoMid, kCamoMid, 0);
     // Camouflage blotches, kept inside the body.
     HRGN body = CreateRoundRectRgn(static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + w),
                                    static_cast<int>(y + h), static_cast<int>(radius * 2),
@@ -55,7 +56,7 @@ void drawCamera(HDC dc, double x, double y, double w, double h) {
         {0.85, 0.70, 0.22, 0.16, kCamoBrown}, {0.12, 0.80, 0.20, 0.15, kCamoLight},
         {0.50, 0.95, 0.25, 0.10, kCamoDark},  {0.55, 0.05, 0.18, 0.08, kCamoBrown},
     };
-    for (const auto& b : blotches) fillEllipse(dc, x + b.x * w, y + b.y * h, b.rx * w, b.ry * h, b.color);
+    for (const auto& b : blotches) FillEllipse(dc, x + b.x * w, y + b.y * h, b.rx * w, b.ry * h, b.color);
     SelectClipRgn(dc, nullptr);
     DeleteObject(body);
     const int pen = w >= 40 ? static_cast<int>(w / 40) : 1;
@@ -73,15 +74,15 @@ void drawCamera(HDC dc, double x, double y, double w, double h) {
     const double fy = y + h * 0.08;
     const double fw = w * 0.56;
     const double fh = h * 0.26;
-    fillRoundRect(dc, fx, fy, fw, fh, w * 0.04, RGB(0x22, 0x22, 0x22), 0, 0);
+    FillRoundRect(dc, fx, fy, fw, fh, w * 0.04, RGB(0x22, 0x22, 0x22), 0, 0);
     if (w < 40) {
         // Too small for dots: one dark red band.
-        fillRoundRect(dc, fx + fw * 0.1, fy + fh * 0.3, fw * 0.8, fh * 0.4, 0, RGB(0x9e, 0x1b, 0x1b), 0, 0);
+        FillRoundRect(dc, fx + fw * 0.1, fy + fh * 0.3, fw * 0.8, fh * 0.4, 0, RGB(0x9e, 0x1b, 0x1b), 0, 0);
     } else {
         for (int r = 0; r < 2; ++r) {
             for (int c = 0; c < 5; ++c) {
                 const double dot = fw / 5 * 0.3;
-                fillEllipse(dc, fx + fw * (c + 0.5) / 5, fy + fh * (r + 0.5) / 2, dot, dot,
+                FillEllipse(dc, fx + fw * (c + 0.5) / 5, fy + fh * (r + 0.5) / 2, dot, dot,
                             RGB(0x9e, 0x1b, 0x1b));
             }
         }
@@ -91,15 +92,15 @@ void drawCamera(HDC dc, double x, double y, double w, double h) {
     const double lx = x + w / 2;
     const double ly = y + h * 0.56;
     const double lr = w * 0.2;
-    fillEllipse(dc, lx, ly, lr, lr, RGB(0x1a, 0x1a, 0x1a));
-    fillEllipse(dc, lx, ly, lr * 0.7, lr * 0.7, RGB(0x2c, 0x45, 0x5e));
-    fillEllipse(dc, lx - lr * 0.15, ly - lr * 0.15, lr * 0.4, lr * 0.4, RGB(0x4a, 0x6d, 0x8a));
-    if (w >= 24) fillEllipse(dc, lx - lr * 0.28, ly - lr * 0.28, lr * 0.14, lr * 0.14, RGB(0xe0, 0xe6, 0xec));
+    FillEllipse(dc, lx, ly, lr, lr, RGB(0x1a, 0x1a, 0x1a));
+    FillEllipse(dc, lx, ly, lr * 0.7, lr * 0.7, RGB(0x2c, 0x45, 0x5e));
+    FillEllipse(dc, lx - lr * 0.15, ly - lr * 0.15, lr * 0.4, lr * 0.4, RGB(0x4a, 0x6d, 0x8a));
+    if (w >= 24) FillEllipse(dc, lx - lr * 0.28, ly - lr * 0.28, lr * 0.14, lr * 0.14, RGB(0xe0, 0xe6, 0xec));
     // Motion sensor window below the lens.
-    fillEllipse(dc, lx, y + h * 0.86, w * 0.12, h * 0.06, RGB(0xe8, 0xe4, 0xd0));
+    FillEllipse(dc, lx, y + h * 0.86, w * 0.12, h * 0.06, RGB(0xe8, 0xe4, 0xd0));
 }
 
-void drawText(HDC dc, const wchar_t* text, int pixels, int weight, COLORREF color, RECT box) {
+void DrawLogoText(HDC dc, const wchar_t* text, int pixels, int weight, COLORREF color, RECT box) {
     HFONT font = CreateFontW(-pixels, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS,
                              CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, VARIABLE_PITCH | FF_SWISS, L"Arial");
     HGDIOBJ old = SelectObject(dc, font);
@@ -110,7 +111,7 @@ void drawText(HDC dc, const wchar_t* text, int pixels, int weight, COLORREF colo
     DeleteObject(font);
 }
 
-HBITMAP createDib(HDC dc, int width, int height, int bits, void** pixels) {
+HBITMAP CreateDib(HDC dc, int width, int height, int bits, void** pixels) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = width;
@@ -124,12 +125,12 @@ HBITMAP createDib(HDC dc, int width, int height, int bits, void** pixels) {
 }  // namespace
 
 HBITMAP CreateLogoBitmap(int dpi) {
-    const auto s = [dpi](double v) { return static_cast<int>(v * dpi / 96.0 + 0.5); };
+    const auto s = [dpi](double v) { return static_cast<int>(std::lround(v * dpi / 96.0)); };
     const int width = s(kLogoWidth);
     const int height = s(kLogoHeight);
     HDC dc = CreateCompatibleDC(nullptr);
     void* pixels = nullptr;
-    HBITMAP bitmap = createDib(dc, width, height, 24, &pixels);
+    HBITMAP bitmap = CreateDib(dc, width, height, 24, &pixels);
     if (bitmap == nullptr) {
         DeleteDC(dc);
         return nullptr;
@@ -150,10 +151,10 @@ HBITMAP CreateLogoBitmap(int dpi) {
     RECT strip{0, s(46), width, height};
     FillRect(dc, &strip, floor);
     DeleteObject(floor);
-    drawCamera(dc, s(8), s(3), s(38), s(40));
-    drawText(dc, L"trailcfg", s(28), FW_BOLD, kCamoDark, RECT{s(58), 0, s(218), s(40)});
-    drawText(dc, L"trail camera setup", s(11), FW_NORMAL, RGB(0x4e, 0x3e, 0x27),
-             RECT{s(196), 0, s(336), s(40)});
+    DrawCamera(dc, s(8), s(3), s(38), s(40));
+    DrawLogoText(dc, L"trailcfg", s(28), FW_BOLD, kCamoDark, RECT{s(58), 0, s(218), s(40)});
+    DrawLogoText(dc, L"trail camera setup", s(11), FW_NORMAL, RGB(0x4e, 0x3e, 0x27),
+                 RECT{s(196), 0, s(336), s(40)});
     GdiFlush();
     SelectObject(dc, old);
     DeleteDC(dc);
@@ -168,7 +169,7 @@ std::vector<unsigned char> DrawIconPixels(int size) {
     for (const COLORREF background : {RGB(0, 0, 0), RGB(255, 255, 255)}) {
         HDC dc = CreateCompatibleDC(nullptr);
         void* pixels = nullptr;
-        HBITMAP bitmap = createDib(dc, size, size, 32, &pixels);
+        HBITMAP bitmap = CreateDib(dc, size, size, 32, &pixels);
         if (bitmap == nullptr) {
             DeleteDC(dc);
             return result;
@@ -178,7 +179,7 @@ std::vector<unsigned char> DrawIconPixels(int size) {
         RECT all{0, 0, size, size};
         FillRect(dc, &all, brush);
         DeleteObject(brush);
-        drawCamera(dc, size * 0.1, size * 0.04, size * 0.8, size * 0.92);
+        DrawCamera(dc, size * 0.1, size * 0.04, size * 0.8, size * 0.92);
         GdiFlush();
         const auto* bytes = static_cast<const unsigned char*>(pixels);
         if (background == RGB(0, 0, 0)) {
@@ -202,7 +203,7 @@ HICON CreateCameraIcon(int size) {
     const std::vector<unsigned char> pixels = DrawIconPixels(size);
     HDC dc = GetDC(nullptr);
     void* bits = nullptr;
-    HBITMAP color = createDib(dc, size, size, 32, &bits);
+    HBITMAP color = CreateDib(dc, size, size, 32, &bits);
     ReleaseDC(nullptr, dc);
     if (color == nullptr) return nullptr;
     std::memcpy(bits, pixels.data(), pixels.size());

@@ -12,7 +12,7 @@ namespace ui {
 
 namespace {
 
-std::vector<Win32Port*>& livePorts() {
+std::vector<Win32Port*>& LivePorts() {
     static std::vector<Win32Port*> ports;
     return ports;
 }
@@ -26,9 +26,9 @@ int g_messageBoxAutoButton = IDOK;
 // The Yes and No buttons of the next message box in the interface
 // language (MessageBoxW names them in the system's).
 HHOOK g_buttonHook = nullptr;
-LRESULT CALLBACK renameButtons(int code, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK RenameButtons(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HCBT_ACTIVATE) {
-        HWND box = reinterpret_cast<HWND>(wParam);
+        HWND box = FromIntPtr<HWND>(wParam);
         SetDlgItemTextW(box, IDYES, Widen(Tr(txt::kYes)).c_str());
         SetDlgItemTextW(box, IDNO, Widen(Tr(txt::kNo)).c_str());
         UnhookWindowsHookEx(g_buttonHook);
@@ -41,7 +41,7 @@ LRESULT CALLBACK renameButtons(int code, WPARAM wParam, LPARAM lParam) {
 constexpr UINT kCompletionMessage = WM_APP + 17;
 constexpr wchar_t kCompletionClass[] = L"trailcfg.completions";
 
-HWND ownerWindow(const Dialog& owner) {
+HWND OwnerWindow(const Dialog& owner) {
     if (Win32DialogView* view = Win32DialogView::viewOf(&owner)) {
         if (!view->finished()) return view->window();
     }
@@ -51,7 +51,7 @@ HWND ownerWindow(const Dialog& owner) {
 }  // namespace
 
 Win32Port::Win32Port() {
-    livePorts().push_back(this);
+    LivePorts().push_back(this);
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = &Win32Port::onCompletionMessage;
     windowClass.hInstance = GetModuleHandleW(nullptr);
@@ -68,12 +68,12 @@ Win32Port::~Win32Port() {
     // it still hands back is dropped with the window.
     for (Worker& worker : workers_) worker.thread.join();
     if (completionWindow_ != nullptr) DestroyWindow(completionWindow_);
-    auto& ports = livePorts();
+    auto& ports = LivePorts();
     ports.erase(std::remove(ports.begin(), ports.end(), this), ports.end());
 }
 
 void Win32Port::messageBox(Dialog& owner, const std::string& text, const std::string& caption, Icon icon) {
-    HWND window = ownerWindow(owner);
+    HWND window = OwnerWindow(owner);
     shownMessages.push_back({text, caption, icon, window});
     const UINT type =
         MB_OK | (icon == Icon::Warning ? MB_ICONWARNING : MB_ICONINFORMATION) | MB_SETFOREGROUND;
@@ -81,11 +81,11 @@ void Win32Port::messageBox(Dialog& owner, const std::string& text, const std::st
 }
 
 bool Win32Port::askYesNo(Dialog& owner, const std::string& text, const std::string& caption) {
-    HWND window = ownerWindow(owner);
+    HWND window = OwnerWindow(owner);
     shownQuestions.push_back({text, caption, Icon::Warning, window});
     int autoButton = autoCloseMessageBoxes ? IDYES : 0;
     if (questionAnswer) autoButton = questionAnswer(text) ? IDYES : IDNO;
-    g_buttonHook = SetWindowsHookExW(WH_CBT, &renameButtons, nullptr, GetCurrentThreadId());
+    g_buttonHook = SetWindowsHookExW(WH_CBT, &RenameButtons, nullptr, GetCurrentThreadId());
     const int pressed =
         showBox(window, text, caption, MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING | MB_SETFOREGROUND, autoButton);
     if (g_buttonHook != nullptr) UnhookWindowsHookEx(g_buttonHook);
@@ -129,21 +129,21 @@ void CALLBACK Win32Port::onMessageBoxTimer(HWND, UINT, UINT_PTR id, DWORD) {
 
 std::optional<std::string> Win32Port::chooseFolder(Dialog& owner, const std::string& start) {
     if (folderChooser) return folderChooser(start);
-    const std::optional<std::wstring> folder = PickFolder(ownerWindow(owner), Widen(start));
+    const std::optional<std::wstring> folder = PickFolder(OwnerWindow(owner), Widen(start));
     if (!folder) return std::nullopt;
     return Narrow(*folder);
 }
 
 std::optional<std::string> Win32Port::chooseSaveFile(Dialog& owner, const FileChoice& choice) {
     if (fileChooser) return fileChooser(choice, true);
-    const std::optional<std::wstring> file = PickFile(ownerWindow(owner), choice, true);
+    const std::optional<std::wstring> file = PickFile(OwnerWindow(owner), choice, true);
     if (!file) return std::nullopt;
     return Narrow(*file);
 }
 
 std::optional<std::string> Win32Port::chooseOpenFile(Dialog& owner, const FileChoice& choice) {
     if (fileChooser) return fileChooser(choice, false);
-    const std::optional<std::wstring> file = PickFile(ownerWindow(owner), choice, false);
+    const std::optional<std::wstring> file = PickFile(OwnerWindow(owner), choice, false);
     if (!file) return std::nullopt;
     return Narrow(*file);
 }
@@ -163,7 +163,7 @@ void Win32Port::stopClockTimer() {
 }
 
 void CALLBACK Win32Port::onTimer(HWND, UINT, UINT_PTR id, DWORD) {
-    for (Win32Port* port : livePorts()) {
+    for (Win32Port* port : LivePorts()) {
         if (port->timerId_ == id) {
             port->tickClockTimer();
             return;
@@ -182,7 +182,7 @@ void Win32Port::tickClockTimer() {
 }
 
 void NotifyViewClosed(const Dialog* dialog) {
-    for (Win32Port* port : livePorts()) {
+    for (Win32Port* port : LivePorts()) {
         if (port->timerOwner_ == dialog && port->tick_) port->stopClockTimer();
     }
 }
@@ -214,7 +214,7 @@ void Win32Port::runInBackground(Dialog& owner, std::function<void()> work, std::
 
 LRESULT CALLBACK Win32Port::onCompletionMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != kCompletionMessage) return DefWindowProcW(window, message, wParam, lParam);
-    auto* port = reinterpret_cast<Win32Port*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* port = FromIntPtr<Win32Port*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (port != nullptr) port->runCompletions();
     return 0;
 }

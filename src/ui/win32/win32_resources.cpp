@@ -11,7 +11,7 @@ namespace ui {
 namespace {
 
 // Icons live as long as the program: windows of the same DPI share them.
-HICON iconOfSize(int size) {
+HICON IconOfSize(int size) {
     static std::map<int, HICON> icons;
     if (const auto found = icons.find(size); found != icons.end()) return found->second;
     auto icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(TRAILCFG_ICON_ID),
@@ -25,8 +25,8 @@ HICON iconOfSize(int size) {
 
 void SetWindowIcons(HWND window, int dpi) {
     if (window == nullptr) return;
-    SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(iconOfSize(ScaleForDpi(32, dpi))));
-    SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(iconOfSize(ScaleForDpi(16, dpi))));
+    SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(IconOfSize(ScaleForDpi(32, dpi))));
+    SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(IconOfSize(ScaleForDpi(16, dpi))));
 }
 
 }  // namespace ui

@@ -6,11 +6,11 @@ namespace ui {
 
 namespace {
 
-bool isHighSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool isLowSurrogate(wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+bool IsHighSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 // Decodes one UTF-8 sequence at text[at]; malformed bytes give U+FFFD.
-char32_t decodeAt(std::string_view text, std::size_t& at) {
+char32_t DecodeAt(std::string_view text, std::size_t& at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(at);
     int length = 1;
@@ -46,7 +46,7 @@ char32_t decodeAt(std::string_view text, std::size_t& at) {
     return code;
 }
 
-void appendUtf8(std::string& out, char32_t code) {
+void AppendUtf8(std::string& out, char32_t code) {
     if (code < 0x80) {
         out += static_cast<char>(code);
     } else if (code < 0x800) {
@@ -70,7 +70,7 @@ std::wstring Widen(std::string_view utf8) {
     std::wstring out;
     out.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {
-        const char32_t code = decodeAt(utf8, at);
+        const char32_t code = DecodeAt(utf8, at);
         if (code >= 0x10000) {
             out += static_cast<wchar_t>(0xD800 + ((code - 0x10000) >> 10));
             out += static_cast<wchar_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
@@ -86,11 +86,11 @@ std::string Narrow(std::wstring_view utf16) {
     out.reserve(utf16.size());
     for (std::size_t i = 0; i < utf16.size(); ++i) {
         const wchar_t c = utf16[i];
-        if (isHighSurrogate(c) && i + 1 < utf16.size() && isLowSurrogate(utf16[i + 1])) {
-            appendUtf8(out, 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (utf16[i + 1] - 0xDC00));
+        if (IsHighSurrogate(c) && i + 1 < utf16.size() && IsLowSurrogate(utf16[i + 1])) {
+            AppendUtf8(out, 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (utf16[i + 1] - 0xDC00));
             ++i;
         } else {
-            appendUtf8(out, isHighSurrogate(c) || isLowSurrogate(c) ? 0xFFFD : static_cast<char32_t>(c));
+            AppendUtf8(out, IsHighSurrogate(c) || IsLowSurrogate(c) ? 0xFFFD : static_cast<char32_t>(c));
         }
     }
     return out;
@@ -100,7 +100,7 @@ int Utf16PositionOf(std::wstring_view text, int characters) {
     int position = 0;
     const int size = static_cast<int>(text.size());
     for (int i = 0; i < characters && position < size; ++i) {
-        position += (isHighSurrogate(text[position]) && position + 1 < size) ? 2 : 1;
+        position += (IsHighSurrogate(text[position]) && position + 1 < size) ? 2 : 1;
     }
     return position;
 }
@@ -109,7 +109,7 @@ int CharactersBefore(std::wstring_view text, int utf16Position) {
     int characters = 0;
     const int end = std::min(utf16Position, static_cast<int>(text.size()));
     for (int i = 0; i < end; ++i) {
-        if (!isLowSurrogate(text[i])) ++characters;
+        if (!IsLowSurrogate(text[i])) ++characters;
     }
     return characters;
 }

@@ -1,6 +1,7 @@
 // Writes trailcfg.ico: the camera icon in the sizes Windows asks for at 100%
 // to 200% scaling, drawn by the same code as the window icon.
 // Usage: trailcfg_icon_writer <file.ico>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -9,31 +10,32 @@
 
 namespace {
 
-void put16(std::vector<unsigned char>& out, unsigned value) {
+void Put16(std::vector<unsigned char>& out, unsigned value) {
     out.push_back(static_cast<unsigned char>(value & 0xFF));
     out.push_back(static_cast<unsigned char>((value >> 8) & 0xFF));
 }
 
-void put32(std::vector<unsigned char>& out, std::uint32_t value) {
-    put16(out, value & 0xFFFF);
-    put16(out, value >> 16);
+void Put32(std::vector<unsigned char>& out, std::uint32_t value) {
+    Put16(out, value & 0xFFFF);
+    Put16(out, value >> 16);
 }
 
 // One icon image: a bottom-up 32-bit DIB (height doubled for the mask) and
 // its 1-bit AND mask.
-std::vector<unsigned char> iconImage(int size) {
+std::vector<unsigned char> IconImage(int size) {
     const std::vector<unsigned char> pixels = ui::DrawIconPixels(size);
     const int maskStride = ((size + 31) / 32) * 4;
     std::vector<unsigned char> out;
-    put32(out, 40);
-    put32(out, static_cast<std::uint32_t>(size));
-    put32(out, static_cast<std::uint32_t>(size * 2));
-    put16(out, 1);
-    put16(out, 32);
-    for (int i = 0; i < 6; ++i) put32(out, 0);
+    Put32(out, 40);
+    Put32(out, static_cast<std::uint32_t>(size));
+    Put32(out, static_cast<std::uint32_t>(size * 2));
+    Put16(out, 1);
+    Put16(out, 32);
+    for (int i = 0; i < 6; ++i) Put32(out, 0);
+    const std::size_t rowBytes = static_cast<std::size_t>(size) * 4;
     for (int y = size - 1; y >= 0; --y) {
-        const auto* row = &pixels[static_cast<std::size_t>(y) * size * 4];
-        out.insert(out.end(), row, row + size * 4);
+        const auto* row = &pixels[static_cast<std::size_t>(y) * rowBytes];
+        out.insert(out.end(), row, row + rowBytes);
     }
     for (int y = size - 1; y >= 0; --y) {
         std::vector<unsigned char> mask(static_cast<std::size_t>(maskStride), 0);
@@ -54,21 +56,21 @@ int main(int argc, char** argv) {
     }
     const int sizes[] = {16, 20, 24, 32, 40, 48, 64, 128};
     std::vector<std::vector<unsigned char>> images;
-    for (int size : sizes) images.push_back(iconImage(size));
+    for (int size : sizes) images.push_back(IconImage(size));
     std::vector<unsigned char> file;
-    put16(file, 0);
-    put16(file, 1);
-    put16(file, static_cast<unsigned>(images.size()));
+    Put16(file, 0);
+    Put16(file, 1);
+    Put16(file, static_cast<unsigned>(images.size()));
     std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(images.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
         file.push_back(static_cast<unsigned char>(sizes[i] >= 256 ? 0 : sizes[i]));
         file.push_back(static_cast<unsigned char>(sizes[i] >= 256 ? 0 : sizes[i]));
         file.push_back(0);
         file.push_back(0);
-        put16(file, 1);
-        put16(file, 32);
-        put32(file, static_cast<std::uint32_t>(images[i].size()));
-        put32(file, offset);
+        Put16(file, 1);
+        Put16(file, 32);
+        Put32(file, static_cast<std::uint32_t>(images[i].size()));
+        Put32(file, offset);
         offset += static_cast<std::uint32_t>(images[i].size());
     }
     for (const auto& image : images) file.insert(file.end(), image.begin(), image.end());
