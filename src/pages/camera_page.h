@@ -143,6 +143,10 @@ public:
 
 private:
     void build();
+    void buildListColumns();
+    void buildClockAndSerial();
+    void buildTimeLapse();
+    void buildSavePathAndButtons();
     void onEvent(const ui::Event& event);
     void onClockTimer();
     void onClockModeChanged();

@@ -22,25 +22,58 @@ void AddWithUnit(ui::Dialog& d, int group, int row, int column, int listId, int 
     d.add(unitId, ControlKind::Label, Place{group, row, column + 1}).buddy = unitNames ? listId : 0;
 }
 
-void AddTimer(ui::Dialog& d, int group, int column, int switchId, int firstList, int startLabel) {
-    // Ids follow the enum's order: the four lists after the switch, the
-    // labels start, hour unit, minute unit, end, hour unit, minute unit.
-    d.add(group, ControlKind::Group, Place{0, 2, column});
-    d.add(switchId, ControlKind::List, Place{group, 0, 0, 1, 5});
-    d.add(startLabel, ControlKind::Label, Place{group, 1, 0}).buddy = firstList;
-    AddWithUnit(d, group, 1, 1, firstList, startLabel + 1, false);
-    AddWithUnit(d, group, 1, 3, firstList + 1, startLabel + 2, true);
-    d.add(startLabel + 3, ControlKind::Label, Place{group, 2, 0}).buddy = firstList + 2;
-    AddWithUnit(d, group, 2, 1, firstList + 2, startLabel + 4, false);
-    AddWithUnit(d, group, 2, 3, firstList + 3, startLabel + 5, true);
+// A timer's ids: its frame, switch list, the four time lists (start hour,
+// start minute, end hour, end minute) and their six labels (start, hour
+// unit, minute unit, end, hour unit, minute unit).
+struct TimerIds {
+    int group;
+    int switchList;
+    int lists[4];
+    int labels[6];
+};
+
+constexpr TimerIds kTimerIds[2] = {
+    {CameraPage::kTimer1Group,
+     CameraPage::kTimer1Switch,
+     {CameraPage::kTimer1StartHour, CameraPage::kTimer1StartMin, CameraPage::kTimer1EndHour,
+      CameraPage::kTimer1EndMin},
+     {CameraPage::kTimer1StartLabel, CameraPage::kTimer1StartHourUnit, CameraPage::kTimer1StartMinUnit,
+      CameraPage::kTimer1EndLabel, CameraPage::kTimer1EndHourUnit, CameraPage::kTimer1EndMinUnit}},
+    {CameraPage::kTimer2Group,
+     CameraPage::kTimer2Switch,
+     {CameraPage::kTimer2StartHour, CameraPage::kTimer2StartMin, CameraPage::kTimer2EndHour,
+      CameraPage::kTimer2EndMin},
+     {CameraPage::kTimer2StartLabel, CameraPage::kTimer2StartHourUnit, CameraPage::kTimer2StartMinUnit,
+      CameraPage::kTimer2EndLabel, CameraPage::kTimer2EndHourUnit, CameraPage::kTimer2EndMinUnit}},
+};
+
+// Rows "Start  hh Hour mm Min" and "End  hh Hour mm Min" under the switch.
+void AddTimer(ui::Dialog& d, int column, const TimerIds& ids) {
+    d.add(ids.group, ControlKind::Group, Place{0, 2, column});
+    d.add(ids.switchList, ControlKind::List, Place{ids.group, 0, 0, 1, 5});
+    for (int row = 0; row < 2; ++row) {
+        const int* lists = ids.lists + 2 * row;
+        const int* labels = ids.labels + 3 * row;
+        d.add(labels[0], ControlKind::Label, Place{ids.group, row + 1, 0}).buddy = lists[0];
+        AddWithUnit(d, ids.group, row + 1, 1, lists[0], labels[1], false);
+        AddWithUnit(d, ids.group, row + 1, 3, lists[1], labels[2], true);
+    }
 }
 
 }  // namespace
 
 void CameraPage::build() {
-    ui::Dialog& d = dialog_;
+    buildListColumns();
+    buildClockAndSerial();
+    AddTimer(dialog_, 0, kTimerIds[0]);
+    AddTimer(dialog_, 1, kTimerIds[1]);
+    buildTimeLapse();
+    buildSavePathAndButtons();
+}
 
-    // Column 0: the first seven single-list items.
+// Columns 0 and 1: the single-list items, video length and interval.
+void CameraPage::buildListColumns() {
+    ui::Dialog& d = dialog_;
     d.add(kSettingsGroup, ControlKind::Group, Place{0, 0, 0, 2, 1});
     AddItem(d, kSettingsGroup, 0, kModeLabel, kMode);
     AddItem(d, kSettingsGroup, 1, kImageSizeLabel, kImageSize);
@@ -50,7 +83,6 @@ void CameraPage::build() {
     AddItem(d, kSettingsGroup, 5, kSenseLevelLabel, kSenseLevel);
     AddItem(d, kSettingsGroup, 6, kSidePirLabel, kSidePir);
 
-    // Column 1: video length, interval and the rest.
     d.add(kMenuGroup, ControlKind::Group, Place{0, 0, 1, 2, 1});
     d.add(kVideoLengthLabel, ControlKind::Label, Place{kMenuGroup, 0, 0}).buddy = kVideoLength;
     AddWithUnit(d, kMenuGroup, 0, 1, kVideoLength, kVideoLengthUnit, false);
@@ -63,8 +95,11 @@ void CameraPage::build() {
     AddItem(d, kMenuGroup, 5, kLanguageLabel, kLanguage);
     AddItem(d, kMenuGroup, 6, kTimeZoneLabel, kTimeZone);
     d.control(kTimeZoneLabel).color = txt::kTimeZoneColor;
+}
 
-    // Column 2: the clock and the serial number.
+// Column 2: the clock (date row, time row) and the serial number.
+void CameraPage::buildClockAndSerial() {
+    ui::Dialog& d = dialog_;
     d.add(kClockGroup, ControlKind::Group, Place{0, 0, 2});
     d.add(kClockMode, ControlKind::List, Place{kClockGroup, 0, 0, 1, 5});
     const int separators[4] = {kClockSeparator1, kClockSeparator2, kClockSeparator3, kClockSeparator4};
@@ -80,17 +115,21 @@ void CameraPage::build() {
     d.add(kSerialGroup, ControlKind::Group, Place{0, 1, 2});
     d.add(kSerialSwitch, ControlKind::List, Place{kSerialGroup, 0, 0, 1, 4});
     for (int i = 0; i < 4; ++i) d.add(kSerialChars[i], ControlKind::List, Place{kSerialGroup, 1, i});
+}
 
-    // Row 1: the two timers and the time lapse.
-    AddTimer(d, kTimer1Group, 0, kTimer1Switch, kTimer1StartHour, kTimer1StartLabel);
-    AddTimer(d, kTimer2Group, 1, kTimer2Switch, kTimer2StartHour, kTimer2StartLabel);
+// Row 1, column 2, beside the two timers.
+void CameraPage::buildTimeLapse() {
+    ui::Dialog& d = dialog_;
     d.add(kTimeLapseGroup, ControlKind::Group, Place{0, 2, 2});
     d.add(kTimeLapseSwitch, ControlKind::List, Place{kTimeLapseGroup, 0, 0, 1, 6});
     AddWithUnit(d, kTimeLapseGroup, 1, 0, kTimeLapseHour, kTimeLapseHourUnit, true);
     AddWithUnit(d, kTimeLapseGroup, 1, 2, kTimeLapseMin, kTimeLapseMinUnit, true);
     AddWithUnit(d, kTimeLapseGroup, 1, 4, kTimeLapseSec, kTimeLapseSecUnit, true);
+}
 
-    // Row 2: save path across two columns, the buttons in the third.
+// Bottom row: the save path across two columns, the buttons in the third.
+void CameraPage::buildSavePathAndButtons() {
+    ui::Dialog& d = dialog_;
     d.add(kSavePathGroup, ControlKind::Group, Place{0, 3, 0, 1, 2});
     d.add(kBrowse, ControlKind::Button, Place{kSavePathGroup, 0, 0});
     // Shown whole and scrollable; "Browse" is how it changes.

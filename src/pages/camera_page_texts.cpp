@@ -40,6 +40,7 @@ std::vector<std::string> SerialAlphabet() {
 
 std::vector<std::string> TimeZones() {
     std::vector<std::string> entries;
+    entries.reserve(txt::kTimeZoneCount);
     for (int index = 0; index < txt::kTimeZoneCount; ++index) entries.push_back(txt::TimeZoneCaption(index));
     return entries;
 }

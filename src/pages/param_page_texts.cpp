@@ -12,6 +12,42 @@
 #include "text/language.h"
 #include "text/param_texts.h"
 
+namespace {
+
+struct Caption {
+    int id;
+    const TextPair* text;
+};
+
+// The captions that stay the same whatever is chosen on the page.
+constexpr Caption kFixedCaptions[] = {
+    {ParamPage::kChannelLabel, &txt::kSendOptionsLabel},
+    {ParamPage::kSourceLabel, &txt::kParamOptionsLabel},
+    {ParamPage::kOperatorGroup, &txt::kOperatorGroup},
+    {ParamPage::kCountryLabel, &txt::kCountryLabel},
+    {ParamPage::kOperatorLabel, &txt::kOperatorLabel},
+    {ParamPage::kMmsGroup, &txt::kMmsGroup},
+    {ParamPage::kMmsUrlLabel, &txt::kMmsUrl},
+    {ParamPage::kMmsGatewayLabel, &txt::kMmsGateway},
+    {ParamPage::kMmsPortLabel, &txt::kMmsPort},
+    {ParamPage::kMmsAccountLabel, &txt::kMmsAccount},
+    {ParamPage::kMmsPasswordLabel, &txt::kMmsPassword},
+    {ParamPage::kNetMailGroup, &txt::kNetMailGroup},
+    {ParamPage::kNetworkGroup, &txt::kNetworkGroup},
+    {ParamPage::kApnLabel, &txt::kNetworkApn},
+    {ParamPage::kApnAccountLabel, &txt::kNetworkAccount},
+    {ParamPage::kApnPasswordLabel, &txt::kNetworkPassword},
+    {ParamPage::kSenderGroup, &txt::kSenderGroup},
+    {ParamPage::kMailServerLabel, &txt::kSenderServer},
+    {ParamPage::kMailPortLabel, &txt::kSenderPort},
+    {ParamPage::kMailAddressLabel, &txt::kSenderAddress},
+    {ParamPage::kMailAccountLabel, &txt::kSenderAccount},
+    {ParamPage::kMailPasswordLabel, &txt::kSenderPassword},
+    {ParamPage::kNext, &txt::kNextPage},
+};
+
+}  // namespace
+
 void ParamPage::ApplyPageTexts() {
     ui::Dialog& d = dialog_;
     const SendSet& s = g_sSendSet;
@@ -19,7 +55,8 @@ void ParamPage::ApplyPageTexts() {
 
     d.setTitle(Tr(txt::kParamTitle));
     NameParamPageControls(d);
-    d.setText(kChannelLabel, Tr(txt::kSendOptionsLabel));
+    for (const Caption& caption : kFixedCaptions) d.setText(caption.id, Tr(*caption.text));
+
     d.setEntries(kChannel, txt::ParamChannelList(language));
     d.select(kChannel, 1);
 
@@ -27,14 +64,10 @@ void ParamPage::ApplyPageTexts() {
     d.setVisible(kFactorySwitch, false);
     d.setVisible(kFactoryPortLabel, false);
 
-    d.setText(kSourceLabel, Tr(txt::kParamOptionsLabel));
     d.setEntries(kSource, {txt::ListEntry(txt::kOperatorSourceList, language, 0),
                            txt::ListEntry(txt::kOperatorSourceList, language, 1)});
     d.select(kSource, 0);
 
-    d.setText(kOperatorGroup, Tr(txt::kOperatorGroup));
-    d.setText(kCountryLabel, Tr(txt::kCountryLabel));
-    d.setText(kOperatorLabel, Tr(txt::kOperatorLabel));
     if (s.byOperatorCountry == kManualOperator) {
         d.setEntries(kCountry, {Tr(txt::kOthers)});
     } else {
@@ -46,32 +79,12 @@ void ParamPage::ApplyPageTexts() {
     d.select(kLanguage, txt::LanguageBlock(language));
     d.setVisible(kLanguage, false);
 
-    d.setText(kMmsGroup, Tr(txt::kMmsGroup));
-    d.setText(kMmsUrlLabel, Tr(txt::kMmsUrl));
-    d.setText(kMmsGatewayLabel, Tr(txt::kMmsGateway));
-    d.setText(kMmsPortLabel, Tr(txt::kMmsPort));
-    d.setText(kMmsAccountLabel, Tr(txt::kMmsAccount));
-    d.setText(kMmsPasswordLabel, Tr(txt::kMmsPassword));
-
     Diag("## s_eFtpEditUse = %d ##\n", s_eFtpEditUse ? 1 : 0);
     applyFtpLook();
     applyFactoryCaptions();
     d.setEntries(kDirType, {txt::ListEntry(txt::kFtpDirTypeList, language, 0),
                             txt::ListEntry(txt::kFtpDirTypeList, language, 1)});
     d.select(kDirType, s.sFtpSet.iFtpDirType);
-
-    d.setText(kNetMailGroup, Tr(txt::kNetMailGroup));
-    d.setText(kNetworkGroup, Tr(txt::kNetworkGroup));
-    d.setText(kApnLabel, Tr(txt::kNetworkApn));
-    d.setText(kApnAccountLabel, Tr(txt::kNetworkAccount));
-    d.setText(kApnPasswordLabel, Tr(txt::kNetworkPassword));
-    d.setText(kSenderGroup, Tr(txt::kSenderGroup));
-    d.setText(kMailServerLabel, Tr(txt::kSenderServer));
-    d.setText(kMailPortLabel, Tr(txt::kSenderPort));
-    d.setText(kMailAddressLabel, Tr(txt::kSenderAddress));
-    d.setText(kMailAccountLabel, Tr(txt::kSenderAccount));
-    d.setText(kMailPasswordLabel, Tr(txt::kSenderPassword));
-    d.setText(kNext, Tr(txt::kNextPage));
     tests_.applyTexts();
 }
 

@@ -1,7 +1,9 @@
 #include "profile/record_fields.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <type_traits>
 
 #include "camera/menu_record.h"
@@ -33,8 +35,9 @@ constexpr FieldDesc number(const char* group, const char* name, std::size_t offs
                            int64_t min = std::numeric_limits<std::remove_all_extents_t<T>>::min(),
                            int64_t max = std::numeric_limits<std::remove_all_extents_t<T>>::max()) {
     using Element = std::remove_all_extents_t<T>;
-    return FieldDesc{group,   name, offset, KindOf<Element>(), sizeof(Element), static_cast<int>(sizeof(T) / sizeof(Element)),
-                     min,     max,  caption};
+    static_assert(std::rank_v<T> <= 1, "a number or a row of numbers");
+    constexpr int kCount = std::is_array_v<T> ? static_cast<int>(std::extent_v<T>) : 1;
+    return FieldDesc{group, name, offset, KindOf<Element>(), sizeof(Element), kCount, min, max, caption};
 }
 
 // A char[N] field, or an array char[M][N] of them; holds at most N-1
@@ -239,8 +242,8 @@ void ApplyElement(const FieldDesc& field, const Json& value, uint8_t* record, in
                    "is " + std::to_string(bytes.size()) + " bytes long; at most " + std::to_string(field.max) + " fit");
         }
         uint8_t* at = record + field.offset + field.size * static_cast<std::size_t>(index);
-        std::memset(at, 0, field.size);
-        std::memcpy(at, bytes.data(), bytes.size());
+        std::fill_n(at, field.size, uint8_t{0});
+        std::copy(bytes.begin(), bytes.end(), at);
         return;
     }
     if (!value.is_number_integer()) Refuse(Problem::WrongType, key, "must be an integer");
@@ -378,7 +381,7 @@ void ApplyJson(const RecordLayout& layout, const Json& object, uint8_t* record, 
         if (!value.is_object()) Refuse(Problem::NotObject, keyPrefix + key, "must be an object");
         for (const auto& [member, memberValue] : value.items()) {
             const FieldDesc* field = FindField(layout, key, member);
-            const std::string memberKey = keyPrefix + key + "." + member;
+            const std::string memberKey = std::string(keyPrefix).append(key).append(".").append(member);
             if (field == nullptr) throw ProfileError(Problem::UnknownKey, memberKey, "unknown key " + Quoted(memberKey));
             ApplyField(*field, memberValue, record, keyPrefix);
         }
@@ -387,15 +390,15 @@ void ApplyJson(const RecordLayout& layout, const Json& object, uint8_t* record, 
 
 void InsertAfter(Json& object, std::string_view after, const std::string& key, Json value) {
     Json result = Json::object();
-    bool inserted = false;
+    std::optional<Json> pending{std::move(value)};
     for (auto& [name, member] : object.items()) {
         result[name] = std::move(member);
-        if (!inserted && name == after) {
-            result[key] = std::move(value);
-            inserted = true;
+        if (pending && name == after) {
+            result[key] = std::move(*pending);
+            pending.reset();
         }
     }
-    if (!inserted) result[key] = std::move(value);
+    if (pending) result[key] = std::move(*pending);
     object = std::move(result);
 }
 

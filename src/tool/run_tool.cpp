@@ -53,6 +53,118 @@ void AddCardCheckOption(CLI::App& command, bool& checkCard) {
                      "wrong and exit with 3");
 }
 
+// Every command's options, filled in by the parse; a command's pointer is
+// null where the build does not offer it.
+struct Commands {
+    std::string dir;
+    std::string language = "en";
+    tool::ShowOptions show;
+    tool::GenerateOptions generate;
+    tool::NetTestOptions netTest;
+    tool::ProfileOptions profile;
+    CLI::App* dumpCfg = nullptr;
+    CLI::App* dumpMenu = nullptr;
+    CLI::App* showCommand = nullptr;
+    CLI::App* generate4g = nullptr;
+    CLI::App* generateMenu = nullptr;
+    CLI::App* testMail = nullptr;
+    CLI::App* testFtp = nullptr;
+    CLI::App* exportProfile = nullptr;
+    CLI::App* generateAll = nullptr;
+};
+
+void AddReadCommands(CLI::App& app, Commands& c) {
+    c.dumpCfg = app.add_subcommand("dump-cfg", "Read DIR/CFG.BIN as the 4G setup does and print its diagnostic lines");
+    c.dumpCfg->add_option("DIR", c.dir, "folder holding CFG.BIN")->required();
+
+    c.dumpMenu = app.add_subcommand("dump-menu", "Read DIR/menu.dat as the camera setup does and print its diagnostic lines");
+    c.dumpMenu->add_option("DIR", c.dir, "folder holding menu.dat")->required();
+
+    c.showCommand = app.add_subcommand("show", "Show a CFG.BIN (1320 bytes) or menu.dat (44 bytes), decoded");
+    c.showCommand->add_option("FILE", c.show.file, "the file to show")->required();
+    c.showCommand->add_flag("--json", c.show.json, "print a JSON object (the input shape of generate-4g / generate-menu)");
+    AddLanguageOption(*c.showCommand, c.language, "language of the captions");
+    c.showCommand->add_option("--model", c.show.cameraModel, "camera model index naming the Video Length (0, 1, 2)")
+        ->check(CLI::Range(0, 2))
+        ->capture_default_str();
+}
+
+void AddGenerateCommands(CLI::App& app, Commands& c) {
+    tool::GenerateOptions& generate = c.generate;
+    c.generate4g = app.add_subcommand("generate-4g", "Check the 4G settings and write DIR/CFG.BIN, verified");
+    c.generate4g->add_option("DIR", generate.dir, "folder to write CFG.BIN into")->required();
+    c.generate4g->add_option("--from", generate.from, "settings as JSON (shape of show --json of a CFG.BIN)")->required();
+    c.generate4g->add_option("--time", generate.time, "generation time YYYY-MM-DDTHH:MM:SS (default: the PC clock)");
+    AddLanguageOption(*c.generate4g, c.language, "language of a rejection message and of the card finding");
+    AddCardCheckOption(*c.generate4g, generate.checkCard);
+
+    c.generateMenu = app.add_subcommand("generate-menu", "Write DIR/menu.dat from the camera menu, verified");
+    c.generateMenu->add_option("DIR", generate.dir, "folder to write menu.dat into")->required();
+    c.generateMenu->add_option("--from", generate.from, "camera menu as JSON (shape of show --json of a menu.dat)")
+        ->required();
+    c.generateMenu->add_option("--time", generate.time, "clock for clock mode Auto, YYYY-MM-DDTHH:MM:SS (default: the PC clock)");
+    c.generateMenu->add_option("--model", generate.cameraModel, "camera model index (0, 1, 2) for the defaults")
+        ->check(CLI::Range(0, 2))
+        ->capture_default_str();
+    AddLanguageOption(*c.generateMenu, c.language, "language of the card finding");
+    AddCardCheckOption(*c.generateMenu, generate.checkCard);
+}
+
+void AddNetCommands(CLI::App& app, Commands& c) {
+    if (!net::ChecksAvailable()) return;
+    c.testMail = app.add_subcommand("test-mail", "Log in to the outgoing mail server of the settings; send nothing");
+    c.testFtp = app.add_subcommand("test-ftp", "Log in to the FTP server of the settings, check the upload folder");
+    for (CLI::App* command : {c.testMail, c.testFtp}) {
+        command->add_option("--from", c.netTest.from, "settings as JSON (shape of show --json of a CFG.BIN)")->required();
+        AddLanguageOption(*command, c.language, "language of the result");
+        // Tests only: a self-made certificate of a local server.
+        command->add_option("--ca-file", c.netTest.caFile)->group("");
+    }
+    c.testMail->add_flag("--send-test-mail", c.netTest.sendTestMail,
+                         "after the login, send one short e-mail to Email Address1");
+}
+
+void AddProfileCommands(CLI::App& app, Commands& c) {
+    tool::ProfileOptions& profile = c.profile;
+    c.exportProfile = app.add_subcommand("export-profile", "Save DIR's CFG.BIN and menu.dat as one profile (JSON)");
+    c.exportProfile->add_option("DIR", profile.dir, "card folder holding CFG.BIN and menu.dat")->required();
+    c.exportProfile->add_option("--to", profile.file, "the profile file to write")->required();
+    c.exportProfile->add_flag("--with-passwords", profile.withPasswords,
+                              "include the access point, mail, MMS, cloud and FTP passwords");
+
+    c.generateAll = app.add_subcommand("generate-all", "Write DIR/CFG.BIN and DIR/menu.dat from a profile, verified");
+    c.generateAll->add_option("DIR", profile.dir, "folder to write both files into")->required();
+    c.generateAll->add_option("--from", profile.file, "the profile (as export-profile writes it)")->required();
+    c.generateAll->add_option("--time", c.generate.time, "generation time YYYY-MM-DDTHH:MM:SS (default: the PC clock)");
+    AddLanguageOption(*c.generateAll, c.language, "language of a rejection message");
+    c.generateAll->add_option("--model", c.generate.cameraModel, "camera model index (0, 1, 2) for the menu defaults")
+        ->check(CLI::Range(0, 2))
+        ->capture_default_str();
+    AddCardCheckOption(*c.generateAll, c.generate.checkCard);
+}
+
+bool Chosen(const CLI::App* command) { return command != nullptr && command->parsed(); }
+
+int RunChosen(Commands& c, std::ostream& out, std::ostream& err) {
+    const int languageIndex = tool::LanguageIndexOf(c.language);
+    c.show.language = languageIndex;
+    c.generate.language = languageIndex;
+    c.netTest.language = languageIndex;
+    if (Chosen(c.dumpCfg)) return tool::RunDumpCfg(c.dir);
+    if (Chosen(c.dumpMenu)) return tool::RunDumpMenu(c.dir);
+    if (Chosen(c.showCommand)) return tool::RunShow(c.show, out);
+    if (Chosen(c.generate4g)) return tool::RunGenerate4g(c.generate, err);
+    if (Chosen(c.generateMenu)) return tool::RunGenerateMenu(c.generate, err);
+    if (Chosen(c.testMail)) return tool::RunTestMail(c.netTest, out, err);
+    if (Chosen(c.testFtp)) return tool::RunTestFtp(c.netTest, out, err);
+    if (Chosen(c.exportProfile)) return tool::RunExportProfile(c.profile);
+    if (Chosen(c.generateAll)) {
+        c.profile.generate = c.generate;
+        return tool::RunGenerateAll(c.profile, err);
+    }
+    return tool::RunOperators(languageIndex, out);
+}
+
 int ParseAndRun(int argc, char** argv, std::ostream& out, std::ostream& err) {
     CLI::App app{"Shows and generates the trail camera's CFG.BIN (4G settings) and menu.dat (camera menu).",
                  "trailcfg-tool"};
@@ -63,79 +175,13 @@ int ParseAndRun(int argc, char** argv, std::ostream& out, std::ostream& err) {
     app.set_version_flag("--version", "trailcfg-tool " TRAILCFG_VERSION, "Print the program version");
     app.set_help_all_flag("--help-all", "Print the help of every command");
 
-    std::string dir;
-    std::string language = "en";
-    tool::ShowOptions show;
-    tool::GenerateOptions generate;
-
-    auto* dumpCfg = app.add_subcommand("dump-cfg", "Read DIR/CFG.BIN as the 4G setup does and print its diagnostic lines");
-    dumpCfg->add_option("DIR", dir, "folder holding CFG.BIN")->required();
-
-    auto* dumpMenu = app.add_subcommand("dump-menu", "Read DIR/menu.dat as the camera setup does and print its diagnostic lines");
-    dumpMenu->add_option("DIR", dir, "folder holding menu.dat")->required();
-
-    auto* showCommand = app.add_subcommand("show", "Show a CFG.BIN (1320 bytes) or menu.dat (44 bytes), decoded");
-    showCommand->add_option("FILE", show.file, "the file to show")->required();
-    showCommand->add_flag("--json", show.json, "print a JSON object (the input shape of generate-4g / generate-menu)");
-    AddLanguageOption(*showCommand, language, "language of the captions");
-    showCommand->add_option("--model", show.cameraModel, "camera model index naming the Video Length (0, 1, 2)")
-        ->check(CLI::Range(0, 2))
-        ->capture_default_str();
-
-    auto* generate4g = app.add_subcommand("generate-4g", "Check the 4G settings and write DIR/CFG.BIN, verified");
-    generate4g->add_option("DIR", generate.dir, "folder to write CFG.BIN into")->required();
-    generate4g->add_option("--from", generate.from, "settings as JSON (shape of show --json of a CFG.BIN)")->required();
-    generate4g->add_option("--time", generate.time, "generation time YYYY-MM-DDTHH:MM:SS (default: the PC clock)");
-    AddLanguageOption(*generate4g, language, "language of a rejection message and of the card finding");
-    AddCardCheckOption(*generate4g, generate.checkCard);
-
-    auto* generateMenu = app.add_subcommand("generate-menu", "Write DIR/menu.dat from the camera menu, verified");
-    generateMenu->add_option("DIR", generate.dir, "folder to write menu.dat into")->required();
-    generateMenu->add_option("--from", generate.from, "camera menu as JSON (shape of show --json of a menu.dat)")
-        ->required();
-    generateMenu->add_option("--time", generate.time, "clock for clock mode Auto, YYYY-MM-DDTHH:MM:SS (default: the PC clock)");
-    generateMenu->add_option("--model", generate.cameraModel, "camera model index (0, 1, 2) for the defaults")
-        ->check(CLI::Range(0, 2))
-        ->capture_default_str();
-    AddLanguageOption(*generateMenu, language, "language of the card finding");
-    AddCardCheckOption(*generateMenu, generate.checkCard);
-
-    tool::NetTestOptions netTest;
-    CLI::App* testMail = nullptr;
-    CLI::App* testFtp = nullptr;
-    if (net::ChecksAvailable()) {
-        testMail = app.add_subcommand("test-mail", "Log in to the outgoing mail server of the settings; send nothing");
-        testFtp = app.add_subcommand("test-ftp", "Log in to the FTP server of the settings, check the upload folder");
-        for (CLI::App* command : {testMail, testFtp}) {
-            command->add_option("--from", netTest.from, "settings as JSON (shape of show --json of a CFG.BIN)")
-                ->required();
-            AddLanguageOption(*command, language, "language of the result");
-            // Tests only: a self-made certificate of a local server.
-            command->add_option("--ca-file", netTest.caFile)->group("");
-        }
-        testMail->add_flag("--send-test-mail", netTest.sendTestMail,
-                           "after the login, send one short e-mail to Email Address1");
-    }
-
-    tool::ProfileOptions profileOptions;
-    auto* exportProfile = app.add_subcommand("export-profile", "Save DIR's CFG.BIN and menu.dat as one profile (JSON)");
-    exportProfile->add_option("DIR", profileOptions.dir, "card folder holding CFG.BIN and menu.dat")->required();
-    exportProfile->add_option("--to", profileOptions.file, "the profile file to write")->required();
-    exportProfile->add_flag("--with-passwords", profileOptions.withPasswords,
-                            "include the access point, mail, MMS, cloud and FTP passwords");
-
-    auto* generateAll = app.add_subcommand("generate-all", "Write DIR/CFG.BIN and DIR/menu.dat from a profile, verified");
-    generateAll->add_option("DIR", profileOptions.dir, "folder to write both files into")->required();
-    generateAll->add_option("--from", profileOptions.file, "the profile (as export-profile writes it)")->required();
-    generateAll->add_option("--time", generate.time, "generation time YYYY-MM-DDTHH:MM:SS (default: the PC clock)");
-    AddLanguageOption(*generateAll, language, "language of a rejection message");
-    generateAll->add_option("--model", generate.cameraModel, "camera model index (0, 1, 2) for the menu defaults")
-        ->check(CLI::Range(0, 2))
-        ->capture_default_str();
-    AddCardCheckOption(*generateAll, generate.checkCard);
-
+    Commands commands;
+    AddReadCommands(app, commands);
+    AddGenerateCommands(app, commands);
+    AddNetCommands(app, commands);
+    AddProfileCommands(app, commands);
     auto* operators = app.add_subcommand("operators", "Print the built-in operator table as CSV");
-    AddLanguageOption(*operators, language, "language of country and operator names");
+    AddLanguageOption(*operators, commands.language, "language of country and operator names");
 
     try {
         app.parse(argc, argv);
@@ -144,32 +190,7 @@ int ParseAndRun(int argc, char** argv, std::ostream& out, std::ostream& err) {
         err << "trailcfg-tool: " << OneLine(e.what()) << " (see --help)\n";
         return kExitBadInput;
     }
-
-    const int languageIndex = tool::LanguageIndexOf(language);
-    if (*dumpCfg) return tool::RunDumpCfg(dir);
-    if (*dumpMenu) return tool::RunDumpMenu(dir);
-    if (*showCommand) {
-        show.language = languageIndex;
-        return tool::RunShow(show, out);
-    }
-    if (*generate4g) {
-        generate.language = languageIndex;
-        return tool::RunGenerate4g(generate, err);
-    }
-    if (*generateMenu) {
-        generate.language = languageIndex;
-        return tool::RunGenerateMenu(generate, err);
-    }
-    netTest.language = languageIndex;
-    if (testMail != nullptr && *testMail) return tool::RunTestMail(netTest, out, err);
-    if (testFtp != nullptr && *testFtp) return tool::RunTestFtp(netTest, out, err);
-    if (*exportProfile) return tool::RunExportProfile(profileOptions);
-    if (*generateAll) {
-        generate.language = languageIndex;
-        profileOptions.generate = generate;
-        return tool::RunGenerateAll(profileOptions, err);
-    }
-    return tool::RunOperators(languageIndex, out);
+    return RunChosen(commands, out, err);
 }
 
 }  // namespace

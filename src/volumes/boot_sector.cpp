@@ -10,7 +10,7 @@ namespace volumes {
 
 namespace {
 
-constexpr std::size_t kMaxRootRead = 64 * 1024;  // the label entry is near the start
+constexpr std::size_t kMaxRootRead = std::size_t{64} * 1024;  // the label entry is near the start
 constexpr std::size_t kDirEntrySize = 32;
 
 uint32_t Le16(std::span<const uint8_t> b, std::size_t at) { return b[at] | b[at + 1] << 8; }

@@ -33,7 +33,8 @@ std::vector<std::string> ElementsOf(const fs::path& path) {
     return elements;
 }
 
-fs::path Resolved(std::string path) {
+fs::path Resolved(const std::string& given) {
+    std::string path = given;
 #ifdef _WIN32
     // "E:" alone means the current folder of drive E; a card is its root.
     if (path.size() == 2 && path[1] == ':') path += '\\';

@@ -82,6 +82,7 @@ LocalServer::LocalServer(const std::vector<std::string>& args) {
                                       TRAILCFG_SOURCE_DIR "/tests/net/local_servers.py"};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
 

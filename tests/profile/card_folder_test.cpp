@@ -101,7 +101,11 @@ TEST_F(CardFolderTest, ABadOrMissingCardChangesNothing) {
         const profile::Outcome outcome = profile::ReadCardFolder(card.path(), p, found);
         EXPECT_EQ(outcome.problem, c.problem) << c.name;
         EXPECT_EQ(outcome.field, c.field) << c.name;
-        EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0) << c.name;
+        // Nothing changed: the records byte for byte, and the two values beside them.
+        EXPECT_EQ(std::memcmp(&p.sendSet, &before.sendSet, sizeof p.sendSet), 0) << c.name;
+        EXPECT_EQ(std::memcmp(&p.menu, &before.menu, sizeof p.menu), 0) << c.name;
+        EXPECT_EQ(p.commandBox, before.commandBox) << c.name;
+        EXPECT_EQ(p.timeZoneIndex, before.timeZoneIndex) << c.name;
     }
 }
 

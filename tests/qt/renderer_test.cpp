@@ -47,24 +47,24 @@ class RendererTest : public testing_support::UiGlobalsTest {
 protected:
     void SetUp() override {
         UiGlobalsTest::SetUp();
-        port.autoCloseMessageBoxes = true;
-        page = std::make_unique<SamplePage>(port);
-        view = std::make_unique<ui::QtDialogView>(page->dialog);
-        view->show();
+        port_.autoCloseMessageBoxes = true;
+        page_ = std::make_unique<SamplePage>(port_);
+        view_ = std::make_unique<ui::QtDialogView>(page_->dialog);
+        view_->show();
     }
     void TearDown() override {
-        view.reset();
-        page.reset();
+        view_.reset();
+        page_.reset();
     }
     template <typename W>
     W* widget(int id) {
-        return qt_test::Widget<W>(*view, id);
+        return qt_test::Widget<W>(*view_, id);
     }
-    void expectWidgetsMatchModel() { qt_test::ExpectWidgetsMatchModel(*view); }
+    void expectWidgetsMatchModel() { qt_test::ExpectWidgetsMatchModel(*view_); }
 
-    ui::QtPort port;
-    std::unique_ptr<SamplePage> page;
-    std::unique_ptr<ui::QtDialogView> view;
+    ui::QtPort port_;
+    std::unique_ptr<SamplePage> page_;
+    std::unique_ptr<ui::QtDialogView> view_;
 };
 
 TEST(QtTextTest, CaretPositionsCountCharactersNotUtf16Units) {
@@ -76,8 +76,8 @@ TEST(QtTextTest, CaretPositionsCountCharactersNotUtf16Units) {
 }
 
 TEST_F(RendererTest, BuildsOneWidgetPerControlFromTheModel) {
-    EXPECT_EQ(view->windowTitle(), "Sample");
-    EXPECT_FALSE(view->windowIcon().isNull());
+    EXPECT_EQ(view_->windowTitle(), "Sample");
+    EXPECT_FALSE(view_->windowIcon().isNull());
     auto* group = widget<QGroupBox>(kGroup);
     auto* phone = widget<QLineEdit>(kPhone);
     auto* secret = widget<QLineEdit>(kSecret);
@@ -95,27 +95,27 @@ TEST_F(RendererTest, BuildsOneWidgetPerControlFromTheModel) {
     EXPECT_EQ(widget<QPushButton>(kClose)->isDefault(), false);
     EXPECT_EQ(widget<QLabel>(kZone)->palette().color(QPalette::WindowText), QColor(34, 96, 217));
     EXPECT_NE(widget<QLabel>(kSecretLabel)->palette().color(QPalette::WindowText), QColor(34, 96, 217));
-    EXPECT_EQ(view->findChild<QWidget*>("ctl12"), phone);
+    EXPECT_EQ(view_->findChild<QWidget*>("ctl12"), phone);
     expectWidgetsMatchModel();
 }
 
 TEST_F(RendererTest, ControlsAreNamedByTheirCaptionsAndTabRowByRow) {
-    EXPECT_EQ(widget<QLabel>(kPhoneLabel)->buddy(), view->widgetFor(kPhone));
-    EXPECT_EQ(view->widgetFor(kPhone)->accessibleName(), "Phone");
-    EXPECT_EQ(view->widgetFor(kSecret)->accessibleName(), "Password");
-    EXPECT_EQ(view->widgetFor(kList)->accessibleName(), "Size");
-    EXPECT_EQ(view->widgetFor(kApply)->accessibleName(), "Apply");
-    EXPECT_EQ(view->widgetFor(kGroup)->accessibleName(), "Account");
+    EXPECT_EQ(widget<QLabel>(kPhoneLabel)->buddy(), view_->widgetFor(kPhone));
+    EXPECT_EQ(view_->widgetFor(kPhone)->accessibleName(), "Phone");
+    EXPECT_EQ(view_->widgetFor(kSecret)->accessibleName(), "Password");
+    EXPECT_EQ(view_->widgetFor(kList)->accessibleName(), "Size");
+    EXPECT_EQ(view_->widgetFor(kApply)->accessibleName(), "Apply");
+    EXPECT_EQ(view_->widgetFor(kGroup)->accessibleName(), "Account");
 
     const int order[] = {kPhone, kSecret, kList, kCheck, kApply, kClose};
-    QWidget* at = view->widgetFor(order[0]);
+    QWidget* at = view_->widgetFor(order[0]);
     for (int i = 1; i < static_cast<int>(std::size(order)); ++i) {
         QWidget* next = at->nextInFocusChain();
         // Skip what Tab does not stop at (labels, group boxes, a combo box's parts).
         while (next != nullptr && (!(next->focusPolicy() & Qt::TabFocus) || !next->objectName().startsWith("ctl"))) {
             next = next->nextInFocusChain();
         }
-        EXPECT_EQ(next, view->widgetFor(order[i])) << "after control " << order[i - 1];
+        EXPECT_EQ(next, view_->widgetFor(order[i])) << "after control " << order[i - 1];
         at = next;
         if (at == nullptr) break;
     }
@@ -126,33 +126,33 @@ TEST_F(RendererTest, TypingIsFilteredThroughTheModel) {
     ASSERT_NE(phone, nullptr);
     phone->setFocus();
     QTest::keyClicks(phone, "12a3");
-    EXPECT_EQ(page->dialog.text(kPhone), "123");
+    EXPECT_EQ(page_->dialog.text(kPhone), "123");
     expectWidgetsMatchModel();
 
     // A letter typed in the middle goes; the caret stays where it stood.
     phone->setCursorPosition(1);
     QTest::keyClicks(phone, "x");
-    EXPECT_EQ(page->dialog.text(kPhone), "123");
-    EXPECT_EQ(page->dialog.caret(kPhone), 1);
+    EXPECT_EQ(page_->dialog.text(kPhone), "123");
+    EXPECT_EQ(page_->dialog.caret(kPhone), 1);
     expectWidgetsMatchModel();
 
     // The typing limit holds in the widget and the model.
     phone->end(false);
     QTest::keyClicks(phone, "+4567890");
-    EXPECT_EQ(page->dialog.text(kPhone), "123+4567");
+    EXPECT_EQ(page_->dialog.text(kPhone), "123+4567");
     expectWidgetsMatchModel();
 
     QTest::keyClick(phone, Qt::Key_Backspace);
-    EXPECT_EQ(page->dialog.text(kPhone), "123+456");
+    EXPECT_EQ(page_->dialog.text(kPhone), "123+456");
     expectWidgetsMatchModel();
 }
 
 TEST_F(RendererTest, ProgramTextLongerThanTheLimitIsShownWhole) {
-    page->dialog.setText(kPhone, "1234567890");
-    view->refresh();
+    page_->dialog.setText(kPhone, "1234567890");
+    view_->refresh();
     EXPECT_EQ(widget<QLineEdit>(kPhone)->text(), "1234567890");
     QTest::keyClicks(widget<QLineEdit>(kPhone), "1");
-    EXPECT_EQ(page->dialog.text(kPhone), "1234567890");
+    EXPECT_EQ(page_->dialog.text(kPhone), "1234567890");
 }
 
 TEST_F(RendererTest, PickClickAndLeaveReachTheModel) {
@@ -160,22 +160,22 @@ TEST_F(RendererTest, PickClickAndLeaveReachTheModel) {
     ASSERT_NE(list, nullptr);
     list->setCurrentIndex(2);
     emit list->activated(2);
-    EXPECT_EQ(page->dialog.selection(kList), 2);
+    EXPECT_EQ(page_->dialog.selection(kList), 2);
     EXPECT_EQ(widget<QLabel>(kZone)->text(), "Picked Large");
 
     ClickCheck(widget<QCheckBox>(kCheck));
-    EXPECT_TRUE(page->dialog.checked(kCheck));
-    EXPECT_FALSE(view->widgetFor(kPhone)->isEnabled());
+    EXPECT_TRUE(page_->dialog.checked(kCheck));
+    EXPECT_FALSE(view_->widgetFor(kPhone)->isEnabled());
     expectWidgetsMatchModel();
     ClickCheck(widget<QCheckBox>(kCheck));
-    EXPECT_TRUE(view->widgetFor(kPhone)->isEnabled());
+    EXPECT_TRUE(view_->widgetFor(kPhone)->isEnabled());
 
     QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(view->widgetFor(kPhone), &focusOut);
-    EXPECT_EQ(page->leaves, 1);
+    QApplication::sendEvent(view_->widgetFor(kPhone), &focusOut);
+    EXPECT_EQ(page_->leaves, 1);
     QFocusEvent menuOpened(QEvent::FocusOut, Qt::PopupFocusReason);
-    QApplication::sendEvent(view->widgetFor(kPhone), &menuOpened);
-    EXPECT_EQ(page->leaves, 1) << "a context menu does not leave the field";
+    QApplication::sendEvent(view_->widgetFor(kPhone), &menuOpened);
+    EXPECT_EQ(page_->leaves, 1) << "a context menu does not leave the field";
 }
 
 // The page refills a list when it is about to open, however it is opened,
@@ -183,16 +183,16 @@ TEST_F(RendererTest, PickClickAndLeaveReachTheModel) {
 TEST_F(RendererTest, OpeningAListLetsThePageRefillItFirst) {
     auto* list = widget<QComboBox>(kList);
     ASSERT_NE(list, nullptr);
-    page->refillOnDropDown = true;
+    page_->refillOnDropDown = true;
     list->showPopup();
-    EXPECT_EQ(page->dropDowns, 1);
+    EXPECT_EQ(page_->dropDowns, 1);
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->itemText(0), "Fresh 1");
     EXPECT_TRUE(list->view()->isVisible());
     list->hidePopup();
     list->setFocus();
     QTest::keyClick(list, Qt::Key_F4);
-    EXPECT_EQ(page->dropDowns, 2);
+    EXPECT_EQ(page_->dropDowns, 2);
     EXPECT_EQ(list->itemText(0), "Fresh 2");
     list->hidePopup();
     expectWidgetsMatchModel();
@@ -206,7 +206,7 @@ TEST_F(RendererTest, QuestionsAnswerYesOrNoInTheInterfaceLanguage) {
             g_iLanguage = language;
             QStringList buttons;
             QString defaultButton;
-            port.onMessageBoxShown = [&](QMessageBox& box) {
+            port_.onMessageBoxShown = [&](QMessageBox& box) {
                 EXPECT_EQ(box.icon(), QMessageBox::Warning);
                 EXPECT_EQ(box.text(), "Sure?\nReally?");
                 // Without the keyboard mnemonics the window system may add.
@@ -216,76 +216,76 @@ TEST_F(RendererTest, QuestionsAnswerYesOrNoInTheInterfaceLanguage) {
                 for (QAbstractButton* button : box.buttons()) buttons << caption(button->text());
                 defaultButton = caption(box.defaultButton()->text());
             };
-            port.questionAnswer = [&](const std::string& text) {
+            port_.questionAnswer = [&](const std::string& text) {
                 EXPECT_EQ(text, "Sure?\r\nReally?");
                 return yes;
             };
-            EXPECT_EQ(port.askYesNo(page->dialog, "Sure?\r\nReally?", "Warning"), yes);
+            EXPECT_EQ(port_.askYesNo(page_->dialog, "Sure?\r\nReally?", "Warning"), yes);
             buttons.sort();
             EXPECT_EQ(buttons, language == 0 ? QStringList({"否", "是"}) : QStringList({"No", "Yes"}));
             EXPECT_EQ(defaultButton, language == 0 ? "否" : "No");
-            EXPECT_EQ(port.shownQuestions.back().parent, view.get());
+            EXPECT_EQ(port_.shownQuestions.back().parent, view_.get());
         }
     }
     // Without an answer given, an automated run answers Yes.
-    port.questionAnswer = nullptr;
-    port.onMessageBoxShown = nullptr;
-    EXPECT_TRUE(port.askYesNo(page->dialog, "Sure?", "Warning"));
+    port_.questionAnswer = nullptr;
+    port_.onMessageBoxShown = nullptr;
+    EXPECT_TRUE(port_.askYesNo(page_->dialog, "Sure?", "Warning"));
 }
 
 TEST_F(RendererTest, MessageBoxesAreOwnedByTheDialog) {
     QString shownText;
     QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
-    port.onMessageBoxShown = [&](QMessageBox& box) {
+    port_.onMessageBoxShown = [&](QMessageBox& box) {
         shownText = box.text();
         shownIcon = box.icon();
         EXPECT_TRUE(box.isVisible());
         EXPECT_EQ(box.windowTitle(), "Notice");
     };
     QTest::mouseClick(widget<QPushButton>(kApply), Qt::LeftButton);
-    ASSERT_EQ(port.shownMessages.size(), 1u);
-    EXPECT_EQ(port.shownMessages[0].parent, view.get());
-    EXPECT_EQ(port.shownMessages[0].caption, "Notice");
+    ASSERT_EQ(port_.shownMessages.size(), 1u);
+    EXPECT_EQ(port_.shownMessages[0].parent, view_.get());
+    EXPECT_EQ(port_.shownMessages[0].caption, "Notice");
     EXPECT_EQ(shownText, "Applied\nfine");
     EXPECT_EQ(shownIcon, QMessageBox::Information);
 }
 
 TEST_F(RendererTest, ClampWarningShowsAWarningBox) {
-    page->dialog.onEvent = [this](const ui::Event& e) {
+    page_->dialog.onEvent = [this](const ui::Event& e) {
         if (e.kind != EventKind::Changed || e.id != kPhone) return;
         ui::g_bClampWarn = true;
-        ui::ClampNumber(page->dialog, port, kPhone, 0, 180);
+        ui::ClampNumber(page_->dialog, port_, kPhone, 0, 180);
         ui::g_bClampWarn = false;
     };
     QTest::keyClicks(widget<QLineEdit>(kPhone), "200");
-    EXPECT_EQ(page->dialog.text(kPhone), "180");
-    ASSERT_EQ(port.shownMessages.size(), 1u);
-    EXPECT_EQ(port.shownMessages[0].icon, ui::Icon::Warning);
-    EXPECT_EQ(port.shownMessages[0].text, Tr(txt::kInputOutOfRange, 1));
+    EXPECT_EQ(page_->dialog.text(kPhone), "180");
+    ASSERT_EQ(port_.shownMessages.size(), 1u);
+    EXPECT_EQ(port_.shownMessages[0].icon, ui::Icon::Warning);
+    EXPECT_EQ(port_.shownMessages[0].text, Tr(txt::kInputOutOfRange, 1));
     expectWidgetsMatchModel();
 }
 
 TEST_F(RendererTest, EnterInAFieldPressesTheDefaultButton) {
     QTest::keyClick(widget<QLineEdit>(kPhone), Qt::Key_Return);
-    ASSERT_EQ(port.shownMessages.size(), 1u) << "Apply shows a message";
-    EXPECT_EQ(port.shownMessages[0].text, "Applied\r\nfine");
+    ASSERT_EQ(port_.shownMessages.size(), 1u) << "Apply shows a message";
+    EXPECT_EQ(port_.shownMessages[0].text, "Applied\r\nfine");
 }
 
 TEST_F(RendererTest, StateSetByTheProgramShowsAfterARefresh) {
-    page->dialog.setVisible(kSecret, false);
-    page->dialog.setVisible(kSecretLabel, false);
-    page->dialog.setEnabled(kList, false);
-    page->dialog.setMasked(kPhone, true);
-    page->dialog.setLimit(kPhone, 3);
-    page->dialog.setChecked(kCheck, true);
-    page->dialog.select(kList, -1);
-    view->refresh();
+    page_->dialog.setVisible(kSecret, false);
+    page_->dialog.setVisible(kSecretLabel, false);
+    page_->dialog.setEnabled(kList, false);
+    page_->dialog.setMasked(kPhone, true);
+    page_->dialog.setLimit(kPhone, 3);
+    page_->dialog.setChecked(kCheck, true);
+    page_->dialog.select(kList, -1);
+    view_->refresh();
     expectWidgetsMatchModel();
     EXPECT_EQ(widget<QLineEdit>(kPhone)->echoMode(), QLineEdit::Password);
     EXPECT_EQ(widget<QLineEdit>(kPhone)->maxLength(), 3);
-    page->dialog.setVisible(kSecret, true);
-    page->dialog.setMasked(kPhone, false);
-    view->refresh();
+    page_->dialog.setVisible(kSecret, true);
+    page_->dialog.setMasked(kPhone, false);
+    view_->refresh();
     expectWidgetsMatchModel();
     EXPECT_EQ(widget<QLineEdit>(kPhone)->echoMode(), QLineEdit::Normal);
 }
@@ -324,25 +324,25 @@ TEST(QtViewTest, GroupsInACircleGoToTheDialogItself) {
 }
 
 TEST_F(RendererTest, WindowCloseAsksThePageFirst) {
-    view->close();
-    EXPECT_EQ(page->closes, 1);
-    EXPECT_TRUE(view->isVisible()) << "the page did not end the dialog";
-    view->close();
-    EXPECT_TRUE(page->dialog.ended());
-    EXPECT_FALSE(view->isVisible());
-    EXPECT_EQ(view->result(), 7);
+    view_->close();
+    EXPECT_EQ(page_->closes, 1);
+    EXPECT_TRUE(view_->isVisible()) << "the page did not end the dialog";
+    view_->close();
+    EXPECT_TRUE(page_->dialog.ended());
+    EXPECT_FALSE(view_->isVisible());
+    EXPECT_EQ(view_->result(), 7);
 }
 
 TEST_F(RendererTest, ClockTicksRefreshTheWidgetsAndStopWithTheDialog) {
     int ticks = 0;
-    port.startClockTimer(page->dialog, [&] { page->dialog.setText(kPhone, std::to_string(++ticks)); });
-    EXPECT_TRUE(port.clockTimerRunning());
-    port.tickClockTimer();
-    port.tickClockTimer();
+    port_.startClockTimer(page_->dialog, [&] { page_->dialog.setText(kPhone, std::to_string(++ticks)); });
+    EXPECT_TRUE(port_.clockTimerRunning());
+    port_.tickClockTimer();
+    port_.tickClockTimer();
     EXPECT_EQ(widget<QLineEdit>(kPhone)->text(), "2");
-    view.reset();
-    EXPECT_FALSE(port.clockTimerRunning()) << "the callback must not outlive the page";
-    port.tickClockTimer();
+    view_.reset();
+    EXPECT_FALSE(port_.clockTimerRunning()) << "the callback must not outlive the page";
+    port_.tickClockTimer();
     EXPECT_EQ(ticks, 2);
 }
 
@@ -352,11 +352,11 @@ TEST_F(RendererTest, BackgroundWorkCompletesOnTheUiThread) {
     const std::thread::id uiThread = std::this_thread::get_id();
     std::thread::id workThread;
     bool done = false;
-    port.runInBackground(
-        page->dialog, [&] { workThread = std::this_thread::get_id(); },
+    port_.runInBackground(
+        page_->dialog, [&] { workThread = std::this_thread::get_id(); },
         [&] {
             EXPECT_EQ(std::this_thread::get_id(), uiThread);
-            page->dialog.setText(kPhone, "12345");  // digits: the field filters
+            page_->dialog.setText(kPhone, "12345");  // digits: the field filters
             done = true;
         });
     EXPECT_FALSE(done) << "the completion waits for the event loop";
@@ -379,40 +379,40 @@ TEST(QtPortTest, CompletionsDieWithThePort) {
 }
 
 TEST_F(RendererTest, FolderChooserAndSystemValues) {
-    port.folderChooser = [](const std::string& start) -> std::optional<std::string> { return start + "/card"; };
-    EXPECT_EQ(port.chooseFolder(page->dialog, "/media"), std::optional<std::string>("/media/card"));
-    EXPECT_EQ(port.workingDirectory(), std::optional<std::string>(ui::fromQt(QDir::toNativeSeparators(QDir::currentPath()))));
+    port_.folderChooser = [](const std::string& start) -> std::optional<std::string> { return start + "/card"; };
+    EXPECT_EQ(port_.chooseFolder(page_->dialog, "/media"), std::optional<std::string>("/media/card"));
+    EXPECT_EQ(port_.workingDirectory(), std::optional<std::string>(ui::fromQt(QDir::toNativeSeparators(QDir::currentPath()))));
 }
 
 TEST_F(RendererTest, LogoIsPaintedAtItsPlaceWithItsRightColumnsHidden) {
     const QImage logo = ui::LogoPicture();
     EXPECT_EQ(logo.size(), QSize(360, 52));
     EXPECT_EQ(logo.depth(), 24);
-    auto* picture = static_cast<ui::PictureWidget*>(view->widgetFor(kLogo));
+    auto* picture = static_cast<ui::PictureWidget*>(view_->widgetFor(kLogo));
     ASSERT_NE(picture, nullptr);
-    const QImage shot = view->grab().toImage();
-    const QPoint origin = picture->mapTo(view.get(), picture->regionOrigin());
+    const QImage shot = view_->grab().toImage();
+    const QPoint origin = picture->mapTo(view_.get(), picture->regionOrigin());
     EXPECT_EQ(origin, QPoint(24, 10));
     for (const QPoint at : {QPoint(30, 20), QPoint(100, 15), QPoint(339, 40)}) {
         EXPECT_EQ(shot.pixelColor(origin + at), logo.pixelColor(at)) << at.x() << "," << at.y();
     }
     // Columns 340..359 of the picture are not drawn: the dialog face shows.
-    EXPECT_EQ(shot.pixelColor(origin + QPoint(345, 20)), view->palette().color(QPalette::Window));
+    EXPECT_EQ(shot.pixelColor(origin + QPoint(345, 20)), view_->palette().color(QPalette::Window));
 }
 
 TEST_F(RendererTest, LanguageSwitchRefreshesCaptions) {
-    page->dialog.setTitle("设置");
-    page->dialog.setText(kGroup, "帐号");
-    page->dialog.setText(kPhoneLabel, "电话");
-    page->dialog.setEntries(kList, {"小", "中"});
-    page->dialog.select(kList, 0);
-    view->refresh();
-    EXPECT_EQ(view->windowTitle(), "设置");
+    page_->dialog.setTitle("设置");
+    page_->dialog.setText(kGroup, "帐号");
+    page_->dialog.setText(kPhoneLabel, "电话");
+    page_->dialog.setEntries(kList, {"小", "中"});
+    page_->dialog.select(kList, 0);
+    view_->refresh();
+    EXPECT_EQ(view_->windowTitle(), "设置");
     EXPECT_EQ(widget<QGroupBox>(kGroup)->title(), "帐号");
-    EXPECT_EQ(view->widgetFor(kPhone)->accessibleName(), "电话");
-    page->dialog.setAccessibleName(kList, "图片大小");
-    view->refresh();
-    EXPECT_EQ(view->widgetFor(kList)->accessibleName(), "图片大小");
+    EXPECT_EQ(view_->widgetFor(kPhone)->accessibleName(), "电话");
+    page_->dialog.setAccessibleName(kList, "图片大小");
+    view_->refresh();
+    EXPECT_EQ(view_->widgetFor(kList)->accessibleName(), "图片大小");
     expectWidgetsMatchModel();
 }
 

@@ -53,7 +53,7 @@ Script Close() { return ClickClose(); }
 class SettingsFilesTest : public testing_support::UiGlobalsTest {
 protected:
     fs::path folder(const std::string& name) {
-        const fs::path path = dir_.path() / name;
+        fs::path path = dir_.path() / name;
         fs::create_directories(path);
         return path;
     }

@@ -46,7 +46,7 @@ class ProfileCommandsTest : public ToolTest {
 protected:
     // A card generated from kSettings and kMenu.
     std::filesystem::path sourceCard() {
-        const auto dir = card("source");
+        auto dir = card("source");
         EXPECT_EQ(RunCli({"generate-4g", dir.string(), "--from", input("s.json", kSettings), "--time", kTime}).code,
                   kExitOk);
         EXPECT_EQ(RunCli({"generate-menu", dir.string(), "--from", input("m.json", kMenu), "--time", kTime}).code,

@@ -12,6 +12,7 @@ namespace tool_test {
 ToolRun RunCli(std::vector<std::string> args) {
     args.insert(args.begin(), "trailcfg-tool");
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     std::ostringstream out, err;
@@ -39,7 +40,7 @@ void ToolTest::SetUp() {
 }
 
 std::filesystem::path ToolTest::card(const std::string& name) {
-    const auto path = dir_.path() / name;
+    auto path = dir_.path() / name;
     std::filesystem::create_directories(path);
     return path;
 }

@@ -126,50 +126,50 @@ class ClampNumberTest : public testing_support::UiGlobalsTest {
 protected:
     void SetUp() override {
         UiGlobalsTest::SetUp();
-        page.add(kField, ControlKind::Edit, {});
+        page_.add(kField, ControlKind::Edit, {});
     }
     // As the Send page: warn flag set around a clamp on every change.
     void clampOnEveryChange(unsigned minimum, unsigned maximum) {
-        page.onEvent = [this, minimum, maximum](const ui::Event& e) {
+        page_.onEvent = [this, minimum, maximum](const ui::Event& e) {
             if (e.kind != EventKind::Changed) return;
             ui::g_bClampWarn = true;
-            ui::ClampNumber(page, port, kField, minimum, maximum);
+            ui::ClampNumber(page_, port_, kField, minimum, maximum);
             ui::g_bClampWarn = false;
         };
     }
     // As the camera page: filter on change, clamp silently on focus loss.
     void clampOnLeave(unsigned minimum, unsigned maximum) {
-        page.onEvent = [this, minimum, maximum](const ui::Event& e) {
-            if (e.kind == EventKind::Changed) ui::FilterChars(page, kField, "0123456789");
-            if (e.kind == EventKind::FocusLost) ui::ClampNumber(page, port, kField, minimum, maximum);
+        page_.onEvent = [this, minimum, maximum](const ui::Event& e) {
+            if (e.kind == EventKind::Changed) ui::FilterChars(page_, kField, "0123456789");
+            if (e.kind == EventKind::FocusLost) ui::ClampNumber(page_, port_, kField, minimum, maximum);
         };
     }
-    ui::Dialog page;
-    FakePort port;
-    DiagCapture diag;
+    ui::Dialog page_;
+    FakePort port_;
+    DiagCapture diag_;
 };
 
 TEST_F(ClampNumberTest, ClearedFieldShowsTheMinimumAtOnce) {
     clampOnEveryChange(0, 180);
-    page.type(kField, "5");
-    page.replace(kField, "");
-    EXPECT_EQ(page.text(kField), "0");
-    EXPECT_EQ(diag.text(), "") << "filling an empty field is not an error";
-    EXPECT_TRUE(port.messages.empty());
+    page_.type(kField, "5");
+    page_.replace(kField, "");
+    EXPECT_EQ(page_.text(kField), "0");
+    EXPECT_EQ(diag_.text(), "") << "filling an empty field is not an error";
+    EXPECT_TRUE(port_.messages.empty());
 }
 
 // Guards the one-shot flag: the write-back of 180 notifies again and must
 // not show the warning a second time.
 TEST_F(ClampNumberTest, AboveMaximumWarnsOnceThenHoldsTheMaximum) {
     clampOnEveryChange(0, 180);
-    page.replace(kField, "200");
-    EXPECT_EQ(page.text(kField), "180");
-    ASSERT_EQ(port.messages.size(), 1u);
-    EXPECT_EQ(port.messages[0].text, Tr(txt::kInputOutOfRange, 1));
-    EXPECT_EQ(port.messages[0].caption, Tr(txt::kWarning, 1));
-    EXPECT_EQ(port.messages[0].icon, ui::Icon::Warning);
-    EXPECT_EQ(port.messages[0].owner, &page);
-    EXPECT_EQ(diag.text(), "Input value error!\n");
+    page_.replace(kField, "200");
+    EXPECT_EQ(page_.text(kField), "180");
+    ASSERT_EQ(port_.messages.size(), 1u);
+    EXPECT_EQ(port_.messages[0].text, Tr(txt::kInputOutOfRange, 1));
+    EXPECT_EQ(port_.messages[0].caption, Tr(txt::kWarning, 1));
+    EXPECT_EQ(port_.messages[0].icon, ui::Icon::Warning);
+    EXPECT_EQ(port_.messages[0].owner, &page_);
+    EXPECT_EQ(diag_.text(), "Input value error!\n");
     EXPECT_FALSE(ui::g_bClampWarn);
 }
 
@@ -177,72 +177,72 @@ TEST_F(ClampNumberTest, AboveMaximumWarnsOnceThenHoldsTheMaximum) {
 // next replaces it instead of joining it.
 TEST_F(ClampNumberTest, WrittenBackBoundIsReplacedByWhatIsTypedNext) {
     clampOnEveryChange(0, 180);
-    page.type(kField, "116");
-    for (int i = 0; i < 3; ++i) page.backspace(kField);
-    EXPECT_EQ(page.text(kField), "0");
-    EXPECT_EQ(page.selectedRange(kField), std::pair(0, 1));
-    page.type(kField, "120");
-    EXPECT_EQ(page.text(kField), "120");
+    page_.type(kField, "116");
+    for (int i = 0; i < 3; ++i) page_.backspace(kField);
+    EXPECT_EQ(page_.text(kField), "0");
+    EXPECT_EQ(page_.selectedRange(kField), std::pair(0, 1));
+    page_.type(kField, "120");
+    EXPECT_EQ(page_.text(kField), "120");
 
-    page.replace(kField, "200");
-    EXPECT_EQ(page.text(kField), "180");
-    EXPECT_EQ(page.selectedRange(kField), std::pair(0, 3));
-    page.type(kField, "95");
-    EXPECT_EQ(page.text(kField), "95");
-    EXPECT_EQ(port.messages.size(), 1u);
+    page_.replace(kField, "200");
+    EXPECT_EQ(page_.text(kField), "180");
+    EXPECT_EQ(page_.selectedRange(kField), std::pair(0, 3));
+    page_.type(kField, "95");
+    EXPECT_EQ(page_.text(kField), "95");
+    EXPECT_EQ(port_.messages.size(), 1u);
 
     // As on the camera page: corrected on leaving, replaced on return.
     clampOnLeave(1, 12);
-    page.replace(kField, "13");
-    page.leave(kField);
-    EXPECT_EQ(page.text(kField), "12");
-    EXPECT_EQ(page.selectedRange(kField), std::pair(0, 2));
-    page.type(kField, "5");
-    EXPECT_EQ(page.text(kField), "5");
+    page_.replace(kField, "13");
+    page_.leave(kField);
+    EXPECT_EQ(page_.text(kField), "12");
+    EXPECT_EQ(page_.selectedRange(kField), std::pair(0, 2));
+    page_.type(kField, "5");
+    EXPECT_EQ(page_.text(kField), "5");
 }
 
 TEST_F(ClampNumberTest, WarningFollowsTheLanguage) {
     g_iLanguage = 0;
     clampOnEveryChange(0, 90);
-    page.replace(kField, "91");
-    ASSERT_EQ(port.messages.size(), 1u);
-    EXPECT_EQ(port.messages[0].text, Tr(txt::kInputOutOfRange, 0));
-    EXPECT_EQ(port.messages[0].caption, Tr(txt::kWarning, 0));
+    page_.replace(kField, "91");
+    ASSERT_EQ(port_.messages.size(), 1u);
+    EXPECT_EQ(port_.messages[0].text, Tr(txt::kInputOutOfRange, 0));
+    EXPECT_EQ(port_.messages[0].caption, Tr(txt::kWarning, 0));
 }
 
 TEST_F(ClampNumberTest, WithoutTheFlagTheMaximumIsWrittenSilently) {
-    page.setText(kField, "200");
-    ui::ClampNumber(page, port, kField, 0, 180);
-    EXPECT_EQ(page.text(kField), "180");
-    EXPECT_TRUE(port.messages.empty());
-    EXPECT_EQ(diag.text(), "Input value error!\n");
+    page_.setText(kField, "200");
+    ui::ClampNumber(page_, port_, kField, 0, 180);
+    EXPECT_EQ(page_.text(kField), "180");
+    EXPECT_TRUE(port_.messages.empty());
+    EXPECT_EQ(diag_.text(), "Input value error!\n");
 }
 
 TEST_F(ClampNumberTest, BelowMinimumGetsTheMinimum) {
     clampOnLeave(2016, 2099);
-    page.type(kField, "2015");
-    page.leave(kField);
-    EXPECT_EQ(page.text(kField), "2016");
-    EXPECT_EQ(diag.text(), "Input value error!\n");
-    EXPECT_TRUE(port.messages.empty());
+    page_.type(kField, "2015");
+    page_.leave(kField);
+    EXPECT_EQ(page_.text(kField), "2016");
+    EXPECT_EQ(diag_.text(), "Input value error!\n");
+    EXPECT_TRUE(port_.messages.empty());
 }
 
 TEST_F(ClampNumberTest, EmptyFieldOnLeaveGetsTheMinimum) {
     clampOnLeave(1, 12);
-    page.leave(kField);
-    EXPECT_EQ(page.text(kField), "1");
+    page_.leave(kField);
+    EXPECT_EQ(page_.text(kField), "1");
 }
 
 TEST_F(ClampNumberTest, InRangeIsLeftAloneCaretIncluded) {
-    page.setText(kField, "0012");
-    page.setCaret(kField, 1);
+    page_.setText(kField, "0012");
+    page_.setCaret(kField, 1);
     int changes = 0;
-    page.onEvent = [&](const ui::Event&) { ++changes; };
-    ui::ClampNumber(page, port, kField, 1, 12);
-    EXPECT_EQ(page.text(kField), "0012");
-    EXPECT_EQ(page.caret(kField), 1);
+    page_.onEvent = [&](const ui::Event&) { ++changes; };
+    ui::ClampNumber(page_, port_, kField, 1, 12);
+    EXPECT_EQ(page_.text(kField), "0012");
+    EXPECT_EQ(page_.caret(kField), 1);
     EXPECT_EQ(changes, 0);
-    EXPECT_EQ(diag.text(), "");
+    EXPECT_EQ(diag_.text(), "");
 }
 
 struct LetterCase {
@@ -262,33 +262,33 @@ TEST_F(ClampNumberTest, LetterBetweenDigitsIsRemovedThenChecked) {
         {"x", 0, 10, "", 0},  // nothing left to check; a page that clamps on change refills it
     };
     for (const LetterCase& c : cases) {
-        page.onEvent = nullptr;
-        page.setText(kField, c.text);
-        ui::ClampNumber(page, port, kField, c.minimum, c.maximum);
-        EXPECT_EQ(page.text(kField), c.expected) << c.text;
+        page_.onEvent = nullptr;
+        page_.setText(kField, c.text);
+        ui::ClampNumber(page_, port_, kField, c.minimum, c.maximum);
+        EXPECT_EQ(page_.text(kField), c.expected) << c.text;
         if (c.expectedCaret >= 0) {
-            EXPECT_EQ(page.caret(kField), c.expectedCaret) << c.text;
+            EXPECT_EQ(page_.caret(kField), c.expectedCaret) << c.text;
         }
     }
 }
 
 TEST_F(ClampNumberTest, LetterPastedOnAClampingFieldWarnsOnce) {
     clampOnEveryChange(0, 180);
-    page.replace(kField, "2a00");
-    EXPECT_EQ(page.text(kField), "180");
-    EXPECT_EQ(port.messages.size(), 1u);
+    page_.replace(kField, "2a00");
+    EXPECT_EQ(page_.text(kField), "180");
+    EXPECT_EQ(port_.messages.size(), 1u);
 }
 
 // Guards against overflow: a long digit string is above any 16-bit maximum.
 TEST_F(ClampNumberTest, HugeNumbersCountAsAboveTheMaximum) {
     for (const char* text : {"4294967296", "99999999999999999999999", "65536"}) {
-        page.setText(kField, text);
-        ui::ClampNumber(page, port, kField, 0, 65535);
-        EXPECT_EQ(page.text(kField), "65535") << text;
+        page_.setText(kField, text);
+        ui::ClampNumber(page_, port_, kField, 0, 65535);
+        EXPECT_EQ(page_.text(kField), "65535") << text;
     }
-    page.setText(kField, "0000000000000000000000007");
-    ui::ClampNumber(page, port, kField, 1, 12);
-    EXPECT_EQ(page.text(kField), "0000000000000000000000007") << "leading zeros are not a big number";
+    page_.setText(kField, "0000000000000000000000007");
+    ui::ClampNumber(page_, port_, kField, 1, 12);
+    EXPECT_EQ(page_.text(kField), "0000000000000000000000007") << "leading zeros are not a big number";
 }
 
 }  // namespace

@@ -16,73 +16,73 @@ constexpr int kEdit = 1;
 class SelectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dialog.add(kEdit, ControlKind::Edit, {});
-        dialog.onEvent = [this](const ui::Event& e) {
-            if (e.kind == ui::EventKind::Changed) ++changes;
+        dialog_.add(kEdit, ControlKind::Edit, {});
+        dialog_.onEvent = [this](const ui::Event& e) {
+            if (e.kind == ui::EventKind::Changed) ++changes_;
         };
-        dialog.setText(kEdit, "0");
-        dialog.selectText(kEdit);
-        changes = 0;
+        dialog_.setText(kEdit, "0");
+        dialog_.selectText(kEdit);
+        changes_ = 0;
     }
-    ui::Dialog dialog;
-    int changes = 0;
+    ui::Dialog dialog_;
+    int changes_ = 0;
 };
 
 TEST_F(SelectionTest, SelectTextCoversTheWholeTextCaretAtItsEnd) {
-    dialog.setText(kEdit, "中文ab");
-    dialog.selectText(kEdit);
-    EXPECT_EQ(dialog.selectedRange(kEdit), std::pair(0, 4));
-    EXPECT_EQ(dialog.caret(kEdit), 4);
-    dialog.setCaret(kEdit, 1);
-    EXPECT_EQ(dialog.selectedRange(kEdit), std::pair(1, 1));
+    dialog_.setText(kEdit, "中文ab");
+    dialog_.selectText(kEdit);
+    EXPECT_EQ(dialog_.selectedRange(kEdit), std::pair(0, 4));
+    EXPECT_EQ(dialog_.caret(kEdit), 4);
+    dialog_.setCaret(kEdit, 1);
+    EXPECT_EQ(dialog_.selectedRange(kEdit), std::pair(1, 1));
 }
 
 // What the user does with a selected "0": each replaces it.
 TEST_F(SelectionTest, TypingPastingAndDeletingReplaceTheSelection) {
-    dialog.type(kEdit, "120");
-    EXPECT_EQ(dialog.text(kEdit), "120");
-    EXPECT_EQ(dialog.selectedRange(kEdit), std::pair(3, 3));
+    dialog_.type(kEdit, "120");
+    EXPECT_EQ(dialog_.text(kEdit), "120");
+    EXPECT_EQ(dialog_.selectedRange(kEdit), std::pair(3, 3));
 
-    dialog.selectText(kEdit);
-    dialog.paste(kEdit, "45");
-    EXPECT_EQ(dialog.text(kEdit), "45");
+    dialog_.selectText(kEdit);
+    dialog_.paste(kEdit, "45");
+    EXPECT_EQ(dialog_.text(kEdit), "45");
 
-    dialog.selectText(kEdit);
-    dialog.backspace(kEdit);
-    EXPECT_EQ(dialog.text(kEdit), "");
-    EXPECT_EQ(changes, 5);  // three typed characters, the paste, the deletion
+    dialog_.selectText(kEdit);
+    dialog_.backspace(kEdit);
+    EXPECT_EQ(dialog_.text(kEdit), "");
+    EXPECT_EQ(changes_, 5);  // three typed characters, the paste, the deletion
 }
 
 TEST_F(SelectionTest, ASelectionMakesRoomUnderTheTypingLimit) {
-    dialog.setLimit(kEdit, 2);
-    dialog.setText(kEdit, "59");
-    dialog.selectText(kEdit);
-    dialog.type(kEdit, "7");
-    EXPECT_EQ(dialog.text(kEdit), "7");
-    dialog.selectText(kEdit);
-    dialog.paste(kEdit, "123");
-    EXPECT_EQ(dialog.text(kEdit), "12");
+    dialog_.setLimit(kEdit, 2);
+    dialog_.setText(kEdit, "59");
+    dialog_.selectText(kEdit);
+    dialog_.type(kEdit, "7");
+    EXPECT_EQ(dialog_.text(kEdit), "7");
+    dialog_.selectText(kEdit);
+    dialog_.paste(kEdit, "123");
+    EXPECT_EQ(dialog_.text(kEdit), "12");
 }
 
 TEST_F(SelectionTest, ProgramTextAndUserEditsClearTheSelection) {
-    dialog.setText(kEdit, "12");
-    EXPECT_EQ(dialog.selectedRange(kEdit), std::pair(2, 2));
-    dialog.selectText(kEdit);
-    dialog.edit(kEdit, "123", 3);
-    EXPECT_EQ(dialog.selectedRange(kEdit), std::pair(3, 3));
+    dialog_.setText(kEdit, "12");
+    EXPECT_EQ(dialog_.selectedRange(kEdit), std::pair(2, 2));
+    dialog_.selectText(kEdit);
+    dialog_.edit(kEdit, "123", 3);
+    EXPECT_EQ(dialog_.selectedRange(kEdit), std::pair(3, 3));
 }
 
 TEST_F(SelectionTest, AReadOnlyFieldTakesNoTypingButTheProgramStillSetsIt) {
-    dialog.setReadOnly(kEdit, true);
-    dialog.type(kEdit, "1");
-    dialog.paste(kEdit, "2");
-    dialog.replace(kEdit, "3");
-    dialog.edit(kEdit, "4", 1);
-    dialog.backspace(kEdit);
-    EXPECT_EQ(dialog.text(kEdit), "0");
-    EXPECT_EQ(changes, 0);
-    dialog.setText(kEdit, "/media/card");
-    EXPECT_EQ(dialog.text(kEdit), "/media/card");
+    dialog_.setReadOnly(kEdit, true);
+    dialog_.type(kEdit, "1");
+    dialog_.paste(kEdit, "2");
+    dialog_.replace(kEdit, "3");
+    dialog_.edit(kEdit, "4", 1);
+    dialog_.backspace(kEdit);
+    EXPECT_EQ(dialog_.text(kEdit), "0");
+    EXPECT_EQ(changes_, 0);
+    dialog_.setText(kEdit, "/media/card");
+    EXPECT_EQ(dialog_.text(kEdit), "/media/card");
 }
 
 TEST(SpokenNameTest, OwnNameFirstThenTheLabelNamingItThenTheCaption) {

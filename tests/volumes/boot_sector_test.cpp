@@ -50,7 +50,7 @@ TEST(BootSector, BootLabelTrimmedAndNoNameIsEmpty) {
 class VolumeImage : public ::testing::Test {
 protected:
     std::filesystem::path write(const std::vector<uint8_t>& bytes) {
-        const auto path = dir_.path() / "volume.img";
+        auto path = dir_.path() / "volume.img";
         testing_support::WriteAll(path, bytes);
         return path;
     }

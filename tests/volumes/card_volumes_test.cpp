@@ -65,6 +65,7 @@ protected:
 
     static std::vector<std::string> roots(const std::vector<Volume>& volumes) {
         std::vector<std::string> out;
+        out.reserve(volumes.size());
         for (const Volume& v : volumes) out.push_back(v.root);
         return out;
     }

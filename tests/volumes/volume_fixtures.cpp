@@ -49,8 +49,8 @@ std::vector<uint8_t> FatBootSector(uint32_t clusters, const std::string& bootLab
 
 std::vector<uint8_t> Fat16Image(const std::string& bootLabel, const std::vector<uint8_t>& rootEntry) {
     std::vector<uint8_t> image = FatBootSector(5000, bootLabel);
-    image.resize((kReserved + kFatSectors + 1 + 4) * 512, 0);
-    std::copy(rootEntry.begin(), rootEntry.end(), image.begin() + (kReserved + kFatSectors) * 512);
+    image.resize(std::size_t{kReserved + kFatSectors + 1 + 4} * 512, 0);
+    std::copy(rootEntry.begin(), rootEntry.end(), image.begin() + std::ptrdiff_t{kReserved + kFatSectors} * 512);
     return image;
 }
 
@@ -62,7 +62,7 @@ std::vector<uint8_t> LabelEntry(const std::string& name11, uint8_t attributes) {
 }
 
 std::vector<uint8_t> ExFatImage(const std::u16string& label) {
-    std::vector<uint8_t> image(8 * 512, 0);
+    std::vector<uint8_t> image(std::size_t{8} * 512, 0);
     std::memcpy(&image[3], "EXFAT   ", 8);
     Put32(image, 88, 4);  // cluster heap at sector 4
     Put32(image, 92, 100);
@@ -71,7 +71,7 @@ std::vector<uint8_t> ExFatImage(const std::u16string& label) {
     image[109] = 0;       // one sector per cluster
     image[510] = 0x55;
     image[511] = 0xAA;
-    const std::size_t root = (4 + 1) * 512;
+    const std::size_t root = std::size_t{4 + 1} * 512;
     image[root] = 0x81;  // an allocation bitmap entry before the label
     if (!label.empty()) {
         image[root + 32] = 0x83;

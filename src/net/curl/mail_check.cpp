@@ -55,7 +55,7 @@ struct Upload {
 size_t ReadUpload(char* buffer, size_t size, size_t count, void* data) {
     auto* upload = static_cast<Upload*>(data);
     const std::size_t n = std::min(size * count, upload->text.size() - upload->sent);
-    std::memcpy(buffer, upload->text.data() + upload->sent, n);
+    upload->text.copy(buffer, n, upload->sent);
     upload->sent += n;
     return n;
 }

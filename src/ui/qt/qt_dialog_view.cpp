@@ -189,8 +189,15 @@ QWidget* QtDialogView::createWidget(const Control& control) {
 
 void QtDialogView::build() {
     auto* content = new QWidget;
-    auto* top = new QGridLayout(content);
+    createBindings();
+    placeWidgets(*new QGridLayout(content));
+    setBuddies();
+    for (Binding& binding : bindings_) connectWidget(binding);
+    setTabOrder();
+    showContent(content);
+}
 
+void QtDialogView::createBindings() {
     const std::vector<Control>& controls = model_.controls();
     bindings_.reserve(controls.size());
     for (const Control& control : controls) {
@@ -200,8 +207,11 @@ void QtDialogView::build() {
         binding.widget = createWidget(control);
         bindings_.push_back(std::move(binding));
     }
-    // Place every widget into its group's grid, or the dialog's when its
-    // group is not a group box or would hold it in a circle.
+}
+
+// Places every widget into its group's grid, or the dialog's when its group
+// is not a group box or would hold it in a circle.
+void QtDialogView::placeWidgets(QGridLayout& top) {
     auto holder = [&](const Control& control) -> QGroupBox* {
         const Control* group = model_.find(control.place.group);
         if (group == nullptr || group->kind != ControlKind::Group) return nullptr;
@@ -211,28 +221,35 @@ void QtDialogView::build() {
         }
         return qobject_cast<QGroupBox*>(widgetFor(group->id));
     };
+    const std::vector<Control>& controls = model_.controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Place& place = controls[i].place;
-        QGridLayout* layout = top;
+        QGridLayout* layout = &top;
         if (QGroupBox* group = holder(controls[i])) layout = static_cast<QGridLayout*>(group->layout());
         layout->addWidget(bindings_[i].widget, place.row, place.column, std::max(1, place.rowSpan),
                           std::max(1, place.columnSpan));
     }
-    // Labels name their buddies.
-    for (const Control& control : controls) {
+}
+
+// Labels name their buddies.
+void QtDialogView::setBuddies() {
+    for (const Control& control : model_.controls()) {
         if (control.kind != ControlKind::Label || control.buddy == 0) continue;
         QWidget* buddy = widgetFor(control.buddy);
         if (buddy == nullptr) continue;
         static_cast<QLabel*>(widgetFor(control.id))->setBuddy(buddy);
     }
-    for (Binding& binding : bindings_) connectWidget(binding);
-    setTabOrder();
+}
 
+// Shows the content at its own size, or in a scroll area when asked to and
+// it would not fit the screen.
+void QtDialogView::showContent(QWidget* content) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     bool scroll = false;
     if (options_.scrollWhenTooLarge) {
         // Captions are not set yet: fill them in to measure the real size.
+        const std::vector<Control>& controls = model_.controls();
         for (std::size_t i = 0; i < controls.size(); ++i) refreshBinding(bindings_[i], controls[i]);
         const QSize wanted = content->sizeHint();
         // Room for the dialog inside the frame that the window manager adds.

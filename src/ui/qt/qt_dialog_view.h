@@ -18,6 +18,7 @@
 
 #include "ui/dialog.h"
 
+class QGridLayout;
 class QLabel;
 class QScrollArea;
 
@@ -86,6 +87,10 @@ private:
     };
 
     void build();
+    void createBindings();
+    void placeWidgets(QGridLayout& top);
+    void setBuddies();
+    void showContent(QWidget* content);
     QWidget* createWidget(const Control& control);
     void connectWidget(Binding& binding);
     void setTabOrder();
