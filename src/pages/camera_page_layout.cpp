@@ -22,42 +22,49 @@ void AddWithUnit(ui::Dialog& d, int group, int row, int column, int listId, int 
     d.add(unitId, ControlKind::Label, Place{group, row, column + 1}).buddy = unitNames ? listId : 0;
 }
 
-// A timer's ids: its frame, switch list, the four time lists (start hour,
-// start minute, end hour, end minute) and their six labels (start, hour
-// unit, minute unit, end, hour unit, minute unit).
+// One row of a timer: "Start  hh Hour mm Min" (or "End ...").
+struct TimeRowIds {
+    int label;
+    int hour;
+    int hourUnit;
+    int minute;
+    int minuteUnit;
+};
+
 struct TimerIds {
     int group;
     int switchList;
-    int lists[4];
-    int labels[6];
+    TimeRowIds start;
+    TimeRowIds end;
 };
 
 constexpr TimerIds kTimerIds[2] = {
     {CameraPage::kTimer1Group,
      CameraPage::kTimer1Switch,
-     {CameraPage::kTimer1StartHour, CameraPage::kTimer1StartMin, CameraPage::kTimer1EndHour,
-      CameraPage::kTimer1EndMin},
-     {CameraPage::kTimer1StartLabel, CameraPage::kTimer1StartHourUnit, CameraPage::kTimer1StartMinUnit,
-      CameraPage::kTimer1EndLabel, CameraPage::kTimer1EndHourUnit, CameraPage::kTimer1EndMinUnit}},
+     {CameraPage::kTimer1StartLabel, CameraPage::kTimer1StartHour, CameraPage::kTimer1StartHourUnit,
+      CameraPage::kTimer1StartMin, CameraPage::kTimer1StartMinUnit},
+     {CameraPage::kTimer1EndLabel, CameraPage::kTimer1EndHour, CameraPage::kTimer1EndHourUnit,
+      CameraPage::kTimer1EndMin, CameraPage::kTimer1EndMinUnit}},
     {CameraPage::kTimer2Group,
      CameraPage::kTimer2Switch,
-     {CameraPage::kTimer2StartHour, CameraPage::kTimer2StartMin, CameraPage::kTimer2EndHour,
-      CameraPage::kTimer2EndMin},
-     {CameraPage::kTimer2StartLabel, CameraPage::kTimer2StartHourUnit, CameraPage::kTimer2StartMinUnit,
-      CameraPage::kTimer2EndLabel, CameraPage::kTimer2EndHourUnit, CameraPage::kTimer2EndMinUnit}},
+     {CameraPage::kTimer2StartLabel, CameraPage::kTimer2StartHour, CameraPage::kTimer2StartHourUnit,
+      CameraPage::kTimer2StartMin, CameraPage::kTimer2StartMinUnit},
+     {CameraPage::kTimer2EndLabel, CameraPage::kTimer2EndHour, CameraPage::kTimer2EndHourUnit,
+      CameraPage::kTimer2EndMin, CameraPage::kTimer2EndMinUnit}},
 };
 
-// Rows "Start  hh Hour mm Min" and "End  hh Hour mm Min" under the switch.
+void AddTimeRow(ui::Dialog& d, int group, int row, const TimeRowIds& ids) {
+    d.add(ids.label, ControlKind::Label, Place{group, row, 0}).buddy = ids.hour;
+    AddWithUnit(d, group, row, 1, ids.hour, ids.hourUnit, false);
+    AddWithUnit(d, group, row, 3, ids.minute, ids.minuteUnit, true);
+}
+
+// The switch above its start and end rows.
 void AddTimer(ui::Dialog& d, int column, const TimerIds& ids) {
     d.add(ids.group, ControlKind::Group, Place{0, 2, column});
     d.add(ids.switchList, ControlKind::List, Place{ids.group, 0, 0, 1, 5});
-    for (int row = 0; row < 2; ++row) {
-        const int* lists = ids.lists + 2 * row;
-        const int* labels = ids.labels + 3 * row;
-        d.add(labels[0], ControlKind::Label, Place{ids.group, row + 1, 0}).buddy = lists[0];
-        AddWithUnit(d, ids.group, row + 1, 1, lists[0], labels[1], false);
-        AddWithUnit(d, ids.group, row + 1, 3, lists[1], labels[2], true);
-    }
+    AddTimeRow(d, ids.group, 1, ids.start);
+    AddTimeRow(d, ids.group, 2, ids.end);
 }
 
 }  // namespace

@@ -98,7 +98,8 @@ int Generate4g(const SendSet& record, bool commandBox, const LocalTime& time, co
     switch (outcome.result) {
     case GenerationResult::Success: return kExitOk;
     case GenerationResult::Rejected:
-        err << (outcome.message != nullptr ? Tr(*outcome.message, options.language) : "Generate failed!") << '\n';
+        err << (outcome.message != nullptr ? ConsoleText(Tr(*outcome.message, options.language)) : "Generate failed!")
+            << '\n';
         return kExitRejected;
     case GenerationResult::Failed:
     case GenerationResult::Cancelled: break;  // the tool never asks

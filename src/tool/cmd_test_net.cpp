@@ -8,25 +8,12 @@
 #include "net/connection_check.h"
 #include "tool/commands.h"
 #include "tool/tool.h"
+#include "tool/tool_args.h"
 #include "tool/tool_error.h"
 
 namespace tool {
 
 namespace {
-
-// The texts break lines with "\r\n" (and one with a lone "\r") for the
-// message boxes; a terminal wants "\n".
-std::string ConsoleLines(const std::string& text) {
-    std::string lines;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r') {
-            lines += text[i];
-        } else if (i + 1 >= text.size() || text[i + 1] != '\n') {
-            lines += '\n';
-        }
-    }
-    return lines;
-}
 
 net::CheckOptions CheckOptionsOf(const NetTestOptions& options) {
     net::CheckOptions check;
@@ -36,7 +23,7 @@ net::CheckOptions CheckOptionsOf(const NetTestOptions& options) {
 
 int Report(net::Service service, const net::CheckResult& result, int language, std::ostream& out,
            std::ostream& err) {
-    const std::string message = ConsoleLines(net::ResultMessage(service, result, language)) + "\n";
+    const std::string message = ConsoleText(net::ResultMessage(service, result, language)) + "\n";
     if (result.kind == net::CheckKind::Success) {
         out << message;
         return kExitOk;
@@ -47,7 +34,7 @@ int Report(net::Service service, const net::CheckResult& result, int language, s
 
 // The checks "Generate" makes on the account come first, with its messages.
 int Rejected(const TextPair& message, int language, std::ostream& err) {
-    err << ConsoleLines(Tr(message, language)) << '\n';
+    err << ConsoleText(Tr(message, language)) << '\n';
     return kExitRejected;
 }
 

@@ -63,10 +63,20 @@ LocalTime ParseTimeArg(const std::string& text) {
 bool CardCheckPasses(const std::string& dir, int language, std::ostream& err) {
     const volumes::CardCheck check = volumes::CheckCard(dir);
     if (check.finding == volumes::CardFinding::Ok) return true;
-    std::string text = volumes::CardFindingText(check, language);
-    std::erase(text, '\r');  // lines end in "\r\n" for message boxes
-    err << "trailcfg-tool: " << Quoted(dir) << ": " << text << '\n';
+    err << "trailcfg-tool: " << Quoted(dir) << ": " << ConsoleText(volumes::CardFindingText(check, language)) << '\n';
     return false;
+}
+
+std::string ConsoleText(std::string_view text) {
+    std::string lines;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') {
+            lines += text[i];
+        } else if (i + 1 >= text.size() || text[i + 1] != '\n') {
+            lines += '\n';
+        }
+    }
+    return lines;
 }
 
 int LanguageIndexOf(const std::string& code) { return code == "zh" ? 0 : 1; }

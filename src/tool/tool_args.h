@@ -3,6 +3,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "settings/local_time.h"
 
@@ -23,6 +24,11 @@ LocalTime ParseTimeArg(const std::string& text);
 // --check-card: true when dir is the root of a FAT or exFAT card; otherwise
 // the finding goes to err (in the given language) and the caller stops.
 bool CardCheckPasses(const std::string& dir, int language, std::ostream& err);
+
+// A message box text for a terminal: the boxes break lines with "\r\n"
+// (and one text with a lone "\r", which would overwrite the line); each
+// becomes "\n".
+std::string ConsoleText(std::string_view text);
 
 // "en" -> 1, "zh" -> 0 (the language index).
 int LanguageIndexOf(const std::string& code);

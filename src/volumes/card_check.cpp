@@ -33,11 +33,10 @@ std::vector<std::string> ElementsOf(const fs::path& path) {
     return elements;
 }
 
-fs::path Resolved(const std::string& given) {
-    std::string path = given;
+fs::path Resolved(const std::string& path) {
 #ifdef _WIN32
     // "E:" alone means the current folder of drive E; a card is its root.
-    if (path.size() == 2 && path[1] == ':') path += '\\';
+    if (path.size() == 2 && path[1] == ':') return Resolved(path + '\\');
 #endif
     std::error_code ec;
     const fs::path real = fs::weakly_canonical(PathOf(path), ec);

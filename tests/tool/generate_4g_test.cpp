@@ -115,8 +115,9 @@ TEST_F(Generate4gTest, ARejectionPrintsItsTextInTheChosenLanguageAndWritesNothin
         const ToolRun run =
             RunCli({"generate-4g", dir.string(), "--from", input("s.json", c.settings), "--time", kTime, "--lang", c.language});
         EXPECT_EQ(run.code, kExitRejected);
-        // As stored, line ends included, then a line feed.
-        EXPECT_EQ(run.err, std::string(Tr(*c.message, std::string(c.language) == "zh" ? 0 : 1)) + "\n");
+        // Terminal lines: the FTP account text's lone CR would overwrite its first line.
+        EXPECT_EQ(run.err, ConsoleLines(*c.message, std::string(c.language) == "zh" ? 0 : 1) + "\n");
+        EXPECT_EQ(run.err.find('\r'), std::string::npos);
         EXPECT_TRUE(filesIn(dir).empty());
     }
 }
@@ -128,7 +129,7 @@ TEST_F(Generate4gTest, TheCommandBoxSwitchesFtpFromTheMailChecksToTheFtpChecks) 
     const auto dir = card();
     const ToolRun unchecked = RunCli({"generate-4g", dir.string(), "--from", input("a.json", ftp + "}}"), "--time", kTime});
     EXPECT_EQ(unchecked.code, kExitRejected);
-    EXPECT_EQ(unchecked.err, std::string(txt::kGenRemoteEmail.en) + "\n");
+    EXPECT_EQ(unchecked.err, ConsoleLines(txt::kGenRemoteEmail, 1) + "\n");
 
     const ToolRun checked = RunCli(
         {"generate-4g", dir.string(), "--from", input("b.json", ftp + R"(}, "commandBox": true})"), "--time", kTime});

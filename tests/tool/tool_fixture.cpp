@@ -29,8 +29,13 @@ ToolRun RunCli(std::vector<std::string> args) {
 
 std::string ConsoleLines(const TextPair& text, int language) {
     std::string lines = Tr(text, language);
-    for (std::size_t at = lines.find("\r\n"); at != std::string::npos; at = lines.find("\r\n", at))
-        lines.erase(at, 1);
+    for (std::size_t at = lines.find('\r'); at != std::string::npos; at = lines.find('\r', at)) {
+        if (lines.compare(at, 2, "\r\n") == 0) {
+            lines.erase(at, 1);
+        } else {
+            lines[at] = '\n';
+        }
+    }
     return lines;
 }
 

@@ -40,7 +40,7 @@ std::vector<uint8_t> DecodedFile(const std::filesystem::path& path);
 void WriteEncoded(const std::filesystem::path& path, std::vector<uint8_t> plain);
 
 // A message text as the tool prints it on a terminal: the message boxes'
-// "\r\n" line ends become "\n".
+// "\r\n" line ends, and a lone "\r", become "\n".
 std::string ConsoleLines(const TextPair& text, int language);
 
 inline constexpr const char* kTime = "2026-03-04T05:06:07";

@@ -86,7 +86,16 @@ CURL* curl_easy_init() { return LoadedApi().loaded ? LoadedApi().easyInit() : nu
 CURLcode curl_easy_setopt(CURL* handle, CURLoption option, ...) {
     if (!LoadedApi().loaded) return CURLE_FAILED_INIT;
     va_list args;
+    // libcurl's own signature ends the named parameters with the enum; the
+    // ABIs this builds for pass it as the int it promotes to.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wvarargs"
+#endif
     va_start(args, option);
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
     CURLcode result = CURLE_OK;
     // curl_off_t is long on some platforms only, so the first two branches may look alike.
     if (option < CURLOPTTYPE_OBJECTPOINT) {  // NOLINT(bugprone-branch-clone)
