@@ -16,7 +16,7 @@ namespace tool {
 
 namespace {
 
-std::wstring widen(UINT codePage, DWORD flags, std::string_view bytes) {
+std::wstring Widen(UINT codePage, DWORD flags, std::string_view bytes) {
     const int size = static_cast<int>(bytes.size());
     const int needed = MultiByteToWideChar(codePage, flags, bytes.data(), size, nullptr, 0);
     if (needed <= 0) return {};
@@ -76,12 +76,12 @@ private:
     std::string pending_;
 };
 
-StdStreamBuf& outBuf() {
+StdStreamBuf& OutBuf() {
     static StdStreamBuf buf(STD_OUTPUT_HANDLE, stdout);
     return buf;
 }
 
-StdStreamBuf& errBuf() {
+StdStreamBuf& ErrBuf() {
     static StdStreamBuf buf(STD_ERROR_HANDLE, stderr);
     return buf;
 }
@@ -90,25 +90,25 @@ StdStreamBuf& errBuf() {
 
 std::wstring ConsoleText(std::string_view bytes) {
     if (bytes.empty()) return {};
-    std::wstring text = widen(CP_UTF8, MB_ERR_INVALID_CHARS, bytes);
-    return text.empty() ? widen(936, 0, bytes) : text;
+    std::wstring text = Widen(CP_UTF8, MB_ERR_INVALID_CHARS, bytes);
+    return text.empty() ? Widen(936, 0, bytes) : text;
 }
 
 std::ostream& ConsoleOut() {
-    static std::ostream out(&outBuf());
+    static std::ostream out(&OutBuf());
     return out;
 }
 
 std::ostream& ConsoleErr() {
-    static std::ostream err(&errBuf());
+    static std::ostream err(&ErrBuf());
     err.setf(std::ios::unitbuf);
     return err;
 }
 
 void RouteDiagnosticsToConsole() {
     SetDiagSink([](std::string_view text) {
-        outBuf().write(text);
-        outBuf().flushPending();
+        OutBuf().write(text);
+        OutBuf().flushPending();
     });
 }
 

@@ -33,6 +33,7 @@ int wmain(int argc, wchar_t** argv) {
         args.emplace_back(text.begin(), text.end());
     }
     std::vector<char*> pointers;
+    pointers.reserve(args.size() + 1);
     for (std::string& arg : args) pointers.push_back(arg.data());
     pointers.push_back(nullptr);
     return Run(argc, pointers.data());

@@ -14,7 +14,7 @@ namespace volumes {
 
 namespace {
 
-std::string utf8Of(const wchar_t* text) {
+std::string Utf8Of(const wchar_t* text) {
     const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
     if (size <= 1) return {};
     std::string out(static_cast<std::size_t>(size - 1), '\0');
@@ -24,7 +24,7 @@ std::string utf8Of(const wchar_t* text) {
 
 // Whether the volume's device sits on an SD or MMC bus (built-in readers
 // report their cards as fixed drives).
-bool onSdMmcBus(wchar_t letter) {
+bool OnSdMmcBus(wchar_t letter) {
     const wchar_t device[] = {L'\\', L'\\', L'.', L'\\', letter, L':', L'\0'};
     HANDLE handle =
         CreateFileW(device, 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -41,7 +41,7 @@ bool onSdMmcBus(wchar_t letter) {
            (descriptor.BusType == BusTypeSd || descriptor.BusType == BusTypeMmc);
 }
 
-FileSystem fileSystemOf(const std::wstring& name) {
+FileSystem FileSystemOf(const std::wstring& name) {
     if (name == L"FAT") return FileSystem::Fat;  // FAT12 or FAT16
     if (name == L"FAT32") return FileSystem::Fat32;
     if (name == L"exFAT") return FileSystem::ExFat;
@@ -49,7 +49,7 @@ FileSystem fileSystemOf(const std::wstring& name) {
 }
 
 // The drive holding Windows.
-wchar_t systemDriveLetter() {
+wchar_t SystemDriveLetter() {
     wchar_t folder[MAX_PATH] = {};
     if (GetSystemWindowsDirectoryW(folder, MAX_PATH) == 0) return L'C';
     const wchar_t letter = folder[0];
@@ -64,7 +64,7 @@ std::vector<Volume> ListCardVolumes() {
     DWORD oldMode = 0;
     SetThreadErrorMode(SEM_FAILCRITICALERRORS, &oldMode);
     const DWORD drives = GetLogicalDrives();
-    const wchar_t systemLetter = systemDriveLetter();
+    const wchar_t systemLetter = SystemDriveLetter();
     for (int i = 0; i < 26; ++i) {
         const wchar_t letter = static_cast<wchar_t>(L'A' + i);
         if ((drives & (1u << i)) == 0 || letter == systemLetter) continue;
@@ -77,12 +77,12 @@ std::vector<Volume> ListCardVolumes() {
                                    MAX_PATH + 1))
             continue;  // no medium in the slot
         Volume volume;
-        volume.root = utf8Of(root);
-        volume.label = utf8Of(label);
-        volume.fileSystem = fileSystemOf(fsName);
+        volume.root = Utf8Of(root);
+        volume.label = Utf8Of(label);
+        volume.fileSystem = FileSystemOf(fsName);
         volume.fileSystemName =
-            volume.fileSystem == FileSystem::Other ? utf8Of(fsName) : FileSystemText(volume.fileSystem);
-        if (type != DRIVE_REMOVABLE && !CameraReads(volume.fileSystem) && !onSdMmcBus(letter)) continue;
+            volume.fileSystem == FileSystem::Other ? Utf8Of(fsName) : FileSystemText(volume.fileSystem);
+        if (type != DRIVE_REMOVABLE && !CameraReads(volume.fileSystem) && !OnSdMmcBus(letter)) continue;
         ULARGE_INTEGER total{};
         if (GetDiskFreeSpaceExW(root, nullptr, &total, nullptr)) volume.sizeBytes = total.QuadPart;
         volumes.push_back(std::move(volume));
