@@ -43,11 +43,11 @@ class PagesOnWin32 : public testing_support::UiGlobalsTest {
 protected:
     void SetUp() override {
         UiGlobalsTest::SetUp();
-        port.autoCloseMessageBoxes = true;
-        runner.onShown = [this](ui::Win32DialogView& view) {
-            ASSERT_FALSE(scripts.empty()) << "no script for " << Text(view.window());
-            Script script = std::move(scripts.front());
-            scripts.pop_front();
+        port_.autoCloseMessageBoxes = true;
+        runner_.onShown = [this](ui::Win32DialogView& view) {
+            ASSERT_FALSE(scripts_.empty()) << "no script for " << Text(view.window());
+            Script script = std::move(scripts_.front());
+            scripts_.pop_front();
             script(view);
             if (!view.model().ended()) {
                 ADD_FAILURE() << "the script left " << Text(view.window()) << " open";
@@ -60,9 +60,9 @@ protected:
         // The first start takes the working directory as the save directory.
         const std::filesystem::path previous = std::filesystem::current_path();
         std::filesystem::current_path(dir_.path());
-        RunApplication(port, runner);
+        RunApplication(port_, runner_);
         std::filesystem::current_path(previous);
-        EXPECT_TRUE(scripts.empty()) << "the program ended before every script ran";
+        EXPECT_TRUE(scripts_.empty()) << "the program ended before every script ran";
     }
 
     // The Main window: switch to a language, then press a button.
@@ -87,14 +87,14 @@ protected:
         };
     }
 
-    DiagCapture quiet;
-    ui::Win32Port port;
-    ui::Win32DialogRunner runner;
-    std::deque<Script> scripts;
+    DiagCapture quiet_;
+    ui::Win32Port port_;
+    ui::Win32DialogRunner runner_;
+    std::deque<Script> scripts_;
 };
 
 TEST_F(PagesOnWin32, EveryPageInBothLanguagesFitsItsTexts) {
-    scripts = {
+    scripts_ = {
         [](ui::Win32DialogView& view) {
             PickText(view, W::kLanguageList, L"English");
             EXPECT_EQ(Text(view.window()), "Setup");
@@ -125,18 +125,18 @@ TEST_F(PagesOnWin32, EveryPageInBothLanguagesFitsItsTexts) {
         },
     };
     run();
-    EXPECT_FALSE(port.clockTimerRunning());
+    EXPECT_FALSE(port_.clockTimerRunning());
 }
 
 TEST_F(PagesOnWin32, ValuesEnteredThroughTheControlsReachTheFiles) {
     // A card folder with a Chinese name, chosen with "Browse".
     const std::filesystem::path card = dir_.path() / L"card 1";  // 存储卡 1
     std::filesystem::create_directories(card);
-    port.folderChooser = [&](const std::string&) -> std::optional<std::string> {
+    port_.folderChooser = [&](const std::string&) -> std::optional<std::string> {
         return ui::Narrow(card.wstring());
     };
     std::string apn;
-    scripts = {
+    scripts_ = {
         mainWindow("English", W::kFourGButton),
         [&](ui::Win32DialogView& view) {
             PickText(view, ParamPage::kChannel, L"FTP");
@@ -166,8 +166,8 @@ TEST_F(PagesOnWin32, ValuesEnteredThroughTheControlsReachTheFiles) {
             Click(view, SendPage::kBrowse);
             EXPECT_EQ(Text(view.windowFor(SendPage::kPath)), ui::Narrow(card.wstring()));
             Click(view, SendPage::kGenerate);
-            ASSERT_FALSE(port.shownMessages.empty());
-            EXPECT_EQ(port.shownMessages.back().text, Tr(txt::kGenerateSuccess, 1));
+            ASSERT_FALSE(port_.shownMessages.empty());
+            EXPECT_EQ(port_.shownMessages.back().text, Tr(txt::kGenerateSuccess, 1));
             SendMessageW(view.window(), WM_CLOSE, 0, 0);
         },
         mainWindow("English", W::kCameraButton),
@@ -185,9 +185,9 @@ TEST_F(PagesOnWin32, ValuesEnteredThroughTheControlsReachTheFiles) {
             EXPECT_EQ(Text(view.windowFor(C::kPath)), ui::Narrow(card.wstring()))
                 << "the save directory is shared";
             Click(view, C::kGenerate);
-            ASSERT_FALSE(port.shownMessages.empty());
-            EXPECT_EQ(port.shownMessages.back().text, Tr(txt::kGenerateSuccess, 1));
-            EXPECT_EQ(port.shownMessages.back().caption, Tr(txt::kNotice, 1));
+            ASSERT_FALSE(port_.shownMessages.empty());
+            EXPECT_EQ(port_.shownMessages.back().text, Tr(txt::kGenerateSuccess, 1));
+            EXPECT_EQ(port_.shownMessages.back().caption, Tr(txt::kNotice, 1));
             SendMessageW(view.window(), WM_CLOSE, 0, 0);
         },
         [](ui::Win32DialogView& view) { SendMessageW(view.window(), WM_CLOSE, 0, 0); },
