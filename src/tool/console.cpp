@@ -42,7 +42,7 @@ public:
     void flushPending() {
         if (pending_.empty()) return;
         if (console_) {
-            const std::wstring wide = ConsoleText(pending_);
+            const std::wstring wide = ConsoleWideText(pending_);
             DWORD written = 0;
             WriteConsoleW(handle_, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
         } else {
@@ -88,7 +88,7 @@ StdStreamBuf& ErrBuf() {
 
 }  // namespace
 
-std::wstring ConsoleText(std::string_view bytes) {
+std::wstring ConsoleWideText(std::string_view bytes) {
     if (bytes.empty()) return {};
     std::wstring text = Widen(CP_UTF8, MB_ERR_INVALID_CHARS, bytes);
     return text.empty() ? Widen(936, 0, bytes) : text;

@@ -21,7 +21,7 @@ void RouteDiagnosticsToConsole();
 #ifdef _WIN32
 // Text as a Windows console shows it: UTF-8 where the bytes are UTF-8,
 // else read as GBK (code page 936), the diagnostic lines' other encoding.
-std::wstring ConsoleText(std::string_view bytes);
+std::wstring ConsoleWideText(std::string_view bytes);
 #endif
 
 }  // namespace tool

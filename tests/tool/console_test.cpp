@@ -7,11 +7,11 @@
 namespace tool_test {
 namespace {
 
-TEST(ConsoleText, Utf8AndTheDiagnosticLinesGbkBytesBothShowAsChinese) {
-    EXPECT_EQ(tool::ConsoleText("trailcfg-tool: \xE7\x9B\xB8\xE6\x9C\xBA\n"), L"trailcfg-tool: \u76F8\u673A\n");
+TEST(ConsoleWideText, Utf8AndTheDiagnosticLinesGbkBytesBothShowAsChinese) {
+    EXPECT_EQ(tool::ConsoleWideText("trailcfg-tool: \xE7\x9B\xB8\xE6\x9C\xBA\n"), L"trailcfg-tool: \u76F8\u673A\n");
     // The longitude line carries 0xA1 0xA3 (GBK), which is not UTF-8.
-    EXPECT_EQ(tool::ConsoleText("(1)123\xA1\xA3" "45'6\"\n"), L"(1)123\u300245'6\"\n");
-    EXPECT_EQ(tool::ConsoleText(""), L"");
+    EXPECT_EQ(tool::ConsoleWideText("(1)123\xA1\xA3" "45'6\"\n"), L"(1)123\u300245'6\"\n");
+    EXPECT_EQ(tool::ConsoleWideText(""), L"");
 }
 
 }  // namespace
