@@ -33,21 +33,21 @@ class Win32RendererTest : public testing_support::UiGlobalsTest {
 protected:
     void SetUp() override {
         UiGlobalsTest::SetUp();
-        port.autoCloseMessageBoxes = true;
-        page = std::make_unique<SamplePage>(port);
-        view = std::make_unique<ui::Win32DialogView>(page->dialog);
-        view->show();
+        port_.autoCloseMessageBoxes = true;
+        page_ = std::make_unique<SamplePage>(port_);
+        view_ = std::make_unique<ui::Win32DialogView>(page_->dialog);
+        view_->show();
         Pump();
     }
     void TearDown() override {
-        view.reset();
-        page.reset();
+        view_.reset();
+        page_.reset();
     }
-    HWND w(int id) { return view->windowFor(id); }
+    HWND w(int id) { return view_->windowFor(id); }
 
-    ui::Win32Port port;
-    std::unique_ptr<SamplePage> page;
-    std::unique_ptr<ui::Win32DialogView> view;
+    ui::Win32Port port_;
+    std::unique_ptr<SamplePage> page_;
+    std::unique_ptr<ui::Win32DialogView> view_;
 };
 
 TEST(Win32TextTest, Utf8AndUtf16AndCaretPositions) {
@@ -71,8 +71,8 @@ TEST(Win32TextTest, Utf8AndUtf16AndCaretPositions) {
 }
 
 TEST_F(Win32RendererTest, BuildsOneControlPerControlFromTheModel) {
-    EXPECT_EQ(Text(view->window()), "Sample");
-    EXPECT_NE(SendMessageW(view->window(), WM_GETICON, ICON_SMALL, 0), 0);
+    EXPECT_EQ(Text(view_->window()), "Sample");
+    EXPECT_NE(SendMessageW(view_->window(), WM_GETICON, ICON_SMALL, 0), 0);
     EXPECT_EQ(ClassOf(w(kPhone)), L"Edit");
     EXPECT_EQ(ClassOf(w(kList)), L"ComboBox");
     EXPECT_EQ(ClassOf(w(kPhoneLabel)), L"Static");
@@ -86,13 +86,13 @@ TEST_F(Win32RendererTest, BuildsOneControlPerControlFromTheModel) {
     EXPECT_EQ(SendMessageW(w(kList), CB_GETCOUNT, 0, 0), 3);
     // Apply is the default button; the page's ids 1 and 2 are not the
     // dialog manager's OK and Cancel.
-    const LRESULT defaultId = SendMessageW(view->window(), DM_GETDEFID, 0, 0);
+    const LRESULT defaultId = SendMessageW(view_->window(), DM_GETDEFID, 0, 0);
     EXPECT_EQ(HIWORD(defaultId), DC_HASDEFID);
-    EXPECT_EQ(LOWORD(defaultId), view->commandIdOf(kApply));
-    EXPECT_NE(view->commandIdOf(kApply), IDOK);
-    EXPECT_NE(view->commandIdOf(kClose), IDCANCEL);
-    ExpectControlsMatchModel(*view);
-    ExpectLaidOutWithoutClipping(*view, "sample page");
+    EXPECT_EQ(LOWORD(defaultId), view_->commandIdOf(kApply));
+    EXPECT_NE(view_->commandIdOf(kApply), IDOK);
+    EXPECT_NE(view_->commandIdOf(kClose), IDCANCEL);
+    ExpectControlsMatchModel(*view_);
+    ExpectLaidOutWithoutClipping(*view_, "sample page");
 }
 
 TEST_F(Win32RendererTest, LabelsComeJustBeforeTheirFieldsAndTabFollowsReadingOrder) {
@@ -108,43 +108,43 @@ TEST_F(Win32RendererTest, LabelsComeJustBeforeTheirFieldsAndTabFollowsReadingOrd
     const int order[] = {kPhone, kSecret, kList, kCheck, kApply, kClose};
     HWND at = w(order[0]);
     for (std::size_t i = 1; i < std::size(order); ++i) {
-        at = GetNextDlgTabItem(view->window(), at, FALSE);
+        at = GetNextDlgTabItem(view_->window(), at, FALSE);
         EXPECT_EQ(at, w(order[i])) << "after control " << order[i - 1];
     }
-    EXPECT_EQ(GetNextDlgTabItem(view->window(), at, FALSE), w(order[0])) << "Tab wraps round";
+    EXPECT_EQ(GetNextDlgTabItem(view_->window(), at, FALSE), w(order[0])) << "Tab wraps round";
 }
 
 TEST_F(Win32RendererTest, TypingIsFilteredThroughTheModel) {
     HWND phone = w(kPhone);
     TypeChars(phone, L"12a3");
-    EXPECT_EQ(page->dialog.text(kPhone), "123");
-    ExpectControlsMatchModel(*view);
+    EXPECT_EQ(page_->dialog.text(kPhone), "123");
+    ExpectControlsMatchModel(*view_);
 
     // A letter typed in the middle goes; the caret stays where it stood.
     SendMessageW(phone, EM_SETSEL, 1, 1);
     TypeChars(phone, L"x");
-    EXPECT_EQ(page->dialog.text(kPhone), "123");
-    EXPECT_EQ(page->dialog.caret(kPhone), 1);
-    ExpectControlsMatchModel(*view);
+    EXPECT_EQ(page_->dialog.text(kPhone), "123");
+    EXPECT_EQ(page_->dialog.caret(kPhone), 1);
+    ExpectControlsMatchModel(*view_);
 
     // The typing limit holds in the control and the model.
     SendMessageW(phone, EM_SETSEL, 3, 3);
     TypeChars(phone, L"+4567890");
-    EXPECT_EQ(page->dialog.text(kPhone), "123+4567");
+    EXPECT_EQ(page_->dialog.text(kPhone), "123+4567");
     EXPECT_EQ(Text(phone), "123+4567");
 
     TypeChars(phone, L"\b");
-    EXPECT_EQ(page->dialog.text(kPhone), "123+456");
-    ExpectControlsMatchModel(*view);
+    EXPECT_EQ(page_->dialog.text(kPhone), "123+456");
+    ExpectControlsMatchModel(*view_);
 }
 
 TEST_F(Win32RendererTest, MaskedTextStaysClearInTheModel) {
     TypeChars(w(kSecret), L"s3cr\x00E9t");
-    EXPECT_EQ(page->dialog.text(kSecret), "s3cr\xC3\xA9t");
+    EXPECT_EQ(page_->dialog.text(kSecret), "s3cr\xC3\xA9t");
     EXPECT_EQ(SendMessageW(w(kSecret), EM_GETPASSWORDCHAR, 0, 0), 0x25CF);
-    page->dialog.setMasked(kSecret, false);
-    page->dialog.setMasked(kPhone, true);
-    view->refresh();
+    page_->dialog.setMasked(kSecret, false);
+    page_->dialog.setMasked(kPhone, true);
+    view_->refresh();
     EXPECT_EQ(SendMessageW(w(kSecret), EM_GETPASSWORDCHAR, 0, 0), 0);
     EXPECT_NE(SendMessageW(w(kPhone), EM_GETPASSWORDCHAR, 0, 0), 0);
     EXPECT_EQ(Text(w(kSecret)), "s3cr\xC3\xA9t");
@@ -153,40 +153,40 @@ TEST_F(Win32RendererTest, MaskedTextStaysClearInTheModel) {
 TEST_F(Win32RendererTest, ARefreshKeepsWhereTheUserPutTheCaret) {
     TypeChars(w(kPhone), L"12345");
     SendMessageW(w(kPhone), EM_SETSEL, 1, 3);  // selected with the mouse: no notification
-    page->dialog.setText(kZone, "tick");       // a clock tick changes another control
-    view->refresh();
+    page_->dialog.setText(kZone, "tick");      // a clock tick changes another control
+    view_->refresh();
     DWORD start = 0;
     DWORD end = 0;
     SendMessageW(w(kPhone), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, 1u);
     EXPECT_EQ(end, 3u);
-    page->dialog.setCaret(kPhone, 2);  // the program moves it
-    view->refresh();
+    page_->dialog.setCaret(kPhone, 2);  // the program moves it
+    view_->refresh();
     SendMessageW(w(kPhone), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, 2u);
     EXPECT_EQ(end, 2u);
 }
 
 TEST_F(Win32RendererTest, AWrittenBackTextIsSelectedSoTypingReplacesIt) {
-    page->dialog.setText(kSecret, "180");
-    page->dialog.selectText(kSecret);
-    view->refresh();
+    page_->dialog.setText(kSecret, "180");
+    page_->dialog.selectText(kSecret);
+    view_->refresh();
     DWORD start = 0;
     DWORD end = 0;
     SendMessageW(w(kSecret), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, 0u);
     EXPECT_EQ(end, 3u);
     TypeChars(w(kSecret), L"9");
-    EXPECT_EQ(page->dialog.text(kSecret), "9");
+    EXPECT_EQ(page_->dialog.text(kSecret), "9");
 }
 
 TEST_F(Win32RendererTest, AReadOnlyFieldTakesNoTypingAndShowsItsTextAsTooltip) {
-    page->dialog.setText(kPhone, "123");
-    page->dialog.setReadOnly(kPhone, true);
-    view->refresh();
+    page_->dialog.setText(kPhone, "123");
+    page_->dialog.setReadOnly(kPhone, true);
+    view_->refresh();
     EXPECT_NE(GetWindowLongW(w(kPhone), GWL_STYLE) & ES_READONLY, 0);
     TypeChars(w(kPhone), L"4");
-    EXPECT_EQ(page->dialog.text(kPhone), "123");
+    EXPECT_EQ(page_->dialog.text(kPhone), "123");
     EXPECT_EQ(Text(w(kPhone)), "123");
     HWND tips = nullptr;
     EnumThreadWindows(
@@ -198,90 +198,90 @@ TEST_F(Win32RendererTest, AReadOnlyFieldTakesNoTypingAndShowsItsTextAsTooltip) {
         reinterpret_cast<LPARAM>(&tips));
     ASSERT_NE(tips, nullptr);
     EXPECT_EQ(SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0), 1);
-    page->dialog.setReadOnly(kPhone, false);
-    view->refresh();
+    page_->dialog.setReadOnly(kPhone, false);
+    view_->refresh();
     EXPECT_EQ(GetWindowLongW(w(kPhone), GWL_STYLE) & ES_READONLY, 0);
     EXPECT_EQ(SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0), 0);
 }
 
 TEST_F(Win32RendererTest, ProgramTextLongerThanTheLimitIsShownWhole) {
-    page->dialog.setText(kPhone, "1234567890");
-    view->refresh();
+    page_->dialog.setText(kPhone, "1234567890");
+    view_->refresh();
     EXPECT_EQ(Text(w(kPhone)), "1234567890");
     TypeChars(w(kPhone), L"1");
-    EXPECT_EQ(page->dialog.text(kPhone), "1234567890");
+    EXPECT_EQ(page_->dialog.text(kPhone), "1234567890");
 }
 
 TEST_F(Win32RendererTest, PickClickAndLeaveReachTheModel) {
-    Pick(*view, kList, 2);
-    EXPECT_EQ(page->dialog.selection(kList), 2);
+    Pick(*view_, kList, 2);
+    EXPECT_EQ(page_->dialog.selection(kList), 2);
     EXPECT_EQ(Text(w(kZone)), "Picked Large");
 
-    Click(*view, kCheck);
-    EXPECT_TRUE(page->dialog.checked(kCheck));
+    Click(*view_, kCheck);
+    EXPECT_TRUE(page_->dialog.checked(kCheck));
     EXPECT_FALSE(IsWindowEnabled(w(kPhone)));
-    ExpectControlsMatchModel(*view);
-    Click(*view, kCheck);
+    ExpectControlsMatchModel(*view_);
+    Click(*view_, kCheck);
     EXPECT_TRUE(IsWindowEnabled(w(kPhone)));
 
-    Focus(*view, kPhone);
-    const int before = page->leaves;
-    Focus(*view, kSecret);
-    EXPECT_EQ(page->leaves, before + 1) << "leaving the phone field";
+    Focus(*view_, kPhone);
+    const int before = page_->leaves;
+    Focus(*view_, kSecret);
+    EXPECT_EQ(page_->leaves, before + 1) << "leaving the phone field";
 }
 
 TEST_F(Win32RendererTest, ProgramChangesDoNotNotify) {
-    const int before = page->events;
-    page->dialog.select(kList, 0);
-    page->dialog.setChecked(kCheck, true);
-    page->dialog.setEnabled(kSecret, false);
-    page->dialog.setEntries(kList, {"One", "Two"});
-    page->dialog.select(kList, 1);
-    view->refresh();
-    EXPECT_EQ(page->events, before) << "refreshing the controls sends nothing to the page";
-    ExpectControlsMatchModel(*view);
+    const int before = page_->events;
+    page_->dialog.select(kList, 0);
+    page_->dialog.setChecked(kCheck, true);
+    page_->dialog.setEnabled(kSecret, false);
+    page_->dialog.setEntries(kList, {"One", "Two"});
+    page_->dialog.select(kList, 1);
+    view_->refresh();
+    EXPECT_EQ(page_->events, before) << "refreshing the controls sends nothing to the page";
+    ExpectControlsMatchModel(*view_);
     // Setting an edit's text notifies once, from the model, not again from
     // the control's own change notification.
-    page->dialog.setText(kPhone, "42");
-    view->refresh();
-    EXPECT_EQ(page->events, before + 1);
+    page_->dialog.setText(kPhone, "42");
+    view_->refresh();
+    EXPECT_EQ(page_->events, before + 1);
     EXPECT_EQ(Text(w(kPhone)), "42");
 }
 
 TEST_F(Win32RendererTest, EnterPressesTheDefaultButtonEscapeDoesNothing) {
-    Focus(*view, kPhone);
-    PressKey(*view, w(kPhone), VK_RETURN);
-    ASSERT_EQ(port.shownMessages.size(), 1u) << "Apply shows a message";
-    EXPECT_EQ(port.shownMessages[0].text, "Applied\r\nfine");
-    EXPECT_EQ(port.shownMessages[0].caption, "Notice");
-    EXPECT_EQ(port.shownMessages[0].owner, view->window());
+    Focus(*view_, kPhone);
+    PressKey(*view_, w(kPhone), VK_RETURN);
+    ASSERT_EQ(port_.shownMessages.size(), 1u) << "Apply shows a message";
+    EXPECT_EQ(port_.shownMessages[0].text, "Applied\r\nfine");
+    EXPECT_EQ(port_.shownMessages[0].caption, "Notice");
+    EXPECT_EQ(port_.shownMessages[0].owner, view_->window());
 
-    Focus(*view, kPhone);
-    PressKey(*view, w(kPhone), VK_ESCAPE);
-    EXPECT_FALSE(page->dialog.ended());
-    EXPECT_EQ(page->closes, 0);
-    EXPECT_TRUE(IsWindowVisible(view->window()));
+    Focus(*view_, kPhone);
+    PressKey(*view_, w(kPhone), VK_ESCAPE);
+    EXPECT_FALSE(page_->dialog.ended());
+    EXPECT_EQ(page_->closes, 0);
+    EXPECT_TRUE(IsWindowVisible(view_->window()));
 }
 
 TEST_F(Win32RendererTest, EnterWithoutADefaultButtonDoesNothing) {
-    page->dialog.control(kApply).isDefault = false;
-    view->refresh();
-    EXPECT_NE(LOWORD(SendMessageW(view->window(), DM_GETDEFID, 0, 0)), view->commandIdOf(kApply));
-    Focus(*view, kPhone);
-    PressKey(*view, w(kPhone), VK_RETURN);
-    EXPECT_TRUE(port.shownMessages.empty());
-    EXPECT_FALSE(page->dialog.ended());
+    page_->dialog.control(kApply).isDefault = false;
+    view_->refresh();
+    EXPECT_NE(LOWORD(SendMessageW(view_->window(), DM_GETDEFID, 0, 0)), view_->commandIdOf(kApply));
+    Focus(*view_, kPhone);
+    PressKey(*view_, w(kPhone), VK_RETURN);
+    EXPECT_TRUE(port_.shownMessages.empty());
+    EXPECT_FALSE(page_->dialog.ended());
 }
 
 TEST_F(Win32RendererTest, MessageBoxesShowTheirCaptionAndText) {
     std::string caption;
     std::string text;
-    port.onMessageBoxShown = [&](HWND box) {
+    port_.onMessageBoxShown = [&](HWND box) {
         caption = Text(box);
         text = Text(GetDlgItem(box, 0xFFFF));
-        EXPECT_EQ(GetWindow(box, GW_OWNER), view->window());
+        EXPECT_EQ(GetWindow(box, GW_OWNER), view_->window());
     };
-    Click(*view, kApply);
+    Click(*view_, kApply);
     EXPECT_EQ(caption, "Notice");
     EXPECT_EQ(text, "Applied\r\nfine");
 }
@@ -289,10 +289,10 @@ TEST_F(Win32RendererTest, MessageBoxesShowTheirCaptionAndText) {
 // The page refills a list when it is about to open; the open list shows
 // the new entries.
 TEST_F(Win32RendererTest, OpeningAListLetsThePageRefillItFirst) {
-    page->refillOnDropDown = true;
+    page_->refillOnDropDown = true;
     SendMessageW(w(kList), CB_SHOWDROPDOWN, TRUE, 0);
     Pump();
-    EXPECT_EQ(page->dropDowns, 1);
+    EXPECT_EQ(page_->dropDowns, 1);
     ASSERT_EQ(SendMessageW(w(kList), CB_GETCOUNT, 0, 0), 1);
     wchar_t entry[32] = {};
     SendMessageW(w(kList), CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(entry));
@@ -309,84 +309,84 @@ TEST_F(Win32RendererTest, QuestionsAnswerYesOrNoInTheInterfaceLanguage) {
             g_iLanguage = language;
             std::string yesText;
             std::string noText;
-            port.onMessageBoxShown = [&](HWND box) {
+            port_.onMessageBoxShown = [&](HWND box) {
                 yesText = Text(GetDlgItem(box, IDYES));
                 noText = Text(GetDlgItem(box, IDNO));
                 EXPECT_EQ(Text(GetDlgItem(box, 0xFFFF)), "Sure?\r\nReally?");
-                EXPECT_EQ(GetWindow(box, GW_OWNER), view->window());
+                EXPECT_EQ(GetWindow(box, GW_OWNER), view_->window());
             };
-            port.questionAnswer = [&](const std::string&) { return yes; };
-            EXPECT_EQ(port.askYesNo(page->dialog, "Sure?\r\nReally?", "Warning"), yes);
+            port_.questionAnswer = [&](const std::string&) { return yes; };
+            EXPECT_EQ(port_.askYesNo(page_->dialog, "Sure?\r\nReally?", "Warning"), yes);
             EXPECT_EQ(yesText, language == 0 ? "是" : "Yes");
             EXPECT_EQ(noText, language == 0 ? "否" : "No");
         }
     }
-    port.questionAnswer = nullptr;
-    port.onMessageBoxShown = nullptr;
-    EXPECT_TRUE(port.askYesNo(page->dialog, "Sure?", "Warning")) << "an automated run answers Yes";
-    EXPECT_EQ(port.shownQuestions.size(), 5u);
+    port_.questionAnswer = nullptr;
+    port_.onMessageBoxShown = nullptr;
+    EXPECT_TRUE(port_.askYesNo(page_->dialog, "Sure?", "Warning")) << "an automated run answers Yes";
+    EXPECT_EQ(port_.shownQuestions.size(), 5u);
 }
 
 TEST_F(Win32RendererTest, ClampWarningShowsAWarningBox) {
-    page->dialog.onEvent = [this](const ui::Event& e) {
+    page_->dialog.onEvent = [this](const ui::Event& e) {
         if (e.kind != EventKind::Changed || e.id != kPhone) return;
         ui::g_bClampWarn = true;
-        ui::ClampNumber(page->dialog, port, kPhone, 0, 180);
+        ui::ClampNumber(page_->dialog, port_, kPhone, 0, 180);
         ui::g_bClampWarn = false;
     };
     TypeChars(w(kPhone), L"200");
-    EXPECT_EQ(page->dialog.text(kPhone), "180");
+    EXPECT_EQ(page_->dialog.text(kPhone), "180");
     EXPECT_EQ(Text(w(kPhone)), "180");
-    ASSERT_EQ(port.shownMessages.size(), 1u);
-    EXPECT_EQ(port.shownMessages[0].icon, ui::Icon::Warning);
-    EXPECT_EQ(port.shownMessages[0].text, Tr(txt::kInputOutOfRange, 1));
+    ASSERT_EQ(port_.shownMessages.size(), 1u);
+    EXPECT_EQ(port_.shownMessages[0].icon, ui::Icon::Warning);
+    EXPECT_EQ(port_.shownMessages[0].text, Tr(txt::kInputOutOfRange, 1));
 }
 
 TEST_F(Win32RendererTest, WindowCloseAsksThePageFirst) {
-    SendMessageW(view->window(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(page->closes, 1);
-    EXPECT_TRUE(IsWindowVisible(view->window())) << "the page did not end the dialog";
-    SendMessageW(view->window(), WM_CLOSE, 0, 0);
-    EXPECT_TRUE(page->dialog.ended());
-    EXPECT_EQ(page->dialog.result(), 7);
-    EXPECT_TRUE(view->finished());
-    EXPECT_FALSE(IsWindowVisible(view->window()));
+    SendMessageW(view_->window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(page_->closes, 1);
+    EXPECT_TRUE(IsWindowVisible(view_->window())) << "the page did not end the dialog";
+    SendMessageW(view_->window(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(page_->dialog.ended());
+    EXPECT_EQ(page_->dialog.result(), 7);
+    EXPECT_TRUE(view_->finished());
+    EXPECT_FALSE(IsWindowVisible(view_->window()));
 }
 
 TEST_F(Win32RendererTest, ClockTicksRefreshTheControlsAndStopWithTheDialog) {
     int ticks = 0;
-    port.startClockTimer(page->dialog, [&] { page->dialog.setText(kPhone, std::to_string(++ticks)); });
-    EXPECT_TRUE(port.clockTimerRunning());
-    port.tickClockTimer();
-    port.tickClockTimer();
+    port_.startClockTimer(page_->dialog, [&] { page_->dialog.setText(kPhone, std::to_string(++ticks)); });
+    EXPECT_TRUE(port_.clockTimerRunning());
+    port_.tickClockTimer();
+    port_.tickClockTimer();
     EXPECT_EQ(Text(w(kPhone)), "2");
-    view.reset();
-    EXPECT_FALSE(port.clockTimerRunning()) << "the callback must not outlive the page";
-    port.tickClockTimer();
+    view_.reset();
+    EXPECT_FALSE(port_.clockTimerRunning()) << "the callback must not outlive the page";
+    port_.tickClockTimer();
     EXPECT_EQ(ticks, 2);
 }
 
 TEST_F(Win32RendererTest, FolderChooserAndSystemValues) {
-    port.folderChooser = [](const std::string& start) -> std::optional<std::string> {
+    port_.folderChooser = [](const std::string& start) -> std::optional<std::string> {
         return start + "\\卡";
     };
-    EXPECT_EQ(port.chooseFolder(page->dialog, "E:"), std::optional<std::string>("E:\\卡"));
+    EXPECT_EQ(port_.chooseFolder(page_->dialog, "E:"), std::optional<std::string>("E:\\卡"));
     wchar_t directory[MAX_PATH] = {};
     GetCurrentDirectoryW(MAX_PATH, directory);
-    EXPECT_EQ(port.workingDirectory(), std::optional<std::string>(ui::Narrow(directory)));
-    EXPECT_EQ(port.systemLanguageIsChinesePrc(), GetSystemDefaultLangID() == 0x0804);
-    const LocalTime now = port.localTime();
+    EXPECT_EQ(port_.workingDirectory(), std::optional<std::string>(ui::Narrow(directory)));
+    EXPECT_EQ(port_.systemLanguageIsChinesePrc(), GetSystemDefaultLangID() == 0x0804);
+    const LocalTime now = port_.localTime();
     EXPECT_GE(now.year, 2024);
     EXPECT_TRUE(now.month >= 1 && now.month <= 12);
 }
 
 TEST_F(Win32RendererTest, TheColouredCaptionIsDrawnInItsColour) {
     HDC dc = GetDC(w(kZone));
-    SendMessageW(view->window(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+    SendMessageW(view_->window(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                  reinterpret_cast<LPARAM>(w(kZone)));
     EXPECT_EQ(GetTextColor(dc), RGB(0x22, 0x60, 0xD9));
     SetTextColor(dc, RGB(0, 0, 0));
-    SendMessageW(view->window(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+    SendMessageW(view_->window(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                  reinterpret_cast<LPARAM>(w(kSecretLabel)));
     EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 0)) << "other labels keep the normal colour";
     ReleaseDC(w(kZone), dc);
@@ -403,12 +403,12 @@ TEST_F(Win32RendererTest, LogoIsPaintedAtItsPlaceWithItsRightColumnsHidden) {
 
     // What the window shows: the picture's region from (24, 10) in the
     // client area at 96 DPI.
-    const int dpi = view->fonts().dpi();
+    const int dpi = view_->fonts().dpi();
     HBITMAP picture = ui::CreateLogoBitmap(dpi);
     HDC pictureDc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(pictureDc, picture);
-    WaitUntilOnScreen(*view);
-    HDC windowDc = GetDC(view->window());
+    WaitUntilOnScreen(*view_);
+    HDC windowDc = GetDC(view_->window());
     const int x0 = ui::ScaleForDpi(24, dpi);
     const int y0 = ui::ScaleForDpi(10, dpi);
     for (const POINT at : {POINT{30, 20}, POINT{52, 8}, POINT{339, 49}}) {  // camera, sky, forest floor
@@ -424,7 +424,7 @@ TEST_F(Win32RendererTest, LogoIsPaintedAtItsPlaceWithItsRightColumnsHidden) {
     EXPECT_EQ(GetPixel(windowDc, x0 + ui::ScaleForDpi(345, dpi), y0 + ui::ScaleForDpi(20, dpi)),
               GetSysColor(COLOR_BTNFACE))
         << "columns 340..359 of the picture are not drawn";
-    ReleaseDC(view->window(), windowDc);
+    ReleaseDC(view_->window(), windowDc);
     SelectObject(pictureDc, old);
     DeleteDC(pictureDc);
     DeleteObject(picture);
@@ -432,23 +432,23 @@ TEST_F(Win32RendererTest, LogoIsPaintedAtItsPlaceWithItsRightColumnsHidden) {
 
 TEST_F(Win32RendererTest, LanguageSwitchChangesFontAndLayout) {
     RECT before{};
-    GetWindowRect(view->window(), &before);
-    page->dialog.setTitle("设置");
-    page->dialog.setText(
+    GetWindowRect(view_->window(), &before);
+    page_->dialog.setTitle("设置");
+    page_->dialog.setText(
         kGroup, "帐号信息与安全设置的很长的标题，帐号信息与安全设置的很长的标题，帐号信息与安全设置");
-    page->dialog.setText(kPhoneLabel, "电话");
-    page->dialog.setText(kCheck, "锁定电话号码并且不再允许修改");
-    page->dialog.setEntries(kList, {"小", "中", "非常非常非常非常大的尺寸"});
-    page->dialog.select(kList, 0);
-    view->refresh();
-    EXPECT_EQ(Text(view->window()), "设置");
-    EXPECT_EQ(view->fontOf(kPhoneLabel), view->fonts().chinese());
-    EXPECT_EQ(view->fontOf(kPhone), view->fonts().chinese()) << "a Chinese page is drawn in one font";
+    page_->dialog.setText(kPhoneLabel, "电话");
+    page_->dialog.setText(kCheck, "锁定电话号码并且不再允许修改");
+    page_->dialog.setEntries(kList, {"小", "中", "非常非常非常非常大的尺寸"});
+    page_->dialog.select(kList, 0);
+    view_->refresh();
+    EXPECT_EQ(Text(view_->window()), "设置");
+    EXPECT_EQ(view_->fontOf(kPhoneLabel), view_->fonts().chinese());
+    EXPECT_EQ(view_->fontOf(kPhone), view_->fonts().chinese()) << "a Chinese page is drawn in one font";
     RECT after{};
-    GetWindowRect(view->window(), &after);
+    GetWindowRect(view_->window(), &after);
     EXPECT_GT(after.right - after.left, before.right - before.left) << "the longer captions widen the dialog";
-    ExpectControlsMatchModel(*view);
-    ExpectLaidOutWithoutClipping(*view, "sample page in Chinese");
+    ExpectControlsMatchModel(*view_);
+    ExpectLaidOutWithoutClipping(*view_, "sample page in Chinese");
 }
 
 // {618736e0-3c3d-11cf-810c-00aa00389b71}
@@ -485,10 +485,10 @@ TEST_F(Win32RendererTest, ScreenReadersHearTheLabels) {
     EXPECT_EQ(AccessibleNameOf(w(kCheck)), "Lock phone");
     // A name the page gives wins; it goes to the system's annotation
     // service, which Wine does not implement (checked with Narrator).
-    page->dialog.setAccessibleName(kSecret, "Secret word");
-    view->refresh();
-    EXPECT_EQ(view->accessibleNameOf(kSecret), L"Secret word");
-    EXPECT_EQ(view->accessibleNameOf(kPhone), L"Phone");
+    page_->dialog.setAccessibleName(kSecret, "Secret word");
+    view_->refresh();
+    EXPECT_EQ(view_->accessibleNameOf(kSecret), L"Secret word");
+    EXPECT_EQ(view_->accessibleNameOf(kPhone), L"Phone");
 }
 
 TEST(Win32RunnerTest, RunsADialogUntilThePageEndsIt) {
