@@ -29,6 +29,7 @@
 #include <shobjidl.h>
 // clang-format on
 
+#include <cstdint>
 #include <type_traits>
 
 namespace ui {
@@ -38,7 +39,8 @@ namespace ui {
 // place that turns such an integer back into the pointer it carries.
 template <typename Pointer, typename Integer>
 Pointer FromIntPtr(Integer value) {
-    static_assert(std::is_integral_v<Integer> && sizeof(Integer) == sizeof(Pointer));
+    static_assert(std::is_pointer_v<Pointer> && std::is_integral_v<Integer> &&
+                  sizeof(Integer) == sizeof(std::uintptr_t));
     // NOLINTNEXTLINE(performance-no-int-to-ptr): the integer carries a pointer by the API's own convention
     return reinterpret_cast<Pointer>(value);
 }
