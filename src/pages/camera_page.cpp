@@ -77,7 +77,7 @@ void CameraPage::open() {
         g_sMenu.ClockCtrl = kClockAuto;
     }
     RecordToPage(true);
-    ApplyEnablingRules();
+    applyEnablingRules();
     if ((g_sMenu.ClockCtrl & 0x03) != kClockOff) fillClockFields();
     dialog_.setText(kPath, g_strSaveDir);
     cardPicker_.open();
@@ -190,7 +190,7 @@ void CameraPage::PageToRecord() {
         SavedClock{r.ClockYear, r.ClockMonth, r.ClockDay, r.ClockHour, r.ClockMinute, r.ClockSecond};
 }
 
-void CameraPage::ApplyEnablingRules() {
+void CameraPage::applyEnablingRules() {
     for (const SwitchRule& rule : kSwitchRules) followSwitch(rule.list);
 }
 
@@ -320,7 +320,7 @@ void CameraPage::onDefault() {
     SetMenuDefaults();
     dialog_.clearList(kIntervalNumber);
     RecordToPage(false);
-    ApplyEnablingRules();
+    applyEnablingRules();
     PageToRecord();
     saveAndVerify(txt::kDefaultSuccess);
 }

@@ -139,7 +139,7 @@ public:
     // Reads every control back into the record, the time-zone index, the
     // interval unit and the saved clock.
     void PageToRecord();
-    void ApplyEnablingRules();
+    void applyEnablingRules();
 
 private:
     void build();

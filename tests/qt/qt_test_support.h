@@ -44,15 +44,15 @@ inline void ExpectWidgetsMatchModel(ui::QtDialogView& view) {
         EXPECT_EQ(w->isEnabled(), c.enabled) << c.id;
         EXPECT_EQ(w->isHidden(), !c.visible) << c.id;
         if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-            EXPECT_EQ(ui::fromQt(edit->text()), c.text) << c.id;
-            EXPECT_EQ(ui::charactersBefore(edit->text(), edit->cursorPosition()), c.caret) << c.id;
+            EXPECT_EQ(ui::FromQt(edit->text()), c.text) << c.id;
+            EXPECT_EQ(ui::CharactersBefore(edit->text(), edit->cursorPosition()), c.caret) << c.id;
         } else if (auto* list = qobject_cast<QComboBox*>(w)) {
             ASSERT_EQ(list->count(), static_cast<int>(c.entries.size())) << c.id;
             EXPECT_EQ(list->currentIndex(), c.selected) << c.id;
         } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
             EXPECT_EQ(check->isChecked(), c.checked) << c.id;
         } else if (auto* label = qobject_cast<QLabel*>(w)) {
-            EXPECT_EQ(ui::fromQt(label->text()), c.text) << c.id;
+            EXPECT_EQ(ui::FromQt(label->text()), c.text) << c.id;
         }
     }
 }

@@ -69,10 +69,10 @@ protected:
 
 TEST(QtTextTest, CaretPositionsCountCharactersNotUtf16Units) {
     const QString text = QString::fromUtf8("a\xF0\x9F\x93\xB7" "b");  // a, camera emoji (2 units), b
-    EXPECT_EQ(ui::qtPositionOf(text, 2), 3);
-    EXPECT_EQ(ui::charactersBefore(text, 3), 2);
-    EXPECT_EQ(ui::qtPositionOf(text, 9), 4);
-    EXPECT_EQ(ui::fromQt(ui::toQt("中文")), "中文");
+    EXPECT_EQ(ui::QtPositionOf(text, 2), 3);
+    EXPECT_EQ(ui::CharactersBefore(text, 3), 2);
+    EXPECT_EQ(ui::QtPositionOf(text, 9), 4);
+    EXPECT_EQ(ui::FromQt(ui::ToQt("中文")), "中文");
 }
 
 TEST_F(RendererTest, BuildsOneWidgetPerControlFromTheModel) {
@@ -381,7 +381,7 @@ TEST(QtPortTest, CompletionsDieWithThePort) {
 TEST_F(RendererTest, FolderChooserAndSystemValues) {
     port_.folderChooser = [](const std::string& start) -> std::optional<std::string> { return start + "/card"; };
     EXPECT_EQ(port_.chooseFolder(page_->dialog, "/media"), std::optional<std::string>("/media/card"));
-    EXPECT_EQ(port_.workingDirectory(), std::optional<std::string>(ui::fromQt(QDir::toNativeSeparators(QDir::currentPath()))));
+    EXPECT_EQ(port_.workingDirectory(), std::optional<std::string>(ui::FromQt(QDir::toNativeSeparators(QDir::currentPath()))));
 }
 
 TEST_F(RendererTest, LogoIsPaintedAtItsPlaceWithItsRightColumnsHidden) {

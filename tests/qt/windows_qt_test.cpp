@@ -147,7 +147,7 @@ TEST_F(WindowsOnQt, EveryWidgetIsNamedAsItsControlInBothLanguages) {
             SCOPED_TRACE(std::string(page) + (language == 0 ? ", Chinese" : ", English"));
             ui::QtDialogView view(dialog);
             for (const ui::Control& control : dialog.controls()) {
-                const QString expected = ui::toQt(ui::SpokenName(dialog, control)).simplified();
+                const QString expected = ui::ToQt(ui::SpokenName(dialog, control)).simplified();
                 EXPECT_EQ(view.widgetFor(control.id)->accessibleName(), expected) << "control " << control.id;
                 if (control.kind == ui::ControlKind::Edit || control.kind == ui::ControlKind::List) {
                     EXPECT_FALSE(expected.isEmpty()) << "control " << control.id;

@@ -61,7 +61,7 @@ int MinimumListLength(const QComboBox& list, const std::vector<std::string>& ent
     for (const std::string& entry : entries) {
         QString narrow;
         int wide = 0;
-        for (const char32_t c : toQt(entry).toUcs4()) {
+        for (const char32_t c : ToQt(entry).toUcs4()) {
             if (c >= 0x2E80) {
                 ++wide;
             } else {
@@ -76,14 +76,14 @@ int MinimumListLength(const QComboBox& list, const std::vector<std::string>& ent
 
 }  // namespace
 
-QString toQt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-std::string fromQt(const QString& text) {
+std::string FromQt(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }
 
-int qtPositionOf(const QString& text, int characters) {
+int QtPositionOf(const QString& text, int characters) {
     int position = 0;
     for (int i = 0; i < characters && position < text.size(); ++i) {
         position += (text.at(position).isHighSurrogate() && position + 1 < text.size()) ? 2 : 1;
@@ -91,7 +91,7 @@ int qtPositionOf(const QString& text, int characters) {
     return position;
 }
 
-int charactersBefore(const QString& text, int qtPosition) {
+int CharactersBefore(const QString& text, int qtPosition) {
     int characters = 0;
     const int end = std::min<int>(qtPosition, static_cast<int>(text.size()));
     for (int i = 0; i < end; ++i) {
@@ -283,7 +283,7 @@ void QtDialogView::connectWidget(Binding& binding) {
     case ControlKind::Edit: {
         auto* edit = static_cast<QLineEdit*>(binding.widget);
         connect(edit, &QLineEdit::textEdited, this, [this, id, edit](const QString& text) {
-            userAction([&] { model_.edit(id, fromQt(text), charactersBefore(text, edit->cursorPosition())); });
+            userAction([&] { model_.edit(id, FromQt(text), CharactersBefore(text, edit->cursorPosition())); });
         });
         break;
     }
@@ -341,7 +341,7 @@ void QtDialogView::setTabOrder() {
 void QtDialogView::refresh() {
     if (finished_) return;
     refreshing_ = true;
-    const QString title = toQt(model_.title());
+    const QString title = ToQt(model_.title());
     if (windowTitle() != title) setWindowTitle(title);
     const std::vector<Control>& controls = model_.controls();
     for (std::size_t i = 0; i < bindings_.size() && i < controls.size(); ++i) refreshBinding(bindings_[i], controls[i]);
@@ -378,14 +378,14 @@ void QtDialogView::refreshBinding(Binding& binding, const Control& control) {
         break;
     case ControlKind::Check: {
         auto* check = static_cast<QCheckBox*>(widget);
-        const QString text = toQt(control.text);
+        const QString text = ToQt(control.text);
         if (check->text() != text) check->setText(text);
         if (check->isChecked() != control.checked) check->setChecked(control.checked);
         break;
     }
     case ControlKind::Button: {
         auto* button = static_cast<QPushButton*>(widget);
-        const QString text = toQt(control.text);
+        const QString text = ToQt(control.text);
         if (button->text() != text) button->setText(text);
         if (button->isDefault() != control.isDefault) {
             button->setDefault(control.isDefault);
@@ -397,14 +397,14 @@ void QtDialogView::refreshBinding(Binding& binding, const Control& control) {
         refreshGroup(binding, control);
         break;
     case ControlKind::Image:
-        static_cast<PictureWidget*>(widget)->setPictureName(toQt(control.text));
+        static_cast<PictureWidget*>(widget)->setPictureName(ToQt(control.text));
         break;
     }
 }
 
 void QtDialogView::refreshLabel(Binding& binding, const Control& control) {
     auto* label = static_cast<QLabel*>(binding.widget);
-    const QString text = toQt(control.text);
+    const QString text = ToQt(control.text);
     if (label->text() != text) label->setText(text);
     if (!binding.colorApplied || binding.color != control.color) {
         QPalette palette;
@@ -417,7 +417,7 @@ void QtDialogView::refreshLabel(Binding& binding, const Control& control) {
 
 void QtDialogView::refreshEdit(Binding& binding, const Control& control) {
     auto* edit = static_cast<QLineEdit*>(binding.widget);
-    const QString text = toQt(control.text);
+    const QString text = ToQt(control.text);
     // Text the program set may be longer than the typing limit; the
     // widget must still show all of it.
     const int maxLength = control.limit > 0 ? std::max<int>(control.limit, static_cast<int>(text.size())) : 32767;
@@ -434,8 +434,8 @@ void QtDialogView::refreshEdit(Binding& binding, const Control& control) {
     // The caret and the selection go to the widget when the program
     // moved them, not on every refresh: a selection the user made stays.
     if (textChanged || binding.caret != control.caret || binding.anchor != control.anchor) {
-        const int anchor = qtPositionOf(text, control.anchor);
-        const int cursor = qtPositionOf(text, control.caret);
+        const int anchor = QtPositionOf(text, control.anchor);
+        const int cursor = QtPositionOf(text, control.caret);
         if (anchor != cursor) {
             edit->setSelection(anchor, cursor - anchor);
         } else if (edit->cursorPosition() != cursor || edit->hasSelectedText()) {
@@ -452,7 +452,7 @@ void QtDialogView::refreshList(Binding& binding, const Control& control) {
         list->clear();
         QStringList items;
         items.reserve(static_cast<qsizetype>(control.entries.size()));
-        for (const std::string& entry : control.entries) items.append(toQt(entry));
+        for (const std::string& entry : control.entries) items.append(ToQt(entry));
         list->addItems(items);
         list->setMinimumContentsLength(MinimumListLength(*list, control.entries));
         binding.entries = control.entries;
@@ -462,7 +462,7 @@ void QtDialogView::refreshList(Binding& binding, const Control& control) {
 
 void QtDialogView::refreshGroup(Binding& binding, const Control& control) {
     auto* group = static_cast<QGroupBox*>(binding.widget);
-    const QString text = toQt(control.text);
+    const QString text = ToQt(control.text);
     if (group->title() != text) group->setTitle(text);
     if (!binding.colorApplied || binding.color != control.color) {
         // Only this group's own caption: nested groups and labels keep
@@ -479,7 +479,7 @@ void QtDialogView::refreshAccessibleNames() {
     const std::vector<Control>& controls = model_.controls();
     for (std::size_t i = 0; i < bindings_.size() && i < controls.size(); ++i) {
         const Binding& binding = bindings_[i];
-        const QString name = toQt(SpokenName(model_, controls[i])).simplified();
+        const QString name = ToQt(SpokenName(model_, controls[i])).simplified();
         if (binding.widget->accessibleName() != name) binding.widget->setAccessibleName(name);
     }
 }

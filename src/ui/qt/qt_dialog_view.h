@@ -26,10 +26,10 @@ namespace ui {
 
 // UTF-8 (the model) <-> QString, and caret positions in characters (code
 // points, the model) <-> UTF-16 units (Qt).
-QString toQt(std::string_view text);
-std::string fromQt(const QString& text);
-int qtPositionOf(const QString& text, int characters);
-int charactersBefore(const QString& text, int qtPosition);
+QString ToQt(std::string_view text);
+std::string FromQt(const QString& text);
+int QtPositionOf(const QString& text, int characters);
+int CharactersBefore(const QString& text, int qtPosition);
 
 class QtDialogView : public QDialog {
     Q_OBJECT

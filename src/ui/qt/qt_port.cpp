@@ -40,19 +40,19 @@ QWidget* OwnerWidget(const Dialog& owner) {
 std::optional<std::string> ChooseFile(QWidget* parent, const FileChoice& choice, bool save) {
     UseQtTranslations(g_iLanguage);
     QStringList patterns;
-    for (const std::string& pattern : choice.patterns) patterns << toQt(pattern);
-    const QString filter = toQt(choice.filterName) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+    for (const std::string& pattern : choice.patterns) patterns << ToQt(pattern);
+    const QString filter = ToQt(choice.filterName) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
                            QStringLiteral(");;*");
-    QString start = toQt(choice.startFolder);
-    if (!choice.fileName.empty()) start = QDir(start).filePath(toQt(choice.fileName));
-    Placed<QFileDialog> chooser(parent, toQt(choice.title), start, filter);
+    QString start = ToQt(choice.startFolder);
+    if (!choice.fileName.empty()) start = QDir(start).filePath(ToQt(choice.fileName));
+    Placed<QFileDialog> chooser(parent, ToQt(choice.title), start, filter);
     chooser.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     chooser.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save) chooser.setDefaultSuffix(QStringLiteral("json"));
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return std::nullopt;
     const QString file = chooser.selectedFiles().constFirst();
     if (file.isEmpty()) return std::nullopt;
-    return fromQt(QDir::toNativeSeparators(file));
+    return FromQt(QDir::toNativeSeparators(file));
 }
 
 }  // namespace
@@ -86,14 +86,14 @@ void QtPort::messageBox(Dialog& owner, const std::string& text, const std::strin
     // What the page changed before its box shows behind it (a completion
     // from background work has no user action that would redraw it).
     if (QtDialogView* view = QtDialogView::viewOf(&owner); view != nullptr && !owner.ended()) view->refresh();
-    QString body = toQt(text);
+    QString body = ToQt(text);
     body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     UseQtTranslations(g_iLanguage);
-    Placed<QMessageBox> box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Information, toQt(caption),
+    Placed<QMessageBox> box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Information, ToQt(caption),
                             body, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
-    box.button(QMessageBox::Ok)->setText(toQt(Tr(txt::kOkButton)));
+    box.button(QMessageBox::Ok)->setText(ToQt(Tr(txt::kOkButton)));
     if (autoCloseMessageBoxes || onMessageBoxShown) {
         QTimer::singleShot(0, &box, [this, &box] {
             if (onMessageBoxShown) onMessageBoxShown(box);
@@ -106,13 +106,13 @@ void QtPort::messageBox(Dialog& owner, const std::string& text, const std::strin
 bool QtPort::askYesNo(Dialog& owner, const std::string& text, const std::string& caption) {
     QWidget* parent = OwnerWidget(owner);
     shownQuestions.push_back({text, caption, Icon::Warning, parent});
-    QString body = toQt(text);
+    QString body = ToQt(text);
     body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     UseQtTranslations(g_iLanguage);
-    Placed<QMessageBox> box(QMessageBox::Warning, toQt(caption), body, QMessageBox::Yes | QMessageBox::No, parent);
+    Placed<QMessageBox> box(QMessageBox::Warning, ToQt(caption), body, QMessageBox::Yes | QMessageBox::No, parent);
     box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Yes)->setText(toQt(Tr(txt::kYes)));
-    box.button(QMessageBox::No)->setText(toQt(Tr(txt::kNo)));
+    box.button(QMessageBox::Yes)->setText(ToQt(Tr(txt::kYes)));
+    box.button(QMessageBox::No)->setText(ToQt(Tr(txt::kNo)));
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     if (questionAnswer || autoCloseMessageBoxes || onMessageBoxShown) {
@@ -131,7 +131,7 @@ std::vector<volumes::Volume> QtPort::cardVolumes() { return volumes::ListCardVol
 std::optional<std::string> QtPort::chooseFolder(Dialog& owner, const std::string& start) {
     if (folderChooser) return folderChooser(start);
     UseQtTranslations(g_iLanguage);
-    Placed<QFileDialog> chooser(OwnerWidget(owner), QString(), toQt(start));
+    Placed<QFileDialog> chooser(OwnerWidget(owner), QString(), ToQt(start));
     chooser.setFileMode(QFileDialog::Directory);
     chooser.setOption(QFileDialog::ShowDirsOnly);
     if (onFolderChooserShown) {
@@ -140,7 +140,7 @@ std::optional<std::string> QtPort::chooseFolder(Dialog& owner, const std::string
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return std::nullopt;
     const QString folder = chooser.selectedFiles().constFirst();
     if (folder.isEmpty()) return std::nullopt;
-    return fromQt(QDir::toNativeSeparators(folder));
+    return FromQt(QDir::toNativeSeparators(folder));
 }
 
 void QtPort::startClockTimer(Dialog& owner, std::function<void()> tick) {
@@ -205,7 +205,7 @@ bool QtPort::systemLanguageIsChinesePrc() {
 std::optional<std::string> QtPort::workingDirectory() {
     const QString directory = QDir::currentPath();
     if (directory.isEmpty()) return std::nullopt;
-    return fromQt(QDir::toNativeSeparators(directory));
+    return FromQt(QDir::toNativeSeparators(directory));
 }
 
 }  // namespace ui
