@@ -130,7 +130,7 @@ TEST_F(PagesOnWin32, EveryPageInBothLanguagesFitsItsTexts) {
 
 TEST_F(PagesOnWin32, ValuesEnteredThroughTheControlsReachTheFiles) {
     // A card folder with a Chinese name, chosen with "Browse".
-    const std::filesystem::path card = dir_.path() / L"card 1";  // 存储卡 1
+    const std::filesystem::path card = dir_.path() / L"\u5b58\u50a8\u5361 1";  // 存储卡 1
     std::filesystem::create_directories(card);
     port_.folderChooser = [&](const std::string&) -> std::optional<std::string> {
         return ui::Narrow(card.wstring());
