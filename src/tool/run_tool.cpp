@@ -1,7 +1,9 @@
 // The command line of trailcfg-tool: subcommands, their options and the
 // one place where every error becomes a line on stderr and an exit code.
+#include <algorithm>
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 
@@ -73,13 +75,17 @@ struct Commands {
     CLI::App* generateAll = nullptr;
 };
 
-void AddReadCommands(CLI::App& app, Commands& c) {
+void AddDumpCfg(CLI::App& app, Commands& c) {
     c.dumpCfg = app.add_subcommand("dump-cfg", "Read DIR/CFG.BIN as the 4G setup does and print its diagnostic lines");
     c.dumpCfg->add_option("DIR", c.dir, "folder holding CFG.BIN")->required();
+}
 
+void AddDumpMenu(CLI::App& app, Commands& c) {
     c.dumpMenu = app.add_subcommand("dump-menu", "Read DIR/menu.dat as the camera setup does and print its diagnostic lines");
     c.dumpMenu->add_option("DIR", c.dir, "folder holding menu.dat")->required();
+}
 
+void AddShow(CLI::App& app, Commands& c) {
     c.showCommand = app.add_subcommand("show", "Show a CFG.BIN (1320 bytes) or menu.dat (44 bytes), decoded");
     c.showCommand->add_option("FILE", c.show.file, "the file to show")->required();
     c.showCommand->add_flag("--json", c.show.json, "print a JSON object (the input shape of generate-4g / generate-menu)");
@@ -89,7 +95,7 @@ void AddReadCommands(CLI::App& app, Commands& c) {
         ->capture_default_str();
 }
 
-void AddGenerateCommands(CLI::App& app, Commands& c) {
+void AddGenerate4g(CLI::App& app, Commands& c) {
     tool::GenerateOptions& generate = c.generate;
     c.generate4g = app.add_subcommand("generate-4g", "Check the 4G settings and write DIR/CFG.BIN, verified");
     c.generate4g->add_option("DIR", generate.dir, "folder to write CFG.BIN into")->required();
@@ -97,7 +103,10 @@ void AddGenerateCommands(CLI::App& app, Commands& c) {
     c.generate4g->add_option("--time", generate.time, "generation time YYYY-MM-DDTHH:MM:SS (default: the PC clock)");
     AddLanguageOption(*c.generate4g, c.language, "language of a rejection message and of the card finding");
     AddCardCheckOption(*c.generate4g, generate.checkCard);
+}
 
+void AddGenerateMenu(CLI::App& app, Commands& c) {
+    tool::GenerateOptions& generate = c.generate;
     c.generateMenu = app.add_subcommand("generate-menu", "Write DIR/menu.dat from the camera menu, verified");
     c.generateMenu->add_option("DIR", generate.dir, "folder to write menu.dat into")->required();
     c.generateMenu->add_option("--from", generate.from, "camera menu as JSON (shape of show --json of a menu.dat)")
@@ -110,28 +119,38 @@ void AddGenerateCommands(CLI::App& app, Commands& c) {
     AddCardCheckOption(*c.generateMenu, generate.checkCard);
 }
 
-void AddNetCommands(CLI::App& app, Commands& c) {
+void AddNetOptions(CLI::App& command, Commands& c) {
+    command.add_option("--from", c.netTest.from, "settings as JSON (shape of show --json of a CFG.BIN)")->required();
+    AddLanguageOption(command, c.language, "language of the result");
+    // Tests only: a self-made certificate of a local server.
+    command.add_option("--ca-file", c.netTest.caFile)->group("");
+}
+
+void AddTestMail(CLI::App& app, Commands& c) {
     if (!net::ChecksAvailable()) return;
     c.testMail = app.add_subcommand("test-mail", "Log in to the outgoing mail server of the settings; send nothing");
-    c.testFtp = app.add_subcommand("test-ftp", "Log in to the FTP server of the settings, check the upload folder");
-    for (CLI::App* command : {c.testMail, c.testFtp}) {
-        command->add_option("--from", c.netTest.from, "settings as JSON (shape of show --json of a CFG.BIN)")->required();
-        AddLanguageOption(*command, c.language, "language of the result");
-        // Tests only: a self-made certificate of a local server.
-        command->add_option("--ca-file", c.netTest.caFile)->group("");
-    }
+    AddNetOptions(*c.testMail, c);
     c.testMail->add_flag("--send-test-mail", c.netTest.sendTestMail,
                          "after the login, send one short e-mail to Email Address1");
 }
 
-void AddProfileCommands(CLI::App& app, Commands& c) {
+void AddTestFtp(CLI::App& app, Commands& c) {
+    if (!net::ChecksAvailable()) return;
+    c.testFtp = app.add_subcommand("test-ftp", "Log in to the FTP server of the settings, check the upload folder");
+    AddNetOptions(*c.testFtp, c);
+}
+
+void AddExportProfile(CLI::App& app, Commands& c) {
     tool::ProfileOptions& profile = c.profile;
     c.exportProfile = app.add_subcommand("export-profile", "Save DIR's CFG.BIN and menu.dat as one profile (JSON)");
     c.exportProfile->add_option("DIR", profile.dir, "card folder holding CFG.BIN and menu.dat")->required();
     c.exportProfile->add_option("--to", profile.file, "the profile file to write")->required();
     c.exportProfile->add_flag("--with-passwords", profile.withPasswords,
                               "include the access point, mail, MMS, cloud and FTP passwords");
+}
 
+void AddGenerateAll(CLI::App& app, Commands& c) {
+    tool::ProfileOptions& profile = c.profile;
     c.generateAll = app.add_subcommand("generate-all", "Write DIR/CFG.BIN and DIR/menu.dat from a profile, verified");
     c.generateAll->add_option("DIR", profile.dir, "folder to write both files into")->required();
     c.generateAll->add_option("--from", profile.file, "the profile (as export-profile writes it)")->required();
@@ -141,6 +160,43 @@ void AddProfileCommands(CLI::App& app, Commands& c) {
         ->check(CLI::Range(0, 2))
         ->capture_default_str();
     AddCardCheckOption(*c.generateAll, c.generate.checkCard);
+}
+
+void AddOperators(CLI::App& app, Commands& c) {
+    auto* operators = app.add_subcommand("operators", "Print the built-in operator table as CSV");
+    AddLanguageOption(*operators, c.language, "language of country and operator names");
+}
+
+struct CommandEntry {
+    std::string_view name;
+    void (*add)(CLI::App&, Commands&);
+};
+
+// In the order --help lists them.
+constexpr CommandEntry kCommandTable[] = {
+    {"dump-cfg", AddDumpCfg},
+    {"dump-menu", AddDumpMenu},
+    {"show", AddShow},
+    {"generate-4g", AddGenerate4g},
+    {"generate-menu", AddGenerateMenu},
+    {"test-mail", AddTestMail},
+    {"test-ftp", AddTestFtp},
+    {"export-profile", AddExportProfile},
+    {"generate-all", AddGenerateAll},
+    {"operators", AddOperators},
+};
+
+// A command line that starts with a command's name needs that command only;
+// anything else (no command, --help, --version, a misspelt name) gets all of
+// them, so that the help and the errors are the same. Building every
+// command's options costs about as much as a small command's whole run.
+void AddCommands(CLI::App& app, Commands& c, int argc, char** argv) {
+    const std::string_view first = argc > 1 ? argv[1] : "";
+    const bool one = std::any_of(std::begin(kCommandTable), std::end(kCommandTable),
+                                 [&](const CommandEntry& entry) { return entry.name == first; });
+    for (const CommandEntry& entry : kCommandTable) {
+        if (!one || entry.name == first) entry.add(app, c);
+    }
 }
 
 bool Chosen(const CLI::App* command) { return command != nullptr && command->parsed(); }
@@ -176,12 +232,7 @@ int ParseAndRun(int argc, char** argv, std::ostream& out, std::ostream& err) {
     app.set_help_all_flag("--help-all", "Print the help of every command");
 
     Commands commands;
-    AddReadCommands(app, commands);
-    AddGenerateCommands(app, commands);
-    AddNetCommands(app, commands);
-    AddProfileCommands(app, commands);
-    auto* operators = app.add_subcommand("operators", "Print the built-in operator table as CSV");
-    AddLanguageOption(*operators, commands.language, "language of country and operator names");
+    AddCommands(app, commands, argc, argv);
 
     try {
         app.parse(argc, argv);
