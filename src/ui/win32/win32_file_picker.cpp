@@ -1,8 +1,9 @@
 // The settings file choosers: the system's file dialog for saving
 // (IFileSaveDialog, which asks before replacing a file) and opening
-// (IFileOpenDialog).
+// (IFileOpenDialog); and the dialog steps the folder chooser shares.
 
 #include "ui/win32/win32_port.h"
+#include "ui/win32/win32_shell_dialog.h"
 #include "ui/win32/win32_text.h"
 
 namespace ui {
@@ -29,13 +30,7 @@ void Prepare(IFileDialog& dialog, const FileChoice& choice, bool save) {
     dialog.SetFileTypeIndex(1);
     if (save) dialog.SetDefaultExtension(L"json");
 
-    if (!choice.startFolder.empty()) {
-        Released<IShellItem> folder;
-        if (SUCCEEDED(SHCreateItemFromParsingName(Widen(choice.startFolder).c_str(), nullptr, IID_IShellItem,
-                                                  reinterpret_cast<void**>(&folder.p)))) {
-            dialog.SetFolder(folder.p);
-        }
-    }
+    SetStartFolder(dialog, Widen(choice.startFolder));
     if (!choice.fileName.empty()) dialog.SetFileName(Widen(choice.fileName).c_str());
 }
 
@@ -50,9 +45,22 @@ std::optional<std::wstring> PickFile(HWND owner, const FileChoice& choice, bool 
                                 reinterpret_cast<void**>(&dialog.p));
     if (FAILED(created)) return std::nullopt;
     Prepare(*dialog.p, choice, save);
-    if (FAILED(dialog.p->Show(owner))) return std::nullopt;  // cancelled
+    return ShowForPath(*dialog.p, owner);
+}
+
+void SetStartFolder(IFileDialog& dialog, const std::wstring& folder) {
+    if (folder.empty()) return;
+    Released<IShellItem> item;
+    if (SUCCEEDED(SHCreateItemFromParsingName(folder.c_str(), nullptr, IID_IShellItem,
+                                              reinterpret_cast<void**>(&item.p)))) {
+        dialog.SetFolder(item.p);
+    }
+}
+
+std::optional<std::wstring> ShowForPath(IFileDialog& dialog, HWND owner) {
+    if (FAILED(dialog.Show(owner))) return std::nullopt;  // cancelled
     Released<IShellItem> result;
-    if (FAILED(dialog.p->GetResult(&result.p))) return std::nullopt;
+    if (FAILED(dialog.GetResult(&result.p))) return std::nullopt;
     wchar_t* path = nullptr;
     if (FAILED(result.p->GetDisplayName(SIGDN_FILESYSPATH, &path)) || path == nullptr) return std::nullopt;
     std::wstring chosen(path);

@@ -2,6 +2,7 @@
 // later), else the older folder browser.
 
 #include "ui/win32/win32_port.h"
+#include "ui/win32/win32_shell_dialog.h"
 
 namespace ui {
 
@@ -16,21 +17,8 @@ std::optional<std::wstring> PickWithFileDialog(HWND owner, const std::wstring& s
     dialog.p->GetOptions(&options);
     dialog.p->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM | FOS_PATHMUSTEXIST |
                          FOS_NOCHANGEDIR);
-    if (!start.empty()) {
-        Released<IShellItem> folder;
-        if (SUCCEEDED(SHCreateItemFromParsingName(start.c_str(), nullptr, IID_IShellItem,
-                                                  reinterpret_cast<void**>(&folder.p)))) {
-            dialog.p->SetFolder(folder.p);
-        }
-    }
-    if (FAILED(dialog.p->Show(owner))) return std::nullopt;  // cancelled
-    Released<IShellItem> result;
-    if (FAILED(dialog.p->GetResult(&result.p))) return std::nullopt;
-    wchar_t* path = nullptr;
-    if (FAILED(result.p->GetDisplayName(SIGDN_FILESYSPATH, &path)) || path == nullptr) return std::nullopt;
-    std::wstring chosen(path);
-    CoTaskMemFree(path);
-    return chosen;
+    SetStartFolder(*dialog.p, start);
+    return ShowForPath(*dialog.p, owner);
 }
 
 int CALLBACK SelectStart(HWND window, UINT message, LPARAM, LPARAM start) {
