@@ -1,10 +1,10 @@
 // The Camera setup page's texts: captions and list entries in the
 // interface language (the layout is in camera_page_layout.cpp).
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "pages/camera_page.h"
+#include "pages/captions.h"
 #include "text/camera_texts.h"
 #include "text/common_texts.h"
 
@@ -57,7 +57,7 @@ std::vector<std::string> VideoLengths() {
 }  // namespace
 
 void CameraPage::fillCaptions() {
-    const std::pair<int, const TextPair*> captions[] = {
+    const Caption captions[] = {
         {kModeLabel, &txt::kMode},
         {kImageSizeLabel, &txt::kImageSize},
         {kVideoSizeLabel, &txt::kVideoSize},
@@ -98,7 +98,7 @@ void CameraPage::fillCaptions() {
         {kDefault, &txt::kDefault},
         {kGenerate, &txt::kGenerate},
     };
-    for (const auto& [id, pair] : captions) dialog_.setText(id, Tr(*pair));
+    SetCaptions(dialog_, captions);
 }
 
 void CameraPage::fillLists() {

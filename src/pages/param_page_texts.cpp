@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "operators/operator_table.h"
+#include "pages/captions.h"
 #include "pages/control_names.h"
 #include "pages/four_g_state.h"
 #include "pages/param_page.h"
@@ -13,11 +14,6 @@
 #include "text/param_texts.h"
 
 namespace {
-
-struct Caption {
-    int id;
-    const TextPair* text;
-};
 
 // The captions that stay the same whatever is chosen on the page.
 constexpr Caption kFixedCaptions[] = {
@@ -55,7 +51,7 @@ void ParamPage::ApplyPageTexts() {
 
     d.setTitle(Tr(txt::kParamTitle));
     NameParamPageControls(d);
-    for (const Caption& caption : kFixedCaptions) d.setText(caption.id, Tr(*caption.text));
+    SetCaptions(d, kFixedCaptions);
 
     d.setEntries(kChannel, txt::ParamChannelList(language));
     d.select(kChannel, 1);

@@ -1,10 +1,10 @@
 // The Send page's texts: captions and list entries (the layout is in
 // send_page_layout.cpp).
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "pages/control_names.h"
+#include "pages/captions.h"
 #include "pages/send_page.h"
 #include "text/common_texts.h"
 #include "text/language.h"
@@ -23,7 +23,7 @@ void SendPage::applyTexts() {
     ui::Dialog& d = dialog_;
     d.setTitle(Tr(txt::kSendTitle));
     NameSendPageControls(d);
-    const std::pair<int, const TextPair*> captions[] = {
+    const Caption captions[] = {
         {kDestinationGroup, &txt::kToDestination},
         {kPhone1Label, &txt::kPhoneNumber1},
         {kPhone2Label, &txt::kPhoneNumber2},
@@ -58,7 +58,7 @@ void SendPage::applyTexts() {
         {kPreviousPageButton, &txt::kPreviousPage},
         {kGenerate, &txt::kGenerate},
     };
-    for (const auto& [id, pair] : captions) d.setText(id, Tr(*pair));
+    SetCaptions(d, captions);
 
     d.setEntries(kLongitudeDir, TwoEntries(txt::kLongitudeDirList));
     d.setEntries(kLatitudeDir, TwoEntries(txt::kLatitudeDirList));

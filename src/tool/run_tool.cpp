@@ -188,8 +188,8 @@ constexpr CommandEntry kCommandTable[] = {
 
 // A command line that starts with a command's name needs that command only;
 // anything else (no command, --help, --version, a misspelt name) gets all of
-// them, so that the help and the errors are the same. Building every
-// command's options costs about as much as a small command's whole run.
+// them, so that the help and the errors are the same. A command then runs
+// without building and freeing every other command's options.
 void AddCommands(CLI::App& app, Commands& c, int argc, char** argv) {
     const std::string_view first = argc > 1 ? argv[1] : "";
     const bool one = std::any_of(std::begin(kCommandTable), std::end(kCommandTable),
