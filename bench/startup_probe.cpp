@@ -15,8 +15,8 @@
 #include <functional>
 
 #include "shell/navigation.h"
-#include "ui/qt/qt_dialog_runner.h"
-#include "ui/qt/qt_port.h"
+#include "frontends/qt/qt_dialog_runner.h"
+#include "frontends/qt/qt_port.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 
 #include "plain_safe_replace.h"
 
-#include "settings/byte_transform.h"
-#include "settings/cfg_bin_store.h"
-#include "settings/diag.h"
-#include "settings/save_dir.h"
-#include "settings/send_settings.h"
+#include "cfg_bin/byte_transform.h"
+#include "cfg_bin/cfg_bin_store.h"
+#include "base/diag.h"
+#include "base/save_dir.h"
+#include "cfg_bin/send_settings.h"
 
 namespace {
 

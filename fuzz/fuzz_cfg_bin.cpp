@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "fuzz_image.h"
-#include "settings/cfg_bin_store.h"
-#include "settings/diag.h"
-#include "settings/string_field.h"
+#include "cfg_bin/cfg_bin_store.h"
+#include "base/diag.h"
+#include "base/string_field.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "camera/menu_store.h"
+#include "menu_dat/menu_store.h"
 #include "fuzz_image.h"
-#include "settings/diag.h"
+#include "base/diag.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     SetDiagSink([](std::string_view) {});

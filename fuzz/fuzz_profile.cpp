@@ -9,7 +9,7 @@
 
 #include "profile/json_text.h"
 #include "profile/profile.h"
-#include "settings/diag.h"
+#include "base/diag.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     SetDiagSink([](std::string_view) {});

@@ -7,7 +7,7 @@
 #   scripts/tidy.sh FILE...      these files
 # It reads the compile commands of an existing build folder (build/, or
 # TIDY_BUILD_DIR): configure and build first so generated headers exist.
-# Sources that folder does not compile (say src/ui/win32 in a Linux build)
+# Sources that folder does not compile (say src/frontends/win32 in a Linux build)
 # are skipped and named. Exits non-zero on any finding.
 # A mingw-w64 build folder checks the Windows sources, for example:
 #   TIDY_BUILD_DIR=build-windows scripts/tidy.sh --all

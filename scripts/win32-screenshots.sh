@@ -3,12 +3,12 @@
 # saves a screenshot of the Main window and of every page in English and in
 # Chinese, going through the program with the keyboard as a user would.
 # Usage: scripts/win32-screenshots.sh [trailcfg.exe] [output folder]
-#   defaults: build-windows/src/ui/win32/trailcfg.exe, build-windows/screenshots
+#   defaults: build-windows/trailcfg.exe, build-windows/screenshots
 #   TRAILCFG_DPI=144 draws at 150 % scaling (the Wine prefix's screen DPI).
 # Needs: wine, xvfb, openbox, xdotool, imagemagick.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-exe="$(realpath "${1:-$root/build-windows/src/ui/win32/trailcfg.exe}")"
+exe="$(realpath "${1:-$root/build-windows/trailcfg.exe}")"
 out="$(mkdir -p "${2:-$root/build-windows/screenshots}" && realpath "${2:-$root/build-windows/screenshots}")"
 dpi="${TRAILCFG_DPI:-96}"
 suffix=""

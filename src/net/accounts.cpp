@@ -1,6 +1,6 @@
 #include "net/accounts.h"
 
-#include "settings/string_field.h"
+#include "base/string_field.h"
 
 namespace net {
 

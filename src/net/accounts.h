@@ -5,7 +5,7 @@
 #include <string>
 
 #include "net/connection_check.h"
-#include "settings/send_settings.h"
+#include "cfg_bin/send_settings.h"
 
 namespace net {
 

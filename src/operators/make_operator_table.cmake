@@ -112,7 +112,7 @@ endforeach()
 file(WRITE "${OUT}" "// Generated at build time from the operator data files by
 // make_operator_table.cmake. Do not edit: change the data files.
 #include \"operators/operator_rows.h\"
-#include \"settings/send_settings.h\"
+#include \"cfg_bin/send_settings.h\"
 
 // The sizes the generator checked every value against.
 ${size_checks}

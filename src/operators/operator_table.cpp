@@ -1,9 +1,9 @@
 #include "operators/operator_table.h"
 
 #include "operators/operator_rows.h"
-#include "settings/diag.h"
-#include "settings/send_settings.h"
-#include "settings/string_field.h"
+#include "base/diag.h"
+#include "cfg_bin/send_settings.h"
+#include "base/string_field.h"
 
 namespace {
 

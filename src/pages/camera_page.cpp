@@ -9,15 +9,15 @@
 #include <utility>
 #include <vector>
 
-#include "camera/menu_store.h"
+#include "menu_dat/menu_store.h"
 #include "pages/control_names.h"
 #include "pages/save_path.h"
-#include "settings/byte_transform.h"
-#include "settings/diag.h"
-#include "settings/local_time.h"
-#include "settings/save_dir.h"
-#include "settings/store_file.h"
-#include "settings/string_field.h"
+#include "cfg_bin/byte_transform.h"
+#include "base/diag.h"
+#include "base/local_time.h"
+#include "base/save_dir.h"
+#include "cfg_bin/store_file.h"
+#include "base/string_field.h"
 #include "text/camera_texts.h"
 #include "text/common_texts.h"
 #include "ui/filtered_input.h"

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "pages/camera_state.h"
-#include "camera/menu_record.h"
+#include "menu_dat/menu_record.h"
 #include "text/language.h"
 #include "pages/card_picker.h"
 #include "ui/dialog.h"

@@ -1,6 +1,6 @@
 #include "pages/card_picker.h"
 
-#include "settings/save_dir.h"
+#include "base/save_dir.h"
 #include "text/card_texts.h"
 #include "text/common_texts.h"
 #include "volumes/card_check.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/string_field.h"
+#include "base/string_field.h"
 #include "ui/dialog.h"
 #include "ui/filtered_input.h"
 

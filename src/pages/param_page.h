@@ -8,7 +8,7 @@
 #pragma once
 
 #include "pages/connection_tests.h"
-#include "settings/send_settings.h"
+#include "cfg_bin/send_settings.h"
 #include "ui/dialog.h"
 #include "ui/port.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "settings/save_dir.h"
+#include "base/save_dir.h"
 
 void BrowseForSaveDir(ui::Port& port, ui::Dialog& dialog, int pathField) {
     const std::optional<std::string> folder = port.chooseFolder(dialog, g_strSaveDir);

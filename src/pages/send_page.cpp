@@ -8,17 +8,17 @@
 #include <utility>
 #include <vector>
 
-#include "settings/diag.h"
-#include "settings/save_dir.h"
-#include "settings/list_positions.h"
-#include "settings/send_settings.h"
+#include "base/diag.h"
+#include "base/save_dir.h"
+#include "cfg_bin/list_positions.h"
+#include "cfg_bin/send_settings.h"
 #include "text/common_texts.h"
 #include "text/param_texts.h"
 #include "text/send_texts.h"
 #include "ui/filtered_input.h"
 #include "pages/control_names.h"
 #include "pages/save_path.h"
-#include "settings/string_field.h"
+#include "base/string_field.h"
 #include "generation/generate.h"
 #include "pages/param_page.h"
 #include "pages/four_g_state.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "pages/card_picker.h"
-#include "settings/send_settings.h"
+#include "cfg_bin/send_settings.h"
 #include "ui/dialog.h"
 #include "ui/port.h"
 

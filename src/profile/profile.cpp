@@ -3,10 +3,10 @@
 #include <string_view>
 #include <system_error>
 
-#include "camera/menu_store.h"
+#include "menu_dat/menu_store.h"
 #include "profile/json_text.h"
-#include "settings/cfg_bin_store.h"
-#include "settings/store_file.h"
+#include "cfg_bin/cfg_bin_store.h"
+#include "cfg_bin/store_file.h"
 
 namespace profile {
 

@@ -14,11 +14,11 @@
 #include <filesystem>
 #include <string>
 
-#include "camera/menu_record.h"
+#include "menu_dat/menu_record.h"
 #include "profile/profile_error.h"
 #include "profile/record_fields.h"
-#include "settings/safe_file.h"
-#include "settings/send_settings.h"
+#include "base/safe_file.h"
+#include "cfg_bin/send_settings.h"
 
 namespace profile {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <type_traits>
 
-#include "camera/menu_record.h"
-#include "settings/send_settings.h"
-#include "settings/string_field.h"
+#include "menu_dat/menu_record.h"
+#include "cfg_bin/send_settings.h"
+#include "base/string_field.h"
 #include "profile/profile_error.h"
 #include "profile/value_captions.h"
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "operators/operator_table.h"
-#include "settings/send_settings.h"
+#include "cfg_bin/send_settings.h"
 #include "text/camera_texts.h"
 #include "text/common_texts.h"
 #include "text/field_captions.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "camera/menu_record.h"
-#include "settings/diag.h"
-#include "settings/save_dir.h"
+#include "menu_dat/menu_record.h"
+#include "base/diag.h"
+#include "base/save_dir.h"
 #include "text/common_texts.h"
 #include "text/control_names.h"
 #include "text/language.h"

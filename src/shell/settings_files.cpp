@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <optional>
 
-#include "camera/menu_record.h"
+#include "menu_dat/menu_record.h"
 #include "pages/camera_state.h"
 #include "pages/four_g_state.h"
-#include "camera/menu_store.h"
-#include "settings/cfg_bin_store.h"
-#include "settings/diag.h"
-#include "settings/save_dir.h"
+#include "menu_dat/menu_store.h"
+#include "cfg_bin/cfg_bin_store.h"
+#include "base/diag.h"
+#include "base/save_dir.h"
 #include "text/common_texts.h"
 #include "text/profile_texts.h"
 

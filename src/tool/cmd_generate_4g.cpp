@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "operators/operator_table.h"
-#include "settings/list_positions.h"
-#include "settings/save_dir.h"
-#include "settings/send_settings.h"
-#include "settings/string_field.h"
+#include "cfg_bin/list_positions.h"
+#include "base/save_dir.h"
+#include "cfg_bin/send_settings.h"
+#include "base/string_field.h"
 #include "tool/commands.h"
 #include "profile/profile.h"
 #include "tool/tool_args.h"

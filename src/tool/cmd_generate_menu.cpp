@@ -5,13 +5,13 @@
 #include <cstring>
 #include <string_view>
 
-#include "camera/menu_record.h"
-#include "camera/menu_store.h"
-#include "settings/byte_transform.h"
-#include "settings/local_time.h"
-#include "settings/safe_file.h"
-#include "settings/save_dir.h"
-#include "settings/store_file.h"
+#include "menu_dat/menu_record.h"
+#include "menu_dat/menu_store.h"
+#include "cfg_bin/byte_transform.h"
+#include "base/local_time.h"
+#include "base/safe_file.h"
+#include "base/save_dir.h"
+#include "cfg_bin/store_file.h"
 #include "tool/commands.h"
 #include "profile/profile.h"
 #include "tool/tool_args.h"

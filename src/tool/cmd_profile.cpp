@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <string>
 
-#include "camera/menu_record.h"
+#include "menu_dat/menu_record.h"
 #include "profile/profile.h"
-#include "settings/local_time.h"
-#include "settings/save_dir.h"
-#include "settings/send_settings.h"
+#include "base/local_time.h"
+#include "base/save_dir.h"
+#include "cfg_bin/send_settings.h"
 #include "tool/commands.h"
 #include "tool/tool_args.h"
 #include "tool/tool_error.h"

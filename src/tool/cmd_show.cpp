@@ -2,12 +2,12 @@
 #include <filesystem>
 #include <system_error>
 
-#include "camera/menu_store.h"
-#include "settings/byte_transform.h"
-#include "settings/cfg_bin_store.h"
+#include "menu_dat/menu_store.h"
+#include "cfg_bin/byte_transform.h"
+#include "cfg_bin/cfg_bin_store.h"
 #include "profile/record_fields.h"
 #include "profile/value_captions.h"
-#include "settings/save_dir.h"
+#include "base/save_dir.h"
 #include "tool/commands.h"
 #include "tool/tool_args.h"
 #include "tool/tool_error.h"

@@ -5,9 +5,9 @@
 #include <ostream>
 #include <string>
 
-#include "camera/menu_record.h"
-#include "settings/local_time.h"
-#include "settings/send_settings.h"
+#include "menu_dat/menu_record.h"
+#include "base/local_time.h"
+#include "cfg_bin/send_settings.h"
 
 namespace tool {
 

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "settings/diag.h"
+#include "base/diag.h"
 
 #ifdef _WIN32
 #include <fcntl.h>

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "settings/save_dir.h"
+#include "base/save_dir.h"
 #include "tool/tool_error.h"
 #include "volumes/card_check.h"
 

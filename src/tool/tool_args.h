@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/local_time.h"
+#include "base/local_time.h"
 
 namespace tool {
 

@@ -1,7 +1,7 @@
 #include "tool/tool_input.h"
 
 #include "profile/json_text.h"
-#include "settings/save_dir.h"
+#include "base/save_dir.h"
 #include "tool/tool_args.h"
 
 namespace tool {

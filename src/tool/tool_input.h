@@ -6,7 +6,7 @@
 
 #include "profile/profile_error.h"
 #include "profile/record_fields.h"
-#include "settings/diag.h"
+#include "base/diag.h"
 #include "tool/tool_error.h"
 
 namespace tool {

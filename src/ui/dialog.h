@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "settings/utf8.h"
+#include "base/utf8.h"
 
 namespace ui {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "settings/diag.h"
-#include "settings/string_field.h"
+#include "base/diag.h"
+#include "base/string_field.h"
 #include "text/common_texts.h"
 #include "ui/dialog.h"
 #include "ui/port.h"

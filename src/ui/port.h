@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/local_time.h"
+#include "base/local_time.h"
 #include "volumes/volume.h"
 
 namespace ui {

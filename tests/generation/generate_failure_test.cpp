@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "generation/generate_support.h"
-#include "settings/safe_file.h"
-#include "settings/save_dir.h"
+#include "base/safe_file.h"
+#include "base/save_dir.h"
 #include "text/common_texts.h"
 #include "text/generate_texts.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "settings/diag.h"
-#include "settings/file_fakes.h"
-#include "settings/send_settings.h"
+#include "base/diag.h"
+#include "base/file_fakes.h"
+#include "cfg_bin/send_settings.h"
 #include "support/test_support.h"
 #include "generation/generate.h"
 

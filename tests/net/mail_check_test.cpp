@@ -8,7 +8,7 @@
 #include "net/accounts.h"
 #include "net/check_support.h"
 #include "net/local_servers.h"
-#include "settings/string_field.h"
+#include "base/string_field.h"
 #include "support/test_support.h"
 #include "text/net_texts.h"
 

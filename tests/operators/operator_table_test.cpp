@@ -13,8 +13,8 @@
 #include <string>
 #include <tuple>
 
-#include "settings/diag.h"
-#include "settings/send_settings.h"
+#include "base/diag.h"
+#include "cfg_bin/send_settings.h"
 #include "support/test_support.h"
 
 namespace {

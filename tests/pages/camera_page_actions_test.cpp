@@ -3,11 +3,11 @@
 #include <cerrno>
 #include <ostream>
 
-#include "camera/menu_store.h"
+#include "menu_dat/menu_store.h"
 #include "camera_page_fixture.h"
-#include "settings/diag.h"
-#include "settings/safe_file.h"
-#include "settings/save_dir.h"
+#include "base/diag.h"
+#include "base/safe_file.h"
+#include "base/save_dir.h"
 #include "text/camera_texts.h"
 #include "text/common_texts.h"
 #include "text/generate_texts.h"

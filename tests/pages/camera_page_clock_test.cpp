@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "camera_page_fixture.h"
-#include "settings/diag.h"
+#include "base/diag.h"
 #include "text/common_texts.h"
 
 namespace page_test {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "pages/camera_page.h"
-#include "settings/file_fakes.h"
+#include "base/file_fakes.h"
 #include "support/page_test.h"
 #include "support/test_support.h"
 

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <utility>
 
-#include "camera/menu_store.h"
+#include "menu_dat/menu_store.h"
 #include "camera_page_fixture.h"
-#include "settings/diag.h"
-#include "settings/save_dir.h"
+#include "base/diag.h"
+#include "base/save_dir.h"
 #include "text/language.h"
 
 namespace page_test {

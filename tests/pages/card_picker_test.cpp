@@ -4,7 +4,7 @@
 
 #include "camera_page_fixture.h"
 #include "send_page_fixture.h"
-#include "settings/save_dir.h"
+#include "base/save_dir.h"
 #include "support/filled_text.h"
 #include "text/camera_texts.h"
 #include "text/card_texts.h"

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "operators/operator_table.h"
-#include "settings/file_fakes.h"
-#include "settings/send_settings.h"
+#include "base/file_fakes.h"
+#include "cfg_bin/send_settings.h"
 #include "support/page_test.h"
 #include "support/test_support.h"
 #include "pages/param_page.h"

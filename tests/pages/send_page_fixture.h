@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "generation/generate_support.h"
-#include "settings/file_fakes.h"
-#include "settings/save_dir.h"
-#include "settings/send_settings.h"
+#include "base/file_fakes.h"
+#include "base/save_dir.h"
+#include "cfg_bin/send_settings.h"
 #include "support/page_test.h"
 #include "support/test_support.h"
 #include "ui/filtered_input.h"

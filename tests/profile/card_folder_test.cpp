@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
-#include "camera/menu_store.h"
+#include "menu_dat/menu_store.h"
 #include "profile/profile.h"
-#include "settings/cfg_bin_store.h"
+#include "cfg_bin/cfg_bin_store.h"
 #include "support/test_support.h"
 
 namespace {

@@ -17,16 +17,16 @@
 
 #include "pages/camera_page.h"
 #include "qt/qt_test_support.h"
-#include "settings/diag.h"
-#include "settings/file_fakes.h"
-#include "settings/save_dir.h"
+#include "base/diag.h"
+#include "base/file_fakes.h"
+#include "base/save_dir.h"
 #include "support/mounted_image.h"
 #include "support/test_support.h"
 #include "text/card_texts.h"
 #include "text/common_texts.h"
 #include "text/language.h"
-#include "ui/qt/qt_dialog_view.h"
-#include "ui/qt/qt_port.h"
+#include "frontends/qt/qt_dialog_view.h"
+#include "frontends/qt/qt_port.h"
 
 namespace {
 

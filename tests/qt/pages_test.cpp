@@ -17,20 +17,20 @@
 #include <optional>
 #include <string>
 
-#include "camera/menu_record.h"
+#include "menu_dat/menu_record.h"
 #include "pages/camera_page.h"
 #include "qt/qt_test_support.h"
-#include "settings/diag.h"
-#include "settings/file_fakes.h"
-#include "settings/save_dir.h"
+#include "base/diag.h"
+#include "base/file_fakes.h"
+#include "base/save_dir.h"
 #include "shell/main_window.h"
 #include "shell/navigation.h"
 #include "support/ui_globals.h"
 #include "text/common_texts.h"
 #include "text/language.h"
-#include "ui/qt/qt_dialog_runner.h"
-#include "ui/qt/qt_dialog_view.h"
-#include "ui/qt/qt_port.h"
+#include "frontends/qt/qt_dialog_runner.h"
+#include "frontends/qt/qt_dialog_view.h"
+#include "frontends/qt/qt_port.h"
 
 namespace {
 

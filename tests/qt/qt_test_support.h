@@ -13,7 +13,7 @@
 #include <QSize>
 #include <QString>
 
-#include "ui/qt/qt_dialog_view.h"
+#include "frontends/qt/qt_dialog_view.h"
 
 namespace qt_test {
 

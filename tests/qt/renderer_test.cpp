@@ -25,10 +25,10 @@
 #include "text/language.h"
 #include "ui/dialog.h"
 #include "ui/filtered_input.h"
-#include "ui/qt/pictures.h"
-#include "ui/qt/qt_dialog_runner.h"
-#include "ui/qt/qt_dialog_view.h"
-#include "ui/qt/qt_port.h"
+#include "frontends/qt/pictures.h"
+#include "frontends/qt/qt_dialog_runner.h"
+#include "frontends/qt/qt_dialog_view.h"
+#include "frontends/qt/qt_port.h"
 
 namespace {
 

@@ -22,14 +22,14 @@
 #include "pages/four_g_state.h"
 #include "pages/param_page.h"
 #include "qt/qt_test_support.h"
-#include "settings/diag.h"
-#include "settings/save_dir.h"
-#include "settings/send_settings.h"
+#include "base/diag.h"
+#include "base/save_dir.h"
+#include "cfg_bin/send_settings.h"
 #include "support/ui_globals.h"
 #include "text/common_texts.h"
 #include "text/language.h"
-#include "ui/qt/qt_dialog_view.h"
-#include "ui/qt/qt_port.h"
+#include "frontends/qt/qt_dialog_view.h"
+#include "frontends/qt/qt_port.h"
 
 namespace {
 

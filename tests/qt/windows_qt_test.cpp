@@ -14,15 +14,15 @@
 #include <memory>
 #include <string>
 
-#include "settings/diag.h"
+#include "base/diag.h"
 #include "shell/main_window.h"
 #include "support/every_page.h"
 #include "support/ui_globals.h"
 #include "text/language.h"
-#include "ui/qt/qt_dialog_view.h"
-#include "ui/qt/qt_port.h"
-#include "ui/qt/qt_translations.h"
-#include "ui/qt/window_placement.h"
+#include "frontends/qt/qt_dialog_view.h"
+#include "frontends/qt/qt_port.h"
+#include "frontends/qt/qt_translations.h"
+#include "frontends/qt/window_placement.h"
 
 namespace {
 

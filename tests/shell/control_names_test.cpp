@@ -10,7 +10,7 @@
 #include "pages/camera_page.h"
 #include "pages/param_page.h"
 #include "pages/send_page.h"
-#include "settings/diag.h"
+#include "base/diag.h"
 #include "shell/main_window.h"
 #include "support/every_page.h"
 #include "support/fake_port.h"

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "camera/menu_record.h"
-#include "settings/diag.h"
-#include "settings/save_dir.h"
+#include "menu_dat/menu_record.h"
+#include "base/diag.h"
+#include "base/save_dir.h"
 #include "support/dialog_probe.h"
 #include "support/fake_port.h"
 #include "support/ui_globals.h"

@@ -2,9 +2,9 @@
 #include "shell/navigation.h"
 
 #include "pages/camera_page.h"
-#include "camera/menu_record.h"
-#include "settings/diag.h"
-#include "settings/save_dir.h"
+#include "menu_dat/menu_record.h"
+#include "base/diag.h"
+#include "base/save_dir.h"
 #include "shell/main_window.h"
 #include "support/fake_port.h"
 #include "support/ui_globals.h"

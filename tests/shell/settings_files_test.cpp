@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "camera/menu_record.h"
-#include "camera/menu_store.h"
+#include "menu_dat/menu_record.h"
+#include "menu_dat/menu_store.h"
 #include "generation/generate_support.h"
 #include "pages/camera_page.h"
 #include "pages/camera_state.h"
@@ -14,9 +14,9 @@
 #include "pages/param_page.h"
 #include "pages/send_page.h"
 #include "profile/profile.h"
-#include "settings/cfg_bin_store.h"
-#include "settings/diag.h"
-#include "settings/save_dir.h"
+#include "cfg_bin/cfg_bin_store.h"
+#include "base/diag.h"
+#include "base/save_dir.h"
 #include "shell/main_window.h"
 #include "shell/navigation.h"
 #include "support/fake_port.h"

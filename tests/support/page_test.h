@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "settings/diag.h"
+#include "base/diag.h"
 #include "support/dialog_probe.h"
 #include "support/fake_port.h"
 #include "support/test_support.h"

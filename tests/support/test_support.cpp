@@ -5,9 +5,9 @@
 #include <iterator>
 #include <random>
 
-#include "camera/menu_record.h"
-#include "settings/save_dir.h"
-#include "settings/send_settings.h"
+#include "menu_dat/menu_record.h"
+#include "base/save_dir.h"
+#include "cfg_bin/send_settings.h"
 #include "text/language.h"
 
 namespace testing_support {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "camera/menu_record.h"
+#include "menu_dat/menu_record.h"
 #include "support/csv_rows.h"
 #include "tool/tool.h"
 #include "tool_fixture.h"

@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "settings/file_fakes.h"
-#include "settings/safe_file.h"
+#include "base/file_fakes.h"
+#include "base/safe_file.h"
 #include "text/generate_texts.h"
 #include "tool/tool.h"
 #include "tool_fixture.h"

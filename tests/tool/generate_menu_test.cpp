@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "settings/file_fakes.h"
+#include "base/file_fakes.h"
 #include "tool/tool.h"
 #include "tool_fixture.h"
 

@@ -3,8 +3,8 @@
 #include <sstream>
 #include <utility>
 
-#include "settings/diag.h"
-#include "settings/file_fakes.h"
+#include "base/diag.h"
+#include "base/file_fakes.h"
 #include "tool/tool.h"
 
 namespace tool_test {

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "settings/diag.h"
+#include "base/diag.h"
 #include "support/fake_port.h"
 #include "support/ui_globals.h"
 #include "text/common_texts.h"

@@ -1,6 +1,6 @@
 // The grid placement of the Win32 renderer, Windows-free: cells, spans,
 // group boxes holding grids, where extra room goes.
-#include "ui/win32/grid_layout.h"
+#include "frontends/win32/grid_layout.h"
 
 #include <gtest/gtest.h>
 

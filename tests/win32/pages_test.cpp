@@ -12,22 +12,22 @@
 #include <functional>
 #include <string>
 
-#include "camera/menu_record.h"
+#include "menu_dat/menu_record.h"
 #include "pages/camera_page.h"
 #include "pages/param_page.h"
 #include "pages/send_page.h"
-#include "settings/cfg_bin_store.h"
-#include "settings/diag.h"
-#include "settings/save_dir.h"
-#include "settings/send_settings.h"
+#include "cfg_bin/cfg_bin_store.h"
+#include "base/diag.h"
+#include "base/save_dir.h"
+#include "cfg_bin/send_settings.h"
 #include "shell/main_window.h"
 #include "shell/navigation.h"
 #include "support/ui_globals.h"
 #include "text/common_texts.h"
 #include "text/language.h"
-#include "ui/win32/win32_dialog_runner.h"
-#include "ui/win32/win32_port.h"
-#include "ui/win32/win32_text.h"
+#include "frontends/win32/win32_dialog_runner.h"
+#include "frontends/win32/win32_port.h"
+#include "frontends/win32/win32_text.h"
 #include "win32/win32_test_support.h"
 
 namespace {

@@ -13,12 +13,12 @@
 #include "text/language.h"
 #include "ui/dialog.h"
 #include "ui/filtered_input.h"
-#include "ui/win32/win32_api.h"
-#include "ui/win32/win32_dialog_runner.h"
-#include "ui/win32/win32_dialog_view.h"
-#include "ui/win32/win32_pictures.h"
-#include "ui/win32/win32_port.h"
-#include "ui/win32/win32_text.h"
+#include "frontends/win32/win32_api.h"
+#include "frontends/win32/win32_dialog_runner.h"
+#include "frontends/win32/win32_dialog_view.h"
+#include "frontends/win32/win32_pictures.h"
+#include "frontends/win32/win32_port.h"
+#include "frontends/win32/win32_text.h"
 #include "win32/win32_test_support.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // screen when cross-built): COM and the common controls come first.
 #include <gtest/gtest.h>
 
-#include "ui/win32/win32_app.h"
+#include "frontends/win32/win32_app.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "ui/win32/grid_layout.h"
-#include "ui/win32/win32_text.h"
+#include "frontends/win32/grid_layout.h"
+#include "frontends/win32/win32_text.h"
 
 namespace win32_test {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/win32/win32_api.h"
-#include "ui/win32/win32_dialog_view.h"
+#include "frontends/win32/win32_api.h"
+#include "frontends/win32/win32_dialog_view.h"
 
 namespace win32_test {
 

@@ -1,0 +1,122 @@
+// The operating-system side of safe_file.h on POSIX systems: stdio with a
+// real sync to the medium, the atomic rename, and readers that never open
+// anything but a regular file of the expected size. Windows has its own in
+// platform_file_windows.cpp.
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <limits>
+#include <system_error>
+
+#include "base/safe_file.h"
+
+namespace {
+
+// errno of the failed call, never 0 (some stdio failures leave errno unset).
+int LastError() { return errno != 0 ? errno : EIO; }
+
+class StdioFileLayer final : public FileLayer {
+public:
+    int create(const std::filesystem::path& path, void** handle) override {
+        errno = 0;
+        FILE* file = std::fopen(path.c_str(), "wb");
+        if (file == nullptr) return LastError();
+        *handle = file;
+        return 0;
+    }
+
+    int write(void* handle, const uint8_t* data, std::size_t size) override {
+        errno = 0;
+        if (std::fwrite(data, 1, size, static_cast<FILE*>(handle)) != size) return LastError();
+        return 0;
+    }
+
+    int flush(void* handle) override {
+        errno = 0;
+        return std::fflush(static_cast<FILE*>(handle)) == 0 ? 0 : LastError();
+    }
+
+    int sync(void* handle) override {
+        int fd = fileno(static_cast<FILE*>(handle));
+        while (fsync(fd) != 0) {
+            if (errno != EINTR) return LastError();
+        }
+        return 0;
+    }
+
+    int close(void* handle) override {
+        errno = 0;
+        // The stream is gone whatever fclose returns; an error here is a
+        // write that did not reach the file (seen on full cards).
+        return std::fclose(static_cast<FILE*>(handle)) == 0 ? 0 : LastError();
+    }
+
+    int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        errno = 0;
+        return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : LastError();
+    }
+
+    int remove(const std::filesystem::path& path) override {
+        std::error_code error;
+        std::filesystem::remove(path, error);
+        return error ? (error.value() != 0 ? error.value() : EIO) : 0;
+    }
+
+    int syncFolder(const std::filesystem::path& folder) override {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return LastError();
+        int result = 0;
+        while (fsync(fd) != 0) {
+            if (errno == EINTR) continue;
+            // Some file systems cannot sync a folder at all; that is not a
+            // lost write.
+            if (errno != EINVAL && errno != ENOTSUP && errno != EBADF) result = LastError();
+            break;
+        }
+        ::close(fd);
+        return result;
+    }
+};
+
+}  // namespace
+
+FileLayer& RealFileLayer() {
+    static StdioFileLayer layer;
+    return layer;
+}
+
+int32_t FileSizeOf(const std::filesystem::path& path) {
+    // stat() follows symbolic links; only a regular file has a size worth
+    // opening for (a FIFO would block, a device never ends).
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
+    constexpr auto kMax = static_cast<off_t>(std::numeric_limits<int32_t>::max());
+    return static_cast<int32_t>(info.st_size > kMax ? kMax : info.st_size);
+}
+
+bool ReadExactFile(const std::filesystem::path& path, std::span<uint8_t> out) {
+    // O_NONBLOCK: should a FIFO have taken the file's place since it was
+    // checked, the open returns instead of waiting for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return false;
+    struct stat info {};
+    bool ok =
+        fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size == static_cast<off_t>(out.size());
+    std::size_t done = 0;
+    while (ok && done < out.size()) {
+        const ssize_t got = ::read(fd, out.data() + done, out.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0)
+            ok = false;  // error, or the file ended early
+        else
+            done += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    return ok;
+}
+
+#endif  // !_WIN32

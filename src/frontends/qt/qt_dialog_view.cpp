@@ -1,0 +1,539 @@
+#include "frontends/qt/qt_dialog_view.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <map>
+
+#include "text/language.h"
+#include "frontends/qt/pictures.h"
+#include "frontends/qt/qt_port.h"
+#include "frontends/qt/qt_translations.h"
+#include "frontends/qt/window_placement.h"
+
+namespace ui {
+
+namespace {
+
+std::vector<QtDialogView*>& LiveViews() {
+    static std::vector<QtDialogView*> views;
+    return views;
+}
+
+QString ObjectNameOf(int id) { return QStringLiteral("ctl%1").arg(id); }
+
+// A drop-down list that lets the model refresh its entries just before
+// they are shown.
+class DropDownList : public QComboBox {
+public:
+    std::function<void()> aboutToOpen;
+
+    void showPopup() override {
+        if (aboutToOpen) aboutToOpen();
+        QComboBox::showPopup();
+    }
+};
+
+QString ColorName(unsigned rgb) { return QColor::fromRgb(rgb & 0xFFFFFFu).name(); }
+
+// Wide enough for the longest entry, counted without shaping entries that
+// hold CJK characters: measuring those would load a CJK font (megabytes)
+// for a list that only shows them when it is opened. A CJK character is one
+// em wide; the rest is measured in the list's own font.
+int MinimumListLength(const QComboBox& list, const std::vector<std::string>& entries) {
+    const QFontMetrics metrics = list.fontMetrics();
+    const int em = std::max(1, QFontInfo(list.font()).pixelSize());
+    int widest = 0;
+    for (const std::string& entry : entries) {
+        QString narrow;
+        int wide = 0;
+        for (const char32_t c : ToQt(entry).toUcs4()) {
+            if (c >= 0x2E80) {
+                ++wide;
+            } else {
+                narrow.append(QString::fromUcs4(&c, 1));
+            }
+        }
+        widest = std::max(widest, metrics.horizontalAdvance(narrow) + wide * em);
+    }
+    const int unit = std::max(1, metrics.horizontalAdvance(QLatin1Char('X')));
+    return (widest + unit - 1) / unit + 1;
+}
+
+}  // namespace
+
+QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+std::string FromQt(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+}
+
+int QtPositionOf(const QString& text, int characters) {
+    int position = 0;
+    for (int i = 0; i < characters && position < text.size(); ++i) {
+        position += (text.at(position).isHighSurrogate() && position + 1 < text.size()) ? 2 : 1;
+    }
+    return position;
+}
+
+int CharactersBefore(const QString& text, int qtPosition) {
+    int characters = 0;
+    const int end = std::min<int>(qtPosition, static_cast<int>(text.size()));
+    for (int i = 0; i < end; ++i) {
+        if (!text.at(i).isLowSurrogate()) ++characters;
+    }
+    return characters;
+}
+
+QtDialogView::QtDialogView(Dialog& model, Options options, QWidget* parent)
+    : QDialog(parent), model_(model), options_(options) {
+    LiveViews().push_back(this);
+    setWindowIcon(WindowIcon());
+    build();
+    previousAfterEvent_ = model_.onAfterEvent;
+    model_.onAfterEvent = [this] { refresh(); };
+    refresh();
+}
+
+QtDialogView::~QtDialogView() {
+    finished_ = true;
+    model_.onAfterEvent = previousAfterEvent_;
+    auto& views = LiveViews();
+    views.erase(std::remove(views.begin(), views.end(), this), views.end());
+    QtPort::dialogViewClosed(&model_);
+}
+
+QtDialogView* QtDialogView::viewOf(const Dialog* model) {
+    for (QtDialogView* view : LiveViews()) {
+        if (&view->model_ == model) return view;
+    }
+    return nullptr;
+}
+
+QWidget* QtDialogView::widgetFor(int id) const {
+    for (const Binding& binding : bindings_) {
+        if (binding.id == id) return binding.widget;
+    }
+    return nullptr;
+}
+
+bool QtDialogView::saveScreenshot(const QString& path) { return grab().save(path); }
+
+// --- building ---
+
+QWidget* QtDialogView::createWidget(const Control& control) {
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+    case ControlKind::Label: {
+        auto* label = new QLabel;
+        label->setTextFormat(Qt::PlainText);
+        widget = label;
+        break;
+    }
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit;
+        edit->installEventFilter(this);
+        widget = edit;
+        break;
+    }
+    case ControlKind::List: {
+        auto* list = new DropDownList;
+        list->setEditable(false);
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        widget = list;
+        break;
+    }
+    case ControlKind::Check:
+        widget = new QCheckBox;
+        break;
+    case ControlKind::Button: {
+        // Only the page's default button answers Enter: QDialog would
+        // otherwise make the first auto-default button the default on show.
+        auto* button = new QPushButton;
+        button->setAutoDefault(false);
+        widget = button;
+        break;
+    }
+    case ControlKind::Group: {
+        auto* group = new QGroupBox;
+        new QGridLayout(group);
+        widget = group;
+        break;
+    }
+    case ControlKind::Image:
+        widget = new PictureWidget;
+        break;
+    }
+    widget->setObjectName(ObjectNameOf(control.id));
+    // Hidden controls keep their place, as in a dialog template.
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+    return widget;
+}
+
+void QtDialogView::build() {
+    auto* content = new QWidget;
+    createBindings();
+    placeWidgets(*new QGridLayout(content));
+    setBuddies();
+    for (Binding& binding : bindings_) connectWidget(binding);
+    setTabOrder();
+    showContent(content);
+}
+
+void QtDialogView::createBindings() {
+    const std::vector<Control>& controls = model_.controls();
+    bindings_.reserve(controls.size());
+    for (const Control& control : controls) {
+        Binding binding;
+        binding.id = control.id;
+        binding.kind = control.kind;
+        binding.widget = createWidget(control);
+        bindings_.push_back(std::move(binding));
+    }
+}
+
+// Places every widget into its group's grid, or the dialog's when its group
+// is not a group box or would hold it in a circle.
+void QtDialogView::placeWidgets(QGridLayout& top) {
+    auto holder = [&](const Control& control) -> QGroupBox* {
+        const Control* group = model_.find(control.place.group);
+        if (group == nullptr || group->kind != ControlKind::Group) return nullptr;
+        int steps = 0;
+        for (const Control* up = group; up != nullptr && up->place.group != 0; up = model_.find(up->place.group)) {
+            if (up->id == control.id || up->place.group == control.id || ++steps > 64) return nullptr;
+        }
+        return qobject_cast<QGroupBox*>(widgetFor(group->id));
+    };
+    const std::vector<Control>& controls = model_.controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Place& place = controls[i].place;
+        QGridLayout* layout = &top;
+        if (QGroupBox* group = holder(controls[i])) layout = static_cast<QGridLayout*>(group->layout());
+        layout->addWidget(bindings_[i].widget, place.row, place.column, std::max(1, place.rowSpan),
+                          std::max(1, place.columnSpan));
+    }
+}
+
+// Labels name their buddies.
+void QtDialogView::setBuddies() {
+    for (const Control& control : model_.controls()) {
+        if (control.kind != ControlKind::Label || control.buddy == 0) continue;
+        QWidget* buddy = widgetFor(control.buddy);
+        if (buddy == nullptr) continue;
+        static_cast<QLabel*>(widgetFor(control.id))->setBuddy(buddy);
+    }
+}
+
+// Shows the content at its own size, or in a scroll area when asked to and
+// it would not fit the screen.
+void QtDialogView::showContent(QWidget* content) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    bool scroll = false;
+    if (options_.scrollWhenTooLarge) {
+        // Captions are not set yet: fill them in to measure the real size.
+        const std::vector<Control>& controls = model_.controls();
+        for (std::size_t i = 0; i < controls.size(); ++i) refreshBinding(bindings_[i], controls[i]);
+        const QSize wanted = content->sizeHint();
+        // Room for the dialog inside the frame that the window manager adds.
+        const QSize room =
+            AvailableArea(*this, over_, options_.availableArea).size().shrunkBy(FrameMarginsOf(*this));
+        scroll = wanted.width() > room.width() || wanted.height() > room.height();
+        if (scroll) resize(std::min(wanted.width() + 24, room.width()), std::min(wanted.height() + 24, room.height()));
+    }
+    if (scroll) {
+        scroll_ = new QScrollArea;
+        scroll_->setWidget(content);
+        scroll_->setWidgetResizable(true);
+        scroll_->setFrameShape(QFrame::NoFrame);
+        outer->addWidget(scroll_);
+    } else {
+        outer->addWidget(content);
+        // A fixed-size dialog that follows its captions, as a dialog template.
+        outer->setSizeConstraint(QLayout::SetFixedSize);
+    }
+}
+
+template <typename Action>
+void QtDialogView::userAction(Action&& action) {
+    if (refreshing_ || finished_ || model_.ended()) return;
+    action();
+}
+
+void QtDialogView::connectWidget(Binding& binding) {
+    const int id = binding.id;
+    switch (binding.kind) {
+    case ControlKind::Edit: {
+        auto* edit = static_cast<QLineEdit*>(binding.widget);
+        connect(edit, &QLineEdit::textEdited, this, [this, id, edit](const QString& text) {
+            userAction([&] { model_.edit(id, FromQt(text), CharactersBefore(text, edit->cursorPosition())); });
+        });
+        break;
+    }
+    case ControlKind::List:
+        connect(static_cast<QComboBox*>(binding.widget), &QComboBox::activated, this,
+                [this, id](int index) { userAction([&] { model_.pick(id, index); }); });
+        static_cast<DropDownList*>(binding.widget)->aboutToOpen = [this, id] {
+            userAction([&] { model_.dropDown(id); });
+        };
+        break;
+    case ControlKind::Check:
+        connect(static_cast<QCheckBox*>(binding.widget), &QCheckBox::clicked, this,
+                [this, id] { userAction([&] { model_.click(id); }); });
+        break;
+    case ControlKind::Button:
+        connect(static_cast<QPushButton*>(binding.widget), &QPushButton::clicked, this,
+                [this, id] { userAction([&] { model_.click(id); }); });
+        break;
+    default:
+        break;
+    }
+}
+
+void QtDialogView::setTabOrder() {
+    // Row by row through the dialog's grid, a group's controls where the
+    // group stands.
+    std::map<int, const Control*> byId;
+    for (const Control& control : model_.controls()) byId[control.id] = &control;
+    auto key = [&](const Control& control) {
+        std::vector<std::pair<int, int>> path;
+        const Control* at = &control;
+        for (int depth = 0; at != nullptr && depth < 32; ++depth) {
+            path.emplace_back(at->place.row, at->place.column);
+            const auto parent = byId.find(at->place.group);
+            at = (at->place.group != 0 && parent != byId.end() && parent->second != at) ? parent->second : nullptr;
+        }
+        std::reverse(path.begin(), path.end());
+        return path;
+    };
+    std::vector<std::pair<std::vector<std::pair<int, int>>, QWidget*>> focusable;
+    for (std::size_t i = 0; i < bindings_.size(); ++i) {
+        const ControlKind kind = bindings_[i].kind;
+        if (kind == ControlKind::Edit || kind == ControlKind::List || kind == ControlKind::Check ||
+            kind == ControlKind::Button) {
+            focusable.emplace_back(key(model_.controls()[i]), bindings_[i].widget);
+        }
+    }
+    std::stable_sort(focusable.begin(), focusable.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < focusable.size(); ++i) QWidget::setTabOrder(focusable[i - 1].second, focusable[i].second);
+}
+
+// --- refreshing ---
+
+void QtDialogView::refresh() {
+    if (finished_) return;
+    refreshing_ = true;
+    const QString title = ToQt(model_.title());
+    if (windowTitle() != title) setWindowTitle(title);
+    const std::vector<Control>& controls = model_.controls();
+    for (std::size_t i = 0; i < bindings_.size() && i < controls.size(); ++i) refreshBinding(bindings_[i], controls[i]);
+    refreshAccessibleNames();
+    // Qt's own texts (message box buttons, the folder chooser) follow the
+    // interface language, also when the Main window switches it.
+    UseQtTranslations(g_iLanguage);
+    refreshing_ = false;
+    if (model_.ended()) {
+        finished_ = true;
+        if (isVisible()) {
+            NoteFrameMargins(*this);
+            finalFrame_ = frameGeometry();
+        }
+        done(model_.result());
+    }
+}
+
+void QtDialogView::refreshBinding(Binding& binding, const Control& control) {
+    QWidget* widget = binding.widget;
+    const QSignalBlocker blocker(widget);
+    if (widget->isEnabled() != control.enabled) widget->setEnabled(control.enabled);
+    if (widget->isHidden() == control.visible) widget->setVisible(control.visible);
+
+    switch (control.kind) {
+    case ControlKind::Label:
+        refreshLabel(binding, control);
+        break;
+    case ControlKind::Edit:
+        refreshEdit(binding, control);
+        break;
+    case ControlKind::List:
+        refreshList(binding, control);
+        break;
+    case ControlKind::Check: {
+        auto* check = static_cast<QCheckBox*>(widget);
+        const QString text = ToQt(control.text);
+        if (check->text() != text) check->setText(text);
+        if (check->isChecked() != control.checked) check->setChecked(control.checked);
+        break;
+    }
+    case ControlKind::Button: {
+        auto* button = static_cast<QPushButton*>(widget);
+        const QString text = ToQt(control.text);
+        if (button->text() != text) button->setText(text);
+        if (button->isDefault() != control.isDefault) {
+            button->setDefault(control.isDefault);
+            if (control.isDefault) button->setAutoDefault(true);
+        }
+        break;
+    }
+    case ControlKind::Group:
+        refreshGroup(binding, control);
+        break;
+    case ControlKind::Image:
+        static_cast<PictureWidget*>(widget)->setPictureName(ToQt(control.text));
+        break;
+    }
+}
+
+void QtDialogView::refreshLabel(Binding& binding, const Control& control) {
+    auto* label = static_cast<QLabel*>(binding.widget);
+    const QString text = ToQt(control.text);
+    if (label->text() != text) label->setText(text);
+    if (!binding.colorApplied || binding.color != control.color) {
+        QPalette palette;
+        if (control.color) palette.setColor(QPalette::WindowText, QColor::fromRgb(*control.color & 0xFFFFFFu));
+        label->setPalette(control.color ? palette : QPalette());
+        binding.color = control.color;
+        binding.colorApplied = true;
+    }
+}
+
+void QtDialogView::refreshEdit(Binding& binding, const Control& control) {
+    auto* edit = static_cast<QLineEdit*>(binding.widget);
+    const QString text = ToQt(control.text);
+    // Text the program set may be longer than the typing limit; the
+    // widget must still show all of it.
+    const int maxLength = control.limit > 0 ? std::max<int>(control.limit, static_cast<int>(text.size())) : 32767;
+    if (edit->maxLength() != maxLength) edit->setMaxLength(maxLength);
+    const QLineEdit::EchoMode echo = control.masked ? QLineEdit::Password : QLineEdit::Normal;
+    if (edit->echoMode() != echo) edit->setEchoMode(echo);
+    if (edit->isReadOnly() != control.readOnly) edit->setReadOnly(control.readOnly);
+    // A read-only field may be narrower than its text: the whole of it
+    // shows as the tooltip.
+    const QString tip = control.readOnly ? text : QString();
+    if (edit->toolTip() != tip) edit->setToolTip(tip);
+    const bool textChanged = edit->text() != text;
+    if (textChanged) edit->setText(text);
+    // The caret and the selection go to the widget when the program
+    // moved them, not on every refresh: a selection the user made stays.
+    if (textChanged || binding.caret != control.caret || binding.anchor != control.anchor) {
+        const int anchor = QtPositionOf(text, control.anchor);
+        const int cursor = QtPositionOf(text, control.caret);
+        if (anchor != cursor) {
+            edit->setSelection(anchor, cursor - anchor);
+        } else if (edit->cursorPosition() != cursor || edit->hasSelectedText()) {
+            edit->setCursorPosition(cursor);
+        }
+        binding.caret = control.caret;
+        binding.anchor = control.anchor;
+    }
+}
+
+void QtDialogView::refreshList(Binding& binding, const Control& control) {
+    auto* list = static_cast<QComboBox*>(binding.widget);
+    if (binding.entries != control.entries || list->count() != static_cast<int>(control.entries.size())) {
+        list->clear();
+        QStringList items;
+        items.reserve(static_cast<qsizetype>(control.entries.size()));
+        for (const std::string& entry : control.entries) items.append(ToQt(entry));
+        list->addItems(items);
+        list->setMinimumContentsLength(MinimumListLength(*list, control.entries));
+        binding.entries = control.entries;
+    }
+    if (list->currentIndex() != control.selected) list->setCurrentIndex(control.selected);
+}
+
+void QtDialogView::refreshGroup(Binding& binding, const Control& control) {
+    auto* group = static_cast<QGroupBox*>(binding.widget);
+    const QString text = ToQt(control.text);
+    if (group->title() != text) group->setTitle(text);
+    if (!binding.colorApplied || binding.color != control.color) {
+        // Only this group's own caption: nested groups and labels keep
+        // the normal colour.
+        group->setStyleSheet(control.color ? QStringLiteral("QGroupBox#%1::title { color: %2; }")
+                                                 .arg(group->objectName(), ColorName(*control.color))
+                                           : QString());
+        binding.color = control.color;
+        binding.colorApplied = true;
+    }
+}
+
+void QtDialogView::refreshAccessibleNames() {
+    const std::vector<Control>& controls = model_.controls();
+    for (std::size_t i = 0; i < bindings_.size() && i < controls.size(); ++i) {
+        const Binding& binding = bindings_[i];
+        const QString name = ToQt(SpokenName(model_, controls[i])).simplified();
+        if (binding.widget->accessibleName() != name) binding.widget->setAccessibleName(name);
+    }
+}
+
+// --- user actions that are not widget signals ---
+
+bool QtDialogView::eventFilter(QObject* watched, QEvent* event) {
+    // A context menu takes no focus from the field in a dialog of the
+    // window system; everything else (another control, another window, a
+    // message box) is leaving the field.
+    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        for (const Binding& binding : bindings_) {
+            if (binding.widget == watched) {
+                const int id = binding.id;
+                userAction([&] { model_.leave(id); });
+                break;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void QtDialogView::closeEvent(QCloseEvent* event) {
+    // The page decides whether a close ends it; the window stays otherwise.
+    event->ignore();
+    if (finished_) return;
+    if (model_.ended()) {
+        refresh();
+        return;
+    }
+    model_.close();
+}
+
+void QtDialogView::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    PlaceOnScreen(*this, over_ ? over_ : FrameOf(parentWidget()), options_.availableArea);
+}
+
+bool QtDialogView::event(QEvent* event) {
+    // The window manager's frame is known once the window is active: a
+    // frame larger than estimated may have pushed it off the screen.
+    if (event->type() == QEvent::WindowActivate && !frameChecked_) {
+        frameChecked_ = true;
+        NoteFrameMargins(*this);
+        const QRect area = AvailableArea(*this, over_, options_.availableArea);
+        if (!area.contains(frameGeometry())) PlaceOnScreen(*this, over_, options_.availableArea);
+    }
+    return QDialog::event(event);
+}
+
+void QtDialogView::reject() {
+    // Escape does nothing, as in a dialog whose page handles only the window
+    // close; the dialog ends only when its model has ended.
+    if (model_.ended()) refresh();
+}
+
+}  // namespace ui

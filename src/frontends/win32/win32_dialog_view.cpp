@@ -1,0 +1,407 @@
+#include "frontends/win32/win32_dialog_view.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "frontends/win32/win32_accessibility.h"
+#include "frontends/win32/win32_pictures.h"
+#include "frontends/win32/win32_port.h"
+#include "frontends/win32/win32_resources.h"
+#include "frontends/win32/win32_text.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kFirstCommandId = 1000;
+
+std::vector<Win32DialogView*>& LiveViews() {
+    static std::vector<Win32DialogView*> views;
+    return views;
+}
+
+// An empty dialog template: the controls are created in WM_INITDIALOG and
+// sized from the font, so the template carries no font and no size.
+struct alignas(4) EmptyTemplate {
+    DLGTEMPLATE header;
+    WORD menu = 0;
+    WORD windowClass = 0;
+    WORD title = 0;
+};
+
+constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+constexpr DWORD kDialogExStyle = WS_EX_DLGMODALFRAME | WS_EX_APPWINDOW | WS_EX_CONTROLPARENT;
+
+// Reading order: row by row through the dialog's grid, a group's controls
+// where the group stands.
+std::vector<std::pair<int, int>> ReadingKey(const std::vector<Control>& controls, const Control& control) {
+    std::vector<std::pair<int, int>> path;
+    const Control* at = &control;
+    for (int depth = 0; at != nullptr && depth < 32; ++depth) {
+        path.emplace_back(at->place.row, at->place.column);
+        const int holder = HolderOf(controls, *at);
+        const Control* next = nullptr;
+        for (const Control& c : controls) {
+            if (c.id == holder && holder != 0) next = &c;
+        }
+        at = next;
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+}  // namespace
+
+Win32DialogView::Win32DialogView(Dialog& model, HWND owner) : model_(model), owner_(owner) {
+    LiveViews().push_back(this);
+    EmptyTemplate dialogTemplate{};
+    dialogTemplate.header.style = kDialogStyle;
+    dialogTemplate.header.dwExtendedStyle = kDialogExStyle;
+    CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &dialogTemplate.header, owner,
+                               &Win32DialogView::dialogProc, reinterpret_cast<LPARAM>(this));
+    previousAfterEvent_ = model_.onAfterEvent;
+    model_.onAfterEvent = [this] { refresh(); };
+    refresh();
+}
+
+Win32DialogView::~Win32DialogView() {
+    finished_ = true;
+    model_.onAfterEvent = previousAfterEvent_;
+    auto& views = LiveViews();
+    views.erase(std::remove(views.begin(), views.end(), this), views.end());
+    if (window_ != nullptr) {
+        ClearAccessibleNames(window_);
+        for (const Binding& binding : bindings_) ClearAccessibleNames(binding.window);
+        SetWindowLongPtrW(window_, DWLP_USER, 0);
+        DestroyWindow(window_);
+    }
+    if (logo_ != nullptr) DeleteObject(logo_);
+    if (colorBrush_ != nullptr) DeleteObject(colorBrush_);
+    NotifyViewClosed(&model_);
+}
+
+Win32DialogView* Win32DialogView::viewOf(const Dialog* model) {
+    for (Win32DialogView* view : LiveViews()) {
+        if (&view->model_ == model) return view;
+    }
+    return nullptr;
+}
+
+Win32DialogView* Win32DialogView::viewOfWindow(HWND window) {
+    for (Win32DialogView* view : LiveViews()) {
+        if (view->window_ == window) return view;
+    }
+    return nullptr;
+}
+
+HWND Win32DialogView::windowFor(int id) const {
+    for (const Binding& binding : bindings_) {
+        if (binding.id == id) return binding.window;
+    }
+    return nullptr;
+}
+
+int Win32DialogView::commandIdOf(int id) const {
+    for (std::size_t i = 0; i < bindings_.size(); ++i) {
+        if (bindings_[i].id == id) return kFirstCommandId + static_cast<int>(i);
+    }
+    return 0;
+}
+
+std::wstring Win32DialogView::accessibleNameOf(int id) const {
+    for (const Binding& binding : bindings_) {
+        if (binding.id == id) return binding.accessibleName;
+    }
+    return {};
+}
+
+HFONT Win32DialogView::fontOf(int id) const {
+    for (const Binding& binding : bindings_) {
+        if (binding.id == id) return binding.font;
+    }
+    return nullptr;
+}
+
+Win32DialogView::Binding* Win32DialogView::bindingOfCommand(int commandId) {
+    const int index = commandId - kFirstCommandId;
+    if (index < 0 || index >= static_cast<int>(bindings_.size())) return nullptr;
+    return &bindings_[index];
+}
+
+// --- building ---
+
+INT_PTR CALLBACK Win32DialogView::dialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        auto* view = FromIntPtr<Win32DialogView*>(lParam);
+        SetWindowLongPtrW(window, DWLP_USER, lParam);
+        view->window_ = window;
+        view->build();
+        return FALSE;  // the focus is set when the window is shown
+    }
+    auto* view = FromIntPtr<Win32DialogView*>(GetWindowLongPtrW(window, DWLP_USER));
+    return view != nullptr ? view->handle(message, wParam, lParam) : FALSE;
+}
+
+void Win32DialogView::build() {
+    fonts_ = std::make_unique<DialogFonts>(DpiOfWindow(window_));
+    SetWindowIcons(window_, fonts_->dpi());
+    const std::vector<Control>& controls = model_.controls();
+    bindings_.resize(controls.size());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        bindings_[i].id = controls[i].id;
+        bindings_[i].kind = controls[i].kind;
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control& control = controls[i];
+        if (control.kind != ControlKind::Label || control.buddy == 0) continue;
+        for (Binding& binding : bindings_) {
+            if (binding.id == control.buddy && binding.kind != ControlKind::Label)
+                binding.namedBy = control.id;
+        }
+    }
+    for (int index : creationOrder()) createControl(bindings_[index], controls[index]);
+}
+
+// Reading order, with every label that names a control moved to just before
+// it: the dialog manager's Tab order and a label's mnemonic follow the
+// order of creation, and screen readers name a field by the label created
+// just before it.
+std::vector<int> Win32DialogView::creationOrder() const {
+    const std::vector<Control>& controls = model_.controls();
+    std::vector<std::pair<std::vector<std::pair<int, int>>, int>> keyed;
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        keyed.emplace_back(ReadingKey(controls, controls[i]), static_cast<int>(i));
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::map<int, std::vector<int>> namers;  // buddy index -> labels naming it
+    std::vector<int> order;
+    for (const auto& entry : keyed) {
+        const int index = entry.second;
+        const int namedId = bindings_[index].kind == ControlKind::Label ? controls[index].buddy : 0;
+        int buddyIndex = -1;
+        for (std::size_t j = 0; j < bindings_.size() && namedId != 0; ++j) {
+            if (bindings_[j].id == namedId && bindings_[j].namedBy == controls[index].id)
+                buddyIndex = static_cast<int>(j);
+        }
+        if (buddyIndex >= 0) {
+            namers[buddyIndex].push_back(index);
+        } else {
+            order.push_back(index);
+        }
+    }
+    std::vector<int> result;
+    for (int index : order) {
+        if (const auto found = namers.find(index); found != namers.end()) {
+            result.insert(result.end(), found->second.begin(), found->second.end());
+        }
+        result.push_back(index);
+    }
+    return result;
+}
+
+void Win32DialogView::createControl(Binding& binding, const Control& control) {
+    const wchar_t* windowClass = L"STATIC";
+    DWORD style = WS_CHILD | WS_GROUP;
+    DWORD exStyle = 0;
+    switch (control.kind) {
+        case ControlKind::Label:
+            style |= SS_LEFT | (binding.id != 0 && control.buddy != 0 ? 0 : SS_NOPREFIX);
+            break;
+        case ControlKind::Edit:
+            windowClass = L"EDIT";
+            style |= WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT;
+            exStyle = WS_EX_CLIENTEDGE;
+            break;
+        case ControlKind::List:
+            windowClass = WC_COMBOBOXW;
+            style |= WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_HASSTRINGS;
+            break;
+        case ControlKind::Check:
+            windowClass = L"BUTTON";
+            style |= WS_TABSTOP | BS_CHECKBOX;
+            break;
+        case ControlKind::Button:
+            windowClass = L"BUTTON";
+            style |= WS_TABSTOP | BS_PUSHBUTTON;
+            break;
+        case ControlKind::Group:
+            windowClass = L"BUTTON";
+            style |= BS_GROUPBOX;
+            break;
+        case ControlKind::Image:
+            style |= SS_OWNERDRAW;
+            break;
+    }
+    const int commandId = kFirstCommandId + static_cast<int>(&binding - bindings_.data());
+    binding.window = CreateWindowExW(exStyle, windowClass, L"", style, 0, 0, 0, 0, window_,
+                                     FromIntPtr<HMENU>(static_cast<INT_PTR>(commandId)),
+                                     GetModuleHandleW(nullptr), nullptr);
+    if (control.kind == ControlKind::List) SendMessageW(binding.window, CB_SETMINVISIBLE, 15, 0);
+}
+
+void Win32DialogView::show() {
+    if (window_ == nullptr || shown_) return;
+    shown_ = true;
+    // Centred on the owner, or on the work area of the screen it is on.
+    RECT frame{};
+    GetWindowRect(window_, &frame);
+    RECT area{};
+    HMONITOR monitor = MonitorFromWindow(owner_ != nullptr ? owner_ : window_, MONITOR_DEFAULTTOPRIMARY);
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (owner_ != nullptr && IsWindowVisible(owner_)) {
+        GetWindowRect(owner_, &area);
+    } else if (GetMonitorInfoW(monitor, &info)) {
+        area = info.rcWork;
+    }
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    int x = area.left + (area.right - area.left - width) / 2;
+    int y = area.top + (area.bottom - area.top - height) / 2;
+    if (GetMonitorInfoW(monitor, &info)) {
+        x = std::max<int>(info.rcWork.left, std::min<int>(x, info.rcWork.right - width));
+        y = std::max<int>(info.rcWork.top, std::min<int>(y, info.rcWork.bottom - height));
+    }
+    SetWindowPos(window_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(window_, SW_SHOW);
+    SetForegroundWindow(window_);
+    if (HWND first = GetNextDlgTabItem(window_, nullptr, FALSE)) {
+        SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
+    }
+}
+
+// --- messages ---
+
+template <typename Action>
+void Win32DialogView::userAction(Action&& action) {
+    if (refreshing_ || finished_ || model_.ended()) return;
+    action();
+}
+
+INT_PTR Win32DialogView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND:
+            onCommand(LOWORD(wParam), HIWORD(wParam));
+            return TRUE;
+        case WM_CTLCOLORSTATIC:
+            return onColorStatic(FromIntPtr<HDC>(wParam), FromIntPtr<HWND>(lParam));
+        case WM_DRAWITEM:
+            onDrawItem(*FromIntPtr<const DRAWITEMSTRUCT*>(lParam));
+            return TRUE;
+        case WM_CLOSE:
+            // The page decides whether a close ends it; the window stays
+            // otherwise.
+            if (finished_) return TRUE;
+            if (model_.ended()) {
+                refresh();
+            } else {
+                model_.close();
+            }
+            return TRUE;
+        case WM_DPICHANGED:
+            onDpiChanged(HIWORD(wParam), FromIntPtr<const RECT*>(lParam));
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
+void Win32DialogView::onCommand(int commandId, int code) {
+    // Enter without a default button (IDOK) and Escape (IDCANCEL) do
+    // nothing: a page ends only through its own buttons or the window's
+    // close.
+    Binding* binding = bindingOfCommand(commandId);
+    if (binding == nullptr) return;
+    const int id = binding->id;
+    switch (binding->kind) {
+        case ControlKind::Edit:
+            if (code == EN_CHANGE) {
+                if (refreshing_) return;
+                const int length = GetWindowTextLengthW(binding->window);
+                std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+                text.resize(
+                    static_cast<std::size_t>(GetWindowTextW(binding->window, text.data(), length + 1)));
+                DWORD start = 0;
+                DWORD end = 0;
+                SendMessageW(binding->window, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                             reinterpret_cast<LPARAM>(&end));
+                const int caret = CharactersBefore(text, static_cast<int>(end));
+                binding->text = text;
+                binding->caret = binding->anchor = caret;  // the control shows it already
+                userAction([&] { model_.edit(id, Narrow(text), caret); });
+            } else if (code == EN_KILLFOCUS) {
+                userAction([&] { model_.leave(id); });
+            }
+            break;
+        case ControlKind::List:
+            if (code == CBN_SELCHANGE) {
+                const int position = static_cast<int>(SendMessageW(binding->window, CB_GETCURSEL, 0, 0));
+                userAction([&] { model_.pick(id, position); });
+            } else if (code == CBN_DROPDOWN) {
+                // Before the list shows: the page may fill it afresh, and
+                // the refresh after the action puts the entries in.
+                userAction([&] { model_.dropDown(id); });
+            }
+            break;
+        case ControlKind::Check:
+        case ControlKind::Button:
+            if (code == BN_CLICKED) userAction([&] { model_.click(id); });
+            break;
+        default:
+            break;
+    }
+}
+
+INT_PTR Win32DialogView::onColorStatic(HDC dc, HWND control) {
+    for (std::size_t i = 0; i < bindings_.size(); ++i) {
+        if (bindings_[i].window != control || !bindings_[i].color) continue;
+        const unsigned rgb = *bindings_[i].color;
+        SetTextColor(dc, RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+        return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
+    }
+    return FALSE;
+}
+
+void Win32DialogView::onDrawItem(const DRAWITEMSTRUCT& item) {
+    // The logo, unscaled but for the DPI: its region stands at a fixed
+    // place in the dialog, the picture's right columns stay hidden, below
+    // its rows the dialog face shows.
+    Binding* binding = bindingOfCommand(static_cast<int>(item.CtlID));
+    if (binding == nullptr || binding->kind != ControlKind::Image) return;
+    FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
+    if (model_.text(binding->id) != "logo") return;
+    const int dpi = fonts_->dpi();
+    if (logo_ == nullptr) logo_ = CreateLogoBitmap(dpi);
+    if (logo_ == nullptr) return;
+    POINT origin{0, 0};
+    MapWindowPoints(item.hwndItem, window_, &origin, 1);
+    const int x = std::max(0, ScaleForDpi(kLogoOffsetX, dpi) - static_cast<int>(origin.x));
+    const int y = std::max(0, ScaleForDpi(kLogoOffsetY, dpi) - static_cast<int>(origin.y));
+    const int width = std::min(ScaleForDpi(kLogoRegionWidth, dpi), ScaleForDpi(kLogoWidth, dpi));
+    const int height = std::min(ScaleForDpi(kLogoRegionHeight, dpi), ScaleForDpi(kLogoHeight, dpi));
+    HDC source = CreateCompatibleDC(item.hDC);
+    HGDIOBJ old = SelectObject(source, logo_);
+    BitBlt(item.hDC, x, y, width, height, source, 0, 0, SRCCOPY);
+    SelectObject(source, old);
+    DeleteDC(source);
+}
+
+void Win32DialogView::onDpiChanged(int dpi, const RECT* suggested) {
+    fonts_ = std::make_unique<DialogFonts>(dpi);
+    if (logo_ != nullptr) {
+        DeleteObject(logo_);
+        logo_ = nullptr;
+    }
+    SetWindowIcons(window_, dpi);
+    for (Binding& binding : bindings_) binding.font = nullptr;
+    chooseFonts();
+    if (suggested != nullptr) {
+        SetWindowPos(window_, nullptr, suggested->left, suggested->top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    relayout();
+}
+
+}  // namespace ui

@@ -1,0 +1,252 @@
+#include "frontends/win32/win32_port.h"
+
+#include <algorithm>
+
+#include "text/box_texts.h"
+#include "text/language.h"
+#include "frontends/win32/win32_dialog_view.h"
+#include "frontends/win32/win32_text.h"
+#include "volumes/volume_list.h"
+
+namespace ui {
+
+namespace {
+
+std::vector<Win32Port*>& LivePorts() {
+    static std::vector<Win32Port*> ports;
+    return ports;
+}
+
+// The port whose message box is on screen (one at a time: they are modal),
+// and the button an automated run presses.
+Win32Port* g_messageBoxPort = nullptr;
+UINT_PTR g_messageBoxTimer = 0;
+int g_messageBoxAutoButton = IDOK;
+
+// The Yes and No buttons of the next message box in the interface
+// language (MessageBoxW names them in the system's).
+HHOOK g_buttonHook = nullptr;
+LRESULT CALLBACK RenameButtons(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE) {
+        HWND box = FromIntPtr<HWND>(wParam);
+        SetDlgItemTextW(box, IDYES, Widen(Tr(txt::kYes)).c_str());
+        SetDlgItemTextW(box, IDNO, Widen(Tr(txt::kNo)).c_str());
+        UnhookWindowsHookEx(g_buttonHook);
+        g_buttonHook = nullptr;
+        return 0;
+    }
+    return CallNextHookEx(g_buttonHook, code, wParam, lParam);
+}
+
+constexpr UINT kCompletionMessage = WM_APP + 17;
+constexpr wchar_t kCompletionClass[] = L"trailcfg.completions";
+
+HWND OwnerWindow(const Dialog& owner) {
+    if (Win32DialogView* view = Win32DialogView::viewOf(&owner)) {
+        if (!view->finished()) return view->window();
+    }
+    return GetActiveWindow();
+}
+
+}  // namespace
+
+Win32Port::Win32Port() {
+    LivePorts().push_back(this);
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = &Win32Port::onCompletionMessage;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = kCompletionClass;
+    RegisterClassW(&windowClass);  // fails harmlessly when already registered
+    completionWindow_ = CreateWindowExW(0, kCompletionClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                        windowClass.hInstance, nullptr);
+    SetWindowLongPtrW(completionWindow_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+Win32Port::~Win32Port() {
+    stopClockTimer();
+    // The work is bounded (the pages cancel theirs when they go away); what
+    // it still hands back is dropped with the window.
+    for (Worker& worker : workers_) worker.thread.join();
+    if (completionWindow_ != nullptr) DestroyWindow(completionWindow_);
+    auto& ports = LivePorts();
+    ports.erase(std::remove(ports.begin(), ports.end(), this), ports.end());
+}
+
+void Win32Port::messageBox(Dialog& owner, const std::string& text, const std::string& caption, Icon icon) {
+    HWND window = OwnerWindow(owner);
+    shownMessages.push_back({text, caption, icon, window});
+    const UINT type =
+        MB_OK | (icon == Icon::Warning ? MB_ICONWARNING : MB_ICONINFORMATION) | MB_SETFOREGROUND;
+    showBox(window, text, caption, type, autoCloseMessageBoxes ? IDOK : 0);
+}
+
+bool Win32Port::askYesNo(Dialog& owner, const std::string& text, const std::string& caption) {
+    HWND window = OwnerWindow(owner);
+    shownQuestions.push_back({text, caption, Icon::Warning, window});
+    int autoButton = autoCloseMessageBoxes ? IDYES : 0;
+    if (questionAnswer) autoButton = questionAnswer(text) ? IDYES : IDNO;
+    g_buttonHook = SetWindowsHookExW(WH_CBT, &RenameButtons, nullptr, GetCurrentThreadId());
+    const int pressed =
+        showBox(window, text, caption, MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING | MB_SETFOREGROUND, autoButton);
+    if (g_buttonHook != nullptr) UnhookWindowsHookEx(g_buttonHook);
+    g_buttonHook = nullptr;
+    return pressed == IDYES;
+}
+
+int Win32Port::showBox(HWND window, const std::string& text, const std::string& caption, UINT type, int autoButton) {
+    Win32Port* const previousPort = g_messageBoxPort;
+    const int previousButton = g_messageBoxAutoButton;
+    if (autoButton != 0 || onMessageBoxShown) {
+        g_messageBoxPort = this;
+        g_messageBoxAutoButton = autoButton;
+        g_messageBoxTimer = SetTimer(nullptr, 0, 10, &Win32Port::onMessageBoxTimer);
+    }
+    const int pressed = MessageBoxW(window, Widen(text).c_str(), Widen(caption).c_str(), type);
+    if (g_messageBoxTimer != 0) KillTimer(nullptr, g_messageBoxTimer);
+    g_messageBoxTimer = 0;
+    g_messageBoxPort = previousPort;
+    g_messageBoxAutoButton = previousButton;
+    return pressed;
+}
+
+std::vector<volumes::Volume> Win32Port::cardVolumes() { return volumes::ListCardVolumes(); }
+
+void CALLBACK Win32Port::onMessageBoxTimer(HWND, UINT, UINT_PTR id, DWORD) {
+    // Runs inside the message box's own loop: the box is the active window
+    // of this thread once it is on screen.
+    HWND box = GetActiveWindow();
+    wchar_t windowClass[16] = {};
+    if (box == nullptr || GetClassNameW(box, windowClass, 16) == 0 || lstrcmpW(windowClass, L"#32770") != 0)
+        return;
+    if (Win32DialogView::viewOfWindow(box) != nullptr) return;  // a page, not the box yet
+    KillTimer(nullptr, id);
+    if (id == g_messageBoxTimer) g_messageBoxTimer = 0;
+    Win32Port* port = g_messageBoxPort;
+    if (port == nullptr) return;
+    if (port->onMessageBoxShown) port->onMessageBoxShown(box);
+    if (g_messageBoxAutoButton != 0) PostMessageW(box, WM_COMMAND, static_cast<WPARAM>(g_messageBoxAutoButton), 0);
+}
+
+std::optional<std::string> Win32Port::chooseFolder(Dialog& owner, const std::string& start) {
+    if (folderChooser) return folderChooser(start);
+    const std::optional<std::wstring> folder = PickFolder(OwnerWindow(owner), Widen(start));
+    if (!folder) return std::nullopt;
+    return Narrow(*folder);
+}
+
+std::optional<std::string> Win32Port::chooseSaveFile(Dialog& owner, const FileChoice& choice) {
+    if (fileChooser) return fileChooser(choice, true);
+    const std::optional<std::wstring> file = PickFile(OwnerWindow(owner), choice, true);
+    if (!file) return std::nullopt;
+    return Narrow(*file);
+}
+
+std::optional<std::string> Win32Port::chooseOpenFile(Dialog& owner, const FileChoice& choice) {
+    if (fileChooser) return fileChooser(choice, false);
+    const std::optional<std::wstring> file = PickFile(OwnerWindow(owner), choice, false);
+    if (!file) return std::nullopt;
+    return Narrow(*file);
+}
+
+void Win32Port::startClockTimer(Dialog& owner, std::function<void()> tick) {
+    stopClockTimer();
+    tick_ = std::move(tick);
+    timerOwner_ = &owner;
+    timerId_ = SetTimer(nullptr, 0, 1000, &Win32Port::onTimer);
+}
+
+void Win32Port::stopClockTimer() {
+    if (timerId_ != 0) KillTimer(nullptr, timerId_);
+    timerId_ = 0;
+    tick_ = nullptr;
+    timerOwner_ = nullptr;
+}
+
+void CALLBACK Win32Port::onTimer(HWND, UINT, UINT_PTR id, DWORD) {
+    for (Win32Port* port : LivePorts()) {
+        if (port->timerId_ == id) {
+            port->tickClockTimer();
+            return;
+        }
+    }
+}
+
+void Win32Port::tickClockTimer() {
+    if (!tick_) return;
+    // Not yet on screen: the page is still being set up.
+    Win32DialogView* view = Win32DialogView::viewOf(timerOwner_);
+    if (view == nullptr) return;
+    const auto tick = tick_;  // the callback may stop the timer
+    tick();
+    if ((view = Win32DialogView::viewOf(timerOwner_)) != nullptr) view->refresh();
+}
+
+void NotifyViewClosed(const Dialog* dialog) {
+    for (Win32Port* port : LivePorts()) {
+        if (port->timerOwner_ == dialog && port->tick_) port->stopClockTimer();
+    }
+}
+
+void Win32Port::runInBackground(Dialog& owner, std::function<void()> work, std::function<void()> done) {
+    // Workers that have finished are joined as new work arrives.
+    std::erase_if(workers_, [](Worker& worker) {
+        if (!*worker.finished) return false;
+        worker.thread.join();
+        return true;
+    });
+    const Dialog* ownerDialog = &owner;
+    auto completion = [ownerDialog, done = std::move(done)] {
+        done();
+        if (Win32DialogView* view = Win32DialogView::viewOf(ownerDialog)) view->refresh();
+    };
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    std::thread thread([this, finished, work = std::move(work), completion = std::move(completion)] {
+        work();
+        {
+            const std::lock_guard<std::mutex> lock(completionMutex_);
+            completions_.push_back(completion);
+        }
+        PostMessageW(completionWindow_, kCompletionMessage, 0, 0);
+        *finished = true;
+    });
+    workers_.push_back(Worker{std::move(thread), std::move(finished)});
+}
+
+LRESULT CALLBACK Win32Port::onCompletionMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != kCompletionMessage) return DefWindowProcW(window, message, wParam, lParam);
+    auto* port = FromIntPtr<Win32Port*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (port != nullptr) port->runCompletions();
+    return 0;
+}
+
+void Win32Port::runCompletions() {
+    std::vector<std::function<void()>> ready;
+    {
+        const std::lock_guard<std::mutex> lock(completionMutex_);
+        ready.swap(completions_);
+    }
+    for (auto& completion : ready) completion();
+}
+
+LocalTime Win32Port::localTime() { return PcLocalTime(); }
+
+bool Win32Port::systemLanguageIsChinesePrc() { return GetSystemDefaultLangID() == 0x0804; }
+
+std::optional<std::string> Win32Port::workingDirectory() {
+    // The length first, then a buffer of that size; the directory may
+    // change in between, so ask until it fits.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const DWORD needed = GetCurrentDirectoryW(0, nullptr);
+        if (needed == 0) return std::nullopt;
+        std::wstring directory(needed, L'\0');
+        const DWORD length = GetCurrentDirectoryW(needed, directory.data());
+        if (length == 0) return std::nullopt;
+        if (length < needed) {
+            directory.resize(length);
+            return Narrow(directory);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace ui

@@ -1,0 +1,107 @@
+// The platform port on Windows: message boxes (MessageBoxW), the folder
+// chooser (IFileOpenDialog picking folders), the one-second clock timer
+// (SetTimer), the PC clock, the system language (GetSystemDefaultLangID),
+// the working directory (GetCurrentDirectoryW), work off the UI thread, the
+// card volumes and the Yes/No question (MessageBoxW with its buttons in the
+// interface language).
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ui/port.h"
+#include "frontends/win32/win32_api.h"
+
+namespace ui {
+
+class Win32Port : public Port {
+public:
+    Win32Port();
+    ~Win32Port() override;
+    Win32Port(const Win32Port&) = delete;
+    Win32Port& operator=(const Win32Port&) = delete;
+
+    void messageBox(Dialog& owner, const std::string& text, const std::string& caption, Icon icon) override;
+    std::optional<std::string> chooseFolder(Dialog& owner, const std::string& start) override;
+    void startClockTimer(Dialog& owner, std::function<void()> tick) override;
+    void stopClockTimer() override;
+    LocalTime localTime() override;
+    bool systemLanguageIsChinesePrc() override;
+    std::optional<std::string> workingDirectory() override;
+    std::optional<std::string> chooseSaveFile(Dialog& owner, const FileChoice& choice) override;
+    std::optional<std::string> chooseOpenFile(Dialog& owner, const FileChoice& choice) override;
+    // A thread per piece of work; done comes back as a message to a
+    // message-only window of the port, so modal loops deliver it too.
+    void runInBackground(Dialog& owner, std::function<void()> work, std::function<void()> done) override;
+    std::vector<volumes::Volume> cardVolumes() override;
+    bool askYesNo(Dialog& owner, const std::string& text, const std::string& caption) override;
+
+    // --- for automated runs (no one to press OK) ---
+    struct ShownMessage {
+        std::string text;
+        std::string caption;
+        Icon icon = Icon::Information;
+        HWND owner = nullptr;
+    };
+    // Every message box shown, in order.
+    std::vector<ShownMessage> shownMessages;
+    // When set, a message box presses its OK button as soon as it is on
+    // screen, after onMessageBoxShown has seen it (a question presses Yes,
+    // so that writes go on as they would without the question).
+    bool autoCloseMessageBoxes = false;
+    // Every Yes/No question shown, in order (icon: Warning).
+    std::vector<ShownMessage> shownQuestions;
+    // When set, answers the questions in place of the user.
+    std::function<bool(const std::string& text)> questionAnswer;
+    std::function<void(HWND box)> onMessageBoxShown;
+    // When set, answers in place of the folder dialog.
+    std::function<std::optional<std::string>(const std::string& start)> folderChooser;
+    // When set, answers in place of the settings file choosers.
+    std::function<std::optional<std::string>(const FileChoice& choice, bool save)> fileChooser;
+
+    bool clockTimerRunning() const { return timerId_ != 0; }
+    // One tick as the timer gives it: the callback, then the owner's
+    // controls refreshed.
+    void tickClockTimer();
+
+private:
+    static void CALLBACK onTimer(HWND, UINT, UINT_PTR id, DWORD);
+    static void CALLBACK onMessageBoxTimer(HWND, UINT, UINT_PTR id, DWORD);
+    // Shows a message box, pressing `autoButton` in automated runs.
+    int showBox(HWND window, const std::string& text, const std::string& caption, UINT type, int autoButton);
+    friend void NotifyViewClosed(const Dialog* dialog);
+
+    static LRESULT CALLBACK onCompletionMessage(HWND window, UINT message, WPARAM, LPARAM);
+    void runCompletions();
+
+    HWND completionWindow_ = nullptr;
+    std::mutex completionMutex_;
+    std::vector<std::function<void()>> completions_;  // ready for the UI thread
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> finished;
+    };
+    std::vector<Worker> workers_;
+    UINT_PTR timerId_ = 0;
+    std::function<void()> tick_;
+    const Dialog* timerOwner_ = nullptr;
+};
+
+// Called by a dialog view that goes away: a timer the dialog left running
+// stops, so its callback never outlives the page.
+void NotifyViewClosed(const Dialog* dialog);
+
+// The folder chooser of the system, starting in `start`; nothing when the
+// user cancels.
+std::optional<std::wstring> PickFolder(HWND owner, const std::wstring& start);
+// The system's file dialog (IFileSaveDialog / IFileOpenDialog) for a
+// settings file; nothing on cancel.
+std::optional<std::wstring> PickFile(HWND owner, const FileChoice& choice, bool save);
+
+}  // namespace ui

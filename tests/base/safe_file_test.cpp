@@ -1,0 +1,273 @@
+#include "base/safe_file.h"
+
+#include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <vector>
+
+#include "base/file_fakes.h"
+#include "support/test_support.h"
+
+namespace fs = std::filesystem;
+using testing_support::ReadAll;
+using testing_support::TempDir;
+using testing_support::WriteAll;
+using namespace file_fakes;
+
+namespace {
+
+const std::vector<uint8_t> kOld = {'o', 'l', 'd', 0, 1, 2, 3};
+const std::vector<uint8_t> kNew(1320, 0x5A);
+
+class SafeFileTest : public ::testing::Test {
+protected:
+    fs::path target() const { return dir_.path() / "CFG.BIN"; }
+    fs::path temp() const { return dir_.path() / "CFG.BIN.tmp"; }
+    TempDir dir_;
+};
+
+TEST_F(SafeFileTest, ReplacesTheTargetAndLeavesNoTemporaryFile) {
+    WriteAll(target(), kOld);
+    const SaveResult result = SaveFileReplacing(target(), kNew);
+    EXPECT_TRUE(result);
+    EXPECT_TRUE(result.opened);
+    EXPECT_EQ(result.error, SaveError::None);
+    EXPECT_EQ(ReadAll(target()), kNew);
+    EXPECT_FALSE(fs::exists(temp()));
+}
+
+// Guards against a stale temporary file of an interrupted save blocking the
+// next one or leaking into it.
+TEST_F(SafeFileTest, StaleTemporaryFileIsOverwritten) {
+    WriteAll(temp(), std::vector<uint8_t>(5000, 0xEE));
+    ASSERT_TRUE(SaveFileReplacing(target(), kNew));
+    EXPECT_EQ(ReadAll(target()), kNew);
+    EXPECT_FALSE(fs::exists(temp()));
+}
+
+// Each step of a save failing in turn: the save says so, the old file is
+// byte-identical and no temporary file is left behind.
+TEST_F(SafeFileTest, EachFailingStepLeavesTheTargetUnchanged) {
+    for (Step step : {Step::Create, Step::Write, Step::Flush, Step::Sync, Step::Close, Step::Rename}) {
+        for (bool targetExists : {true, false}) {
+            SCOPED_TRACE(std::string(StepName(step)) + (targetExists ? ", old file" : ", no old file"));
+            fs::remove(target());
+            if (targetExists) WriteAll(target(), kOld);
+            FailingLayer layer(step, EIO);
+            ScopedFileLayer scoped(&layer);
+
+            const SaveResult result = SaveFileReplacing(target(), kNew);
+
+            EXPECT_FALSE(result);
+            EXPECT_EQ(result.error, SaveError::IoError);
+            EXPECT_EQ(result.opened, step != Step::Create);
+            EXPECT_EQ(fs::exists(target()), targetExists);
+            if (targetExists) {
+                EXPECT_EQ(ReadAll(target()), kOld);
+            }
+            EXPECT_FALSE(fs::exists(temp()));
+        }
+    }
+}
+
+// Once the rename is done the old contents are gone; a folder sync that
+// fails is still reported rather than swallowed.
+TEST_F(SafeFileTest, FailedFolderSyncIsReported) {
+    WriteAll(target(), kOld);
+    FailingLayer layer(Step::SyncFolder, EIO);
+    ScopedFileLayer scoped(&layer);
+    const SaveResult result = SaveFileReplacing(target(), kNew);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.error, SaveError::IoError);
+    EXPECT_EQ(ReadAll(target()), kNew);
+    EXPECT_FALSE(fs::exists(temp()));
+}
+
+TEST_F(SafeFileTest, ErrnoValuesNameTheCause) {
+    const struct {
+        Step step;
+        int err;
+        SaveError expected;
+    } cases[] = {
+        {Step::Create, ENOENT, SaveError::FolderMissing},
+        {Step::Create, ENOTDIR, SaveError::FolderMissing},
+        {Step::Create, EROFS, SaveError::ReadOnly},
+        {Step::Create, EACCES, SaveError::AccessDenied},  // plenty of space in the temp folder
+        {Step::Create, EPERM, SaveError::AccessDenied},
+        {Step::Create, ENAMETOOLONG, SaveError::NameTooLong},
+        {Step::Create, EISDIR, SaveError::TargetIsFolder},
+        {Step::Write, ENOSPC, SaveError::NoSpace},
+#ifdef EDQUOT
+        {Step::Flush, EDQUOT, SaveError::NoSpace},
+#endif
+        {Step::Close, ENOSPC, SaveError::NoSpace},
+        {Step::Sync, EIO, SaveError::IoError},
+        {Step::Rename, EISDIR, SaveError::TargetIsFolder},
+        {Step::Rename, ENOTDIR, SaveError::TargetIsFolder},
+        {Step::Rename, ENOENT, SaveError::FolderMissing},
+        {Step::Rename, EXDEV, SaveError::IoError},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(StepName(c.step)) + " fails with " + std::strerror(c.err));
+        FailingLayer layer(c.step, c.err);
+        ScopedFileLayer scoped(&layer);
+        EXPECT_EQ(SaveFileReplacing(target(), kNew).error, c.expected);
+        EXPECT_FALSE(fs::exists(temp()));
+    }
+}
+
+TEST(SaveErrorText, EveryErrorHasItsOwnPhrase) {
+    const SaveError errors[] = {SaveError::None,           SaveError::FolderMissing, SaveError::ReadOnly,
+                                SaveError::AccessDenied,   SaveError::NoSpace,       SaveError::NameTooLong,
+                                SaveError::TargetIsFolder, SaveError::IoError};
+    std::vector<std::string> seen;
+    for (SaveError error : errors) {
+        const std::string text = SaveErrorText(error);
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), text), 0) << text;
+        seen.push_back(text);
+    }
+    EXPECT_STREQ(SaveErrorText(SaveError::NoSpace), "the card is full");
+    EXPECT_STREQ(SaveErrorText(SaveError::ReadOnly), "the card is read-only");
+}
+
+#ifndef _WIN32
+// A save killed at any moment leaves the target exactly old or exactly new,
+// never a mixture or a truncated file.
+TEST_F(SafeFileTest, KilledSaveLeavesOldOrNewContents) {
+    const std::vector<uint8_t> a(1320, 0xA1);
+    const std::vector<uint8_t> b(1320, 0xB2);
+    WriteAll(target(), a);
+    std::mt19937 random(12345);
+    for (int round = 0; round < 20; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0) << std::strerror(errno);
+        if (child == 0) {
+            for (unsigned i = 0;; ++i) SaveFileReplacing(target(), i % 2 ? a : b);
+        }
+        usleep(static_cast<useconds_t>(random() % 20000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        const auto now = ReadAll(target());
+        EXPECT_TRUE(now == a || now == b) << "round " << round << ": " << now.size() << " bytes";
+    }
+}
+#endif
+
+#ifdef _WIN32
+// An old file with the read-only attribute cannot be replaced: the save
+// says the card is read-only and the file stays as it was.
+TEST_F(SafeFileTest, ReadOnlyAttributeKeepsTheTarget) {
+    WriteAll(target(), kOld);
+    ASSERT_TRUE(SetFileAttributesW(target().c_str(), FILE_ATTRIBUTE_READONLY));
+    const SaveResult result = SaveFileReplacing(target(), kNew);
+    SetFileAttributesW(target().c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(result.error, SaveError::ReadOnly);
+    EXPECT_EQ(ReadAll(target()), kOld);
+    EXPECT_FALSE(fs::exists(temp()));
+}
+
+// A folder path beyond MAX_PATH (260) is saved into through the
+// extended-length form.
+TEST_F(SafeFileTest, PathsLongerThanMaxPathWork) {
+    fs::path deep = dir_.path();
+    while (deep.native().size() < 300) deep /= std::wstring(60, L'd');
+    const fs::path extended = L"\\\\?\\" + deep.native();
+    ASSERT_TRUE(fs::create_directories(extended));
+    ASSERT_TRUE(SaveFileReplacing(deep / "CFG.BIN", kNew));
+    std::vector<uint8_t> out(kNew.size());
+    EXPECT_EQ(FileSizeOf(deep / "CFG.BIN"), static_cast<int32_t>(kNew.size()));
+    EXPECT_TRUE(ReadExactFile(deep / "CFG.BIN", out));
+    EXPECT_EQ(out, kNew);
+}
+#endif
+
+// Readers accept only a regular file of the exact size, and never block on
+// or run away with a special file.
+class ReaderTest : public ::testing::Test {
+protected:
+    fs::path file(const char* name) const { return dir_.path() / name; }
+    TempDir dir_;
+};
+
+TEST_F(ReaderTest, RegularFileOfTheExactSize) {
+    std::vector<uint8_t> bytes(1320);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 7);
+    WriteAll(file("f"), bytes);
+    EXPECT_EQ(FileSizeOf(file("f")), 1320);
+    std::vector<uint8_t> out(1320);
+    ASSERT_TRUE(ReadExactFile(file("f"), out));
+    EXPECT_EQ(out, bytes);
+}
+
+TEST_F(ReaderTest, WrongSizesAreRefused) {
+    for (std::size_t size : {0u, 1u, 1319u, 1321u}) {
+        SCOPED_TRACE(size);
+        WriteAll(file("f"), std::vector<uint8_t>(size, 7));
+        EXPECT_EQ(FileSizeOf(file("f")), static_cast<int32_t>(size));
+        std::vector<uint8_t> out(1320, 0);
+        EXPECT_FALSE(ReadExactFile(file("f"), out));
+    }
+}
+
+#ifdef _WIN32
+// A device name opens the device in any folder (...\NUL is the null
+// device); neither it nor a folder is ever read.
+TEST_F(ReaderTest, DevicesAndFoldersHaveNoSizeAndAreNotRead) {
+    fs::create_directory(file("folder"));
+    std::vector<uint8_t> out(1320);
+    for (const char* name : {"NUL", "CON", "folder", "missing"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(FileSizeOf(file(name)), 0);
+        EXPECT_FALSE(ReadExactFile(file(name), out));
+    }
+    EXPECT_EQ(FileSizeOf(L"\\\\.\\NUL"), 0);
+    EXPECT_FALSE(ReadExactFile(L"\\\\.\\NUL", out));
+}
+#else
+TEST_F(ReaderTest, SpecialFilesHaveNoSizeAndAreNotRead) {
+    ASSERT_EQ(mkfifo(file("fifo").c_str(), 0600), 0) << std::strerror(errno);
+    fs::create_directory(file("folder"));
+    fs::create_symlink("/dev/zero", file("zero"));
+    std::vector<uint8_t> out(1320);
+    for (const char* name : {"fifo", "folder", "zero", "missing"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(FileSizeOf(file(name)), 0);
+        EXPECT_FALSE(ReadExactFile(file(name), out));  // returns at once on a FIFO without a writer
+    }
+}
+
+TEST_F(ReaderTest, SymbolicLinkToARegularFileIsFollowed) {
+    WriteAll(file("real"), std::vector<uint8_t>(44, 3));
+    fs::create_symlink(file("real"), file("link"));
+    EXPECT_EQ(FileSizeOf(file("link")), 44);
+    std::vector<uint8_t> out(44);
+    EXPECT_TRUE(ReadExactFile(file("link"), out));
+}
+#endif
+
+TEST_F(ReaderTest, HugeFileSizeSaturates) {
+    WriteAll(file("huge"), {});
+    std::error_code error;
+    fs::resize_file(file("huge"), std::uintmax_t{5} << 30, error);  // sparse
+    if (error) GTEST_SKIP() << "the temp folder cannot hold a sparse 5 GiB file: " << error.message();
+    EXPECT_EQ(FileSizeOf(file("huge")), INT32_MAX);
+    std::vector<uint8_t> out(1320);
+    EXPECT_FALSE(ReadExactFile(file("huge"), out));
+}
+
+}  // namespace

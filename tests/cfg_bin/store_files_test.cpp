@@ -1,0 +1,279 @@
+// Both card files against real file-system trouble: full and read-only
+// cards, a missing folder, a folder in the file's place, a name too long,
+// and readers fed files of the wrong kind or size.
+#include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "menu_dat/menu_store.h"
+#include "cfg_bin/cfg_bin_store.h"
+#include "base/diag.h"
+#include "base/file_fakes.h"
+#include "base/save_dir.h"
+#include "support/test_support.h"
+
+namespace fs = std::filesystem;
+using namespace file_fakes;
+using testing_support::GlobalsTest;
+using testing_support::ReadAll;
+using testing_support::WriteAll;
+
+namespace {
+
+struct Store {
+    const char* name;
+    const char* fileName;
+    std::size_t size;
+    SaveResult (*write)();
+    int (*read)();
+    std::vector<uint8_t> (*record)();
+    void (*setValid)();  // a record worth saving
+    void (*change)();    // a visible change to it
+};
+
+const Store kStores[] = {
+    {"CFG_BIN", "CFG.BIN", 1320, WriteCfgBin, [] { return ReadCfgBin(0); },
+     [] { return BytesOf(g_sSendSet); }, [] { SetDefaultSendSet(); },
+     [] { g_sSendSet.byOperatorCountry = 9; }},
+    {"menu_dat", "menu.dat", 44, WriteMenuDat, ReadMenuDat, [] { return BytesOf(g_sMenu); },
+     [] { SetMenuDefaults(); }, [] { g_sMenu.CapMode = 2; }},
+};
+
+void PrintTo(const Store& store, std::ostream* out) { *out << store.name; }
+
+class StoreFilesTest : public GlobalsTest, public ::testing::WithParamInterface<Store> {
+protected:
+    const Store& store() const { return GetParam(); }
+    fs::path file() const { return SaveDirFile(store().fileName); }
+    fs::path temp() const { return SaveDirFile((std::string(store().fileName) + ".tmp").c_str()); }
+    std::string pathText() const { return PathText(file()); }
+
+    // Saves a valid file and returns its bytes; the record is then changed
+    // so a later save would write something else.
+    std::vector<uint8_t> saveOldFile() {
+        store().setValid();
+        DiagCapture quiet;
+        EXPECT_TRUE(store().write());
+        store().change();
+        return ReadAll(file());
+    }
+
+    // What a save prints when the file could not be created at all.
+    std::string createFailedLines() const {
+        return "Open file - \"" + pathText() + "\" err!\n" + kUnderscores + "\n";
+    }
+    std::string causeLine(SaveError error) const {
+        return "Write file - \"" + pathText() + "\" err: " + SaveErrorText(error) + "!\n";
+    }
+};
+
+#ifdef __linux__
+TEST_P(StoreFilesTest, ReadOnlyCardKeepsTheOldFile) {
+    ScratchMount card(dir_.path() / "card", 64);
+    if (!card.mounted()) GTEST_SKIP() << card.error();
+    g_strSaveDir = card.path().string();
+    const auto old = saveOldFile();
+    if (const std::string why = card.remountReadOnly(); !why.empty()) GTEST_SKIP() << why;
+
+    DiagCapture diag;
+    const SaveResult result = store().write();
+
+    EXPECT_EQ(result.error, SaveError::ReadOnly);
+    EXPECT_FALSE(result.opened);
+    EXPECT_EQ(diag.text(), createFailedLines());
+    EXPECT_EQ(ReadAll(file()), old);
+    EXPECT_FALSE(fs::exists(temp()));
+}
+
+// The error shows only when the buffered bytes are flushed; it must not be
+// lost, and the old file must survive.
+TEST_P(StoreFilesTest, FullCardKeepsTheOldFile) {
+    ScratchMount card(dir_.path() / "card", 64);
+    if (!card.mounted()) GTEST_SKIP() << card.error();
+    g_strSaveDir = card.path().string();
+    const auto old = saveOldFile();
+    ASSERT_TRUE(card.fillUp());
+
+    DiagCapture diag;
+    const SaveResult result = store().write();
+
+    EXPECT_EQ(result.error, SaveError::NoSpace);
+    EXPECT_TRUE(result.opened);
+    EXPECT_NE(diag.text().find(causeLine(SaveError::NoSpace) + kUnderscores + "\n"), std::string::npos)
+        << diag.text();
+    EXPECT_EQ(ReadAll(file()), old);
+    EXPECT_FALSE(fs::exists(temp()));
+
+    // Once there is room again the same save goes through.
+    fs::remove(card.path() / "filler");
+    EXPECT_TRUE(store().write());
+}
+
+// A full FAT card answers EPERM rather than ENOSPC; the free space decides.
+TEST_P(StoreFilesTest, PermissionErrorOnAFullCardSaysFull) {
+    ScratchMount card(dir_.path() / "card", 64);
+    if (!card.mounted()) GTEST_SKIP() << card.error();
+    g_strSaveDir = card.path().string();
+    const auto old = saveOldFile();
+    ASSERT_TRUE(card.fillUp());
+    FailingLayer layer(Step::Write, EPERM);
+    ScopedFileLayer scoped(&layer);
+
+    DiagCapture diag;
+    EXPECT_EQ(store().write().error, SaveError::NoSpace);
+    EXPECT_EQ(ReadAll(file()), old);
+    EXPECT_FALSE(fs::exists(temp()));
+}
+#endif  // __linux__
+
+#ifdef _WIN32
+// Windows stand-in for the read-only card: the old file carries the
+// read-only attribute.
+TEST_P(StoreFilesTest, ReadOnlyFileKeepsTheOldFile) {
+    const auto old = saveOldFile();
+    ASSERT_TRUE(SetFileAttributesW(file().c_str(), FILE_ATTRIBUTE_READONLY));
+    DiagCapture diag;
+    const SaveResult result = store().write();
+    SetFileAttributesW(file().c_str(), FILE_ATTRIBUTE_NORMAL);
+
+    EXPECT_EQ(result.error, SaveError::ReadOnly);
+    EXPECT_NE(diag.text().find(causeLine(SaveError::ReadOnly) + kUnderscores + "\n"), std::string::npos)
+        << diag.text();
+    EXPECT_EQ(ReadAll(file()), old);
+    EXPECT_FALSE(fs::exists(temp()));
+}
+#endif
+
+// The save directory is UTF-8; a folder named in Chinese is the folder
+// written to, and the diagnostic lines name it in UTF-8.
+TEST_P(StoreFilesTest, FolderWithAChineseName) {
+    const fs::path folder = dir_.path() / fs::path(u8"相机存储卡");
+    fs::create_directory(folder);
+    g_strSaveDir = PathText(folder);
+    store().setValid();
+    DiagCapture diag;
+    ASSERT_TRUE(store().write());
+    EXPECT_EQ(ReadAll(folder / store().fileName).size(), store().size);
+    EXPECT_NE(diag.text().find(PathText(folder / store().fileName)), std::string::npos) << diag.text();
+    EXPECT_NE(diag.text().find("\xE7\x9B\xB8\xE6\x9C\xBA"), std::string::npos) << "UTF-8 of the folder name";
+    store().change();
+    EXPECT_EQ(store().read(), 1);
+    EXPECT_EQ(ReadAll(folder / store().fileName), ReadAll(file()));
+}
+
+TEST_P(StoreFilesTest, MissingFolder) {
+    g_strSaveDir = (dir_.path() / "card-removed").string();
+    DiagCapture diag;
+    const SaveResult result = store().write();
+    EXPECT_EQ(result.error, SaveError::FolderMissing);
+    EXPECT_EQ(diag.text(), createFailedLines());
+    EXPECT_FALSE(fs::exists(g_strSaveDir));
+}
+
+TEST_P(StoreFilesTest, FolderInTheFilesPlace) {
+    fs::create_directory(file());
+    WriteAll(file() / "keep", {1, 2, 3});
+    DiagCapture diag;
+    const SaveResult result = store().write();
+    EXPECT_EQ(result.error, SaveError::TargetIsFolder);
+    EXPECT_TRUE(result.opened);
+    EXPECT_EQ(diag.text(), "Open file - \"" + pathText() + "\" success!\n" +
+                               (store().size == 44 ? "[W]Flag = 0x8081\n" : "") +
+                               causeLine(SaveError::TargetIsFolder) + kUnderscores + "\n");
+    EXPECT_TRUE(fs::is_directory(file()));
+    EXPECT_EQ(ReadAll(file() / "keep"), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_FALSE(fs::exists(temp()));
+}
+
+TEST_P(StoreFilesTest, NameTooLong) {
+    g_strSaveDir = (dir_.path() / std::string(300, 'n')).string();
+    DiagCapture diag;
+    const SaveResult result = store().write();
+    EXPECT_EQ(result.error, SaveError::NameTooLong);
+    EXPECT_EQ(diag.text(), createFailedLines());
+}
+
+// Readers: anything but a regular file of the exact size is refused before
+// it is opened, quickly, and the record keeps its contents.
+TEST_P(StoreFilesTest, ReaderRefusesWrongSizesAndSpecialFiles) {
+    saveOldFile();
+    const auto valid = ReadAll(file());
+    const std::size_t size = store().size;
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        int printedSize;
+    } cases[] = {
+        {"empty", [](const fs::path& p) { WriteAll(p, {}); }, 0},
+        {"one byte short",
+         [&](const fs::path& p) {
+             WriteAll(p, {valid.begin(), valid.end() - 1});
+         },
+         static_cast<int>(size) - 1},
+        {"one byte long",
+         [&](const fs::path& p) {
+             auto b = valid;
+             b.push_back(0);
+             WriteAll(p, b);
+         },
+         static_cast<int>(size) + 1},
+#ifndef _WIN32
+        {"FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, 0},
+        {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, 0},
+#endif
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }, 0},
+        {"missing", [](const fs::path&) {}, 0},
+        {"huge sparse file",
+         [](const fs::path& p) {
+             WriteAll(p, {});
+             fs::resize_file(p, std::uintmax_t{3} << 30);
+         },
+         INT32_MAX},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(file());
+        c.make(file());
+        store().change();
+        const auto before = store().record();
+        DiagCapture diag;
+
+        EXPECT_EQ(store().read(), 0);
+
+        EXPECT_EQ(store().record(), before);
+        EXPECT_NE(diag.text().find("iGetFileSize = " + std::to_string(c.printedSize) +
+                                   "\nFile szie != struct size!\n"),
+                  std::string::npos)
+            << diag.text();
+    }
+}
+
+#ifndef _WIN32
+TEST_P(StoreFilesTest, ReaderFollowsASymbolicLinkToAValidFile) {
+    saveOldFile();
+    fs::rename(file(), dir_.path() / "real");
+    fs::create_symlink(dir_.path() / "real", file());
+    store().change();
+    DiagCapture diag;
+    EXPECT_EQ(store().read(), 1);
+    EXPECT_NE(diag.text().find("Open file - \"" + pathText() + "\" success!\n"), std::string::npos);
+}
+#endif
+
+INSTANTIATE_TEST_SUITE_P(BothFiles, StoreFilesTest, ::testing::ValuesIn(kStores),
+                         [](const ::testing::TestParamInfo<Store>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
