@@ -5,7 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/deps.sh
 trailcfg_install_deps
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRAILCFG_WERROR="${TRAILCFG_WERROR:-OFF}"
-cmake --build build
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+cmake --preset dev -DTRAILCFG_WERROR="${TRAILCFG_WERROR:-OFF}"
+cmake --build --preset dev
+ctest --preset dev -j"$(nproc)"

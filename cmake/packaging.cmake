@@ -21,6 +21,8 @@ if(UNIX AND NOT APPLE)
   # compression and no time stamp, as Debian wants them.
   find_program(GZIP_PROGRAM gzip REQUIRED)
   set(gz_dir ${PROJECT_BINARY_DIR}/packaging)
+  # Makefile generators, unlike Ninja, do not make an output's folder.
+  file(MAKE_DIRECTORY ${gz_dir})
   function(trailcfg_gzip source output)
     add_custom_command(OUTPUT ${output}
       COMMAND ${GZIP_PROGRAM} -9nc ${source} > ${output}

@@ -3,7 +3,7 @@
 # Usage: trailcfg_install_deps [extra packages...]
 
 trailcfg_install_deps() {
-    local packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
+    local packages=(cmake ninja-build make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
                     libcli11-dev nlohmann-json3-dev fonts-noto-cjk
                     dosfstools exfatprogs e2fsprogs fusefat exfat-fuse
                     libcurl4-openssl-dev ca-certificates openssl python3 python3-aiosmtpd python3-pyftpdlib

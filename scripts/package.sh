@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
 trailcfg_install_deps dpkg-dev help2man gzip
-cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRAILCFG_TESTS=OFF
-cmake --build build-package
+cmake --preset package
+cmake --build --preset package
 (cd build-package && rm -f trailcfg_*.deb && cpack -G DEB > cpack.log) || { cat build-package/cpack.log; exit 1; }
 ls "$PWD"/build-package/trailcfg_*.deb

@@ -9,6 +9,11 @@
 #include "net/check_support.h"
 #include "net/local_servers.h"
 
+namespace net {
+// Test listings show the service's name, not its bytes.
+void PrintTo(Service service, std::ostream* os) { *os << (service == Service::Mail ? "Mail" : "Ftp"); }
+}  // namespace net
+
 namespace {
 
 using namespace std::chrono_literals;

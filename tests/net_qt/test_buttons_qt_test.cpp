@@ -17,14 +17,14 @@
 #include "net/local_servers.h"
 #include "pages/param_page.h"
 #include "qt/qt_test_support.h"
-#include "settings/diag.h"
+#include "base/diag.h"
 #include "support/test_support.h"
 #include "text/common_texts.h"
 #include "text/language.h"
 #include "text/net_texts.h"
-#include "ui/qt/qt_dialog_runner.h"
-#include "ui/qt/qt_dialog_view.h"
-#include "ui/qt/qt_port.h"
+#include "frontends/qt/qt_dialog_runner.h"
+#include "frontends/qt/qt_dialog_view.h"
+#include "frontends/qt/qt_port.h"
 
 namespace {
 
@@ -38,6 +38,8 @@ struct ButtonCase {
     const TextPair* result;   // the box text starts with this
     const TextPair* caption;  // kNotice or kWarning
 };
+
+void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
 
 // The page and the box in one picture: the screen on a display, else the
 // two windows drawn side by side.

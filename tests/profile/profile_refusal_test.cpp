@@ -8,7 +8,7 @@
 
 #include "profile/json_text.h"
 #include "profile/profile.h"
-#include "settings/file_fakes.h"
+#include "base/file_fakes.h"
 #include "support/test_support.h"
 
 namespace {
@@ -25,6 +25,9 @@ struct BadProfile {
     Problem problem;
     const char* field;  // as the message names it
 };
+
+// Test listings show the case's name, not the struct's bytes.
+void PrintTo(const BadProfile& profile, std::ostream* os) { *os << profile.name; }
 
 // A valid profile with one part replaced.
 std::string With(const std::string& send, const std::string& menu = R"({"CapMode": 1})", const std::string& version = "1") {

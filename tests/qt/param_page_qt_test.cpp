@@ -11,14 +11,14 @@
 #include <QPushButton>
 #include <string>
 
-#include "settings/diag.h"
-#include "settings/send_settings.h"
+#include "base/diag.h"
+#include "cfg_bin/send_settings.h"
 #include "support/ui_globals.h"
 #include "text/language.h"
-#include "ui/qt/qt_dialog_runner.h"
+#include "frontends/qt/qt_dialog_runner.h"
 #include "qt/qt_test_support.h"
-#include "ui/qt/qt_dialog_view.h"
-#include "ui/qt/qt_port.h"
+#include "frontends/qt/qt_dialog_view.h"
+#include "frontends/qt/qt_port.h"
 #include "pages/param_page.h"
 
 namespace {
@@ -36,6 +36,8 @@ struct LanguageCase {
     const char* ftpGroup;
     const char* portLabel;
 };
+
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.screenshot; }
 
 class ParamPageOnQt : public testing_support::UiGlobalsTest, public testing::WithParamInterface<LanguageCase> {
 protected:
