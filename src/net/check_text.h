@@ -13,4 +13,8 @@ const TextPair& ResultText(Service service, const CheckResult& result);
 // The text, then the server's reply or the cause on a line of its own.
 std::string ResultMessage(Service service, const CheckResult& result, int language);
 
+// A check "Generate" also makes refused the entries before any connection:
+// its message with "Test failed!" in place of its first line.
+std::string RejectionMessage(const TextPair& generateRejection, int language);
+
 }  // namespace net

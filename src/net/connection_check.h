@@ -18,11 +18,13 @@ enum class CheckKind {
     Success,
     HostNotFound,   // the server name does not resolve (or is no host name)
     NoConnection,   // refused, unreachable or no answer within the bound
-    TlsFailed,      // handshake or certificate failed, or no encryption offered
+    TlsFailed,      // handshake or certificate failed
+    NoEncryption,   // mail: the server offers no STARTTLS (or refuses it); no password was sent
     LoginRefused,   // detail: the server's reply
     FolderMissing,  // FTP: the upload folder does not exist; detail: the reply
     Unexpected,     // the server answered, but not as such a server should
     SendRefused,    // mail: the login worked, the test e-mail was refused
+    ControlCharacter,  // an entry holds CR, LF or another control character; nothing was sent
     Cancelled,
 };
 

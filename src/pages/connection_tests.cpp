@@ -1,11 +1,21 @@
 #include "pages/connection_tests.h"
 
+#include <chrono>
 #include <string>
 
 #include "net/check_text.h"
 #include "text/common_texts.h"
 #include "text/language.h"
 #include "text/net_texts.h"
+
+namespace {
+
+// The whole seconds the bound allows, shown first and counted down.
+int SecondsLeft(std::chrono::milliseconds bound) {
+    return static_cast<int>((bound.count() + 999) / 1000);
+}
+
+}  // namespace
 
 ConnectionTests::ConnectionTests(ui::Port& port, ui::Dialog& dialog)
     : port_(port), dialog_(dialog), self_(std::make_shared<ConnectionTests*>(this)) {}
@@ -57,7 +67,8 @@ void ConnectionTests::press(int buttonId, const TextPair* rejection, Check check
     if (running(buttonId)) {
         cancel(buttonId);
     } else if (rejection != nullptr) {
-        port_.messageBox(dialog_, Tr(*rejection), Tr(txt::kWarning), ui::Icon::Warning);
+        port_.messageBox(dialog_, net::RejectionMessage(*rejection, g_iLanguage), Tr(txt::kWarning),
+                         ui::Icon::Warning);
     } else {
         start(buttonId, std::move(check));
     }
@@ -68,7 +79,7 @@ void ConnectionTests::start(int buttonId, Check check) {
     if (button == nullptr || button->run) return;
     auto run = std::make_shared<Run>();
     button->run = run;
-    button->seconds = 0;
+    button->seconds = SecondsLeft(baseOptions.timeout);
     showCaption(*button);
     updateTimer();
     // The work owns what it uses; the completion reaches the page only
@@ -124,12 +135,12 @@ void ConnectionTests::showCaption(const Button& button) {
 void ConnectionTests::tick() {
     for (Button& button : buttons_) {
         if (!button.run) continue;
-        ++button.seconds;
+        if (button.seconds > 0) --button.seconds;
         showCaption(button);
     }
 }
 
-// The one-second timer runs while any check does, to count its seconds.
+// The one-second timer runs while any check does, to count down its seconds.
 void ConnectionTests::updateTimer() {
     bool anyRunning = false;
     for (const Button& button : buttons_) anyRunning = anyRunning || button.run != nullptr;

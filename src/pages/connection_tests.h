@@ -1,6 +1,7 @@
 // The "Test" buttons of a page. Each checks one account off the UI thread
 // (through the port); while the check runs its button reads
-// "Cancel (n s)" and pressing it again cancels; the result appears in a
+// "Cancel (n s)", n the seconds left of the bound, and pressing it again
+// cancels; the result appears in a
 // message box. In a build without the checks the buttons stay hidden.
 #pragma once
 
@@ -36,7 +37,8 @@ public:
     bool running(int buttonId) const;
     // The button was pressed: cancels its running check; otherwise shows
     // rejection (the message of a check "Generate" makes on the same
-    // fields) in a warning box, or, without one, starts check.
+    // fields, told as a failed test) in a warning box, or, without one,
+    // starts check.
     void press(int buttonId, const TextPair* rejection, Check check);
     void start(int buttonId, Check check);
     // The button reads "Test" again at once; the check's result is dropped.
@@ -55,7 +57,7 @@ private:
         int id = 0;
         net::Service service = net::Service::Mail;
         std::shared_ptr<Run> run;  // null while idle
-        int seconds = 0;
+        int seconds = 0;  // left of the bound
     };
 
     Button* find(int buttonId);

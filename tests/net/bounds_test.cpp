@@ -42,8 +42,10 @@ TEST_P(BoundsTest, ServerThatNeverAnswersEndsAtTheBound) {
     options.timeout = 300ms;
     const auto start = std::chrono::steady_clock::now();
     const net::CheckResult result = RunCheck(GetParam(), server.port(), options);
+    // Whichever step libcurl was waiting in (the connection, the greeting),
+    // and whether its timer or the backstop ended it: one cause.
     ExpectResult(GetParam(), result, CheckKind::NoConnection);
-    EXPECT_NE(result.detail.find("timed out"), std::string::npos) << result.detail;
+    EXPECT_EQ(result.detail, "no answer within the time limit");
     // Not a speed target: only that the bound, not libcurl's 120-second
     // reply timeout, ended the check.
     EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);

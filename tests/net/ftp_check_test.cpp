@@ -84,4 +84,32 @@ TEST_F(FtpCheckTest, TheRecordsRootChecksNoFolder) {
     EXPECT_EQ(net::FtpAccountOf(ftp).folder, "/photos");
 }
 
+TEST_F(FtpCheckTest, ProxyVariablesAreIgnored) {
+    const net_test::ProxiesToAClosedPort proxies;
+    ExpectResult(Service::Ftp, net::CheckFtp(account("photos"), options()), CheckKind::Success);
+}
+
+// A CR or LF in the password, the user name or the folder would end the
+// command line early: nothing is sent.
+TEST_F(FtpCheckTest, EntryWithAControlCharacterIsNotSent) {
+    struct Case {
+        net::FtpAccount ftp;
+        const char* detail;
+    };
+    net::FtpAccount password = account();
+    password.password = std::string(net_test::kPassword) + "\r\nDELE x";
+    net::FtpAccount user = account();
+    user.user = "cam\r\n";
+    const net::FtpAccount folder = account("photos\r\nRMD photos");
+    for (const Case& c : {Case{password, "the password holds a control character"},
+                          Case{user, "the user name holds a control character"},
+                          Case{folder, "the folder name holds a control character"}}) {
+        SCOPED_TRACE(c.detail);
+        const net::CheckResult result = net::CheckFtp(c.ftp, options());
+        ExpectResult(Service::Ftp, result, CheckKind::ControlCharacter);
+        EXPECT_EQ(result.detail, c.detail);
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir_.path() / "photos"));
+}
+
 }  // namespace

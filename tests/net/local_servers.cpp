@@ -60,20 +60,28 @@ int BoundSocket(int& port) {
     return fd;
 }
 
+// A self-signed certificate for subject names, with its key, in dir.
+TestCertificate MakeCertificate(const std::filesystem::path& dir, const std::string& subjectAltName) {
+    TestCertificate made{dir / "cert.pem", dir / "key.pem"};
+    const std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=" +
+                                subjectAltName.substr(subjectAltName.rfind(':') + 1) +
+                                " -addext subjectAltName=" + subjectAltName + " -keyout '" + made.key.string() +
+                                "' -out '" + made.cert.string() + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("openssl could not make a certificate");
+    return made;
+}
+
 }  // namespace
 
 const TestCertificate& Certificate() {
     static testing_support::TempDir dir;
-    static const TestCertificate certificate = [] {
-        TestCertificate made{dir.path() / "cert.pem", dir.path() / "key.pem"};
-        const std::string command =
-            "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=localhost"
-            " -addext subjectAltName=IP:127.0.0.1,DNS:localhost -keyout '" +
-            made.key.string() + "' -out '" + made.cert.string() + "' 2>/dev/null";
-        if (std::system(command.c_str()) != 0)
-            throw std::runtime_error("openssl could not make a certificate");
-        return made;
-    }();
+    static const TestCertificate certificate = MakeCertificate(dir.path(), "IP:127.0.0.1,DNS:localhost");
+    return certificate;
+}
+
+const TestCertificate& OtherHostCertificate() {
+    static testing_support::TempDir dir;
+    static const TestCertificate certificate = MakeCertificate(dir.path(), "DNS:other.example");
     return certificate;
 }
 
@@ -112,11 +120,23 @@ void LocalServer::stop() {
     pid_ = -1;
 }
 
-SmtpServer::SmtpServer(const std::string& mode, const std::filesystem::path& dir)
-    : LocalServer({"smtp", mode, "--cert", Certificate().cert.string(), "--key", Certificate().key.string(),
-                   "--user", kUser, "--password", kPassword, "--mailbox", (dir / "mailbox").string(),
-                   "--auth-log", (dir / "auth.log").string()}),
-      dir_(dir) {}
+namespace {
+
+std::vector<std::string> SmtpArgs(const std::string& mode, const std::filesystem::path& dir,
+                                  const std::vector<std::string>& extra) {
+    std::vector<std::string> args = {"smtp",       mode,     "--cert",    Certificate().cert.string(),
+                                     "--key",      Certificate().key.string(), "--user", kUser,
+                                     "--password", kPassword, "--mailbox", (dir / "mailbox").string(),
+                                     "--auth-log", (dir / "auth.log").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+}
+
+}  // namespace
+
+SmtpServer::SmtpServer(const std::string& mode, const std::filesystem::path& dir,
+                       const std::vector<std::string>& extra)
+    : LocalServer(SmtpArgs(mode, dir, extra)), dir_(dir) {}
 
 std::string SmtpServer::authLog() const { return ReadText(dir_ / "auth.log"); }
 std::string SmtpServer::mailbox() const { return ReadText(dir_ / "mailbox"); }
@@ -135,6 +155,39 @@ int ClosedPort() {
     int port = 0;
     close(BoundSocket(port));
     return port;
+}
+
+namespace {
+
+constexpr const char* kProxyVariables[] = {"all_proxy", "ALL_PROXY", "https_proxy", "HTTPS_PROXY",
+                                           "http_proxy", "smtp_proxy", "SMTP_PROXY", "smtps_proxy",
+                                           "SMTPS_PROXY", "ftp_proxy", "FTP_PROXY"};
+constexpr const char* kNoProxyVariables[] = {"no_proxy", "NO_PROXY"};
+
+}  // namespace
+
+ProxiesToAClosedPort::ProxiesToAClosedPort() {
+    const std::string proxy = "http://127.0.0.1:" + std::to_string(ClosedPort());
+    for (const char* name : kProxyVariables) {
+        const char* old = std::getenv(name);
+        saved_.emplace_back(name, old != nullptr ? std::optional<std::string>(old) : std::nullopt);
+        setenv(name, proxy.c_str(), 1);
+    }
+    for (const char* name : kNoProxyVariables) {
+        const char* old = std::getenv(name);
+        saved_.emplace_back(name, old != nullptr ? std::optional<std::string>(old) : std::nullopt);
+        unsetenv(name);
+    }
+}
+
+ProxiesToAClosedPort::~ProxiesToAClosedPort() {
+    for (const auto& [name, value] : saved_) {
+        if (value) {
+            setenv(name.c_str(), value->c_str(), 1);
+        } else {
+            unsetenv(name.c_str());
+        }
+    }
 }
 
 }  // namespace net_test

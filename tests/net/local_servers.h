@@ -5,7 +5,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace net_test {
@@ -21,6 +23,9 @@ struct TestCertificate {
     std::filesystem::path key;
 };
 const TestCertificate& Certificate();
+// A certificate for the host name "other.example" only: trusted (as the CA
+// file), but not for 127.0.0.1.
+const TestCertificate& OtherHostCertificate();
 
 class LocalServer {
 public:
@@ -39,10 +44,13 @@ private:
 };
 
 // smtp MODE with the test certificate and account; files in dir record the
-// logins tried ("auth.log") and the mail received ("mailbox").
+// logins tried ("auth.log") and the mail received ("mailbox"). extra adds
+// options of local_servers.py (a later --cert/--key replaces the test
+// certificate).
 class SmtpServer : public LocalServer {
 public:
-    SmtpServer(const std::string& mode, const std::filesystem::path& dir);
+    SmtpServer(const std::string& mode, const std::filesystem::path& dir,
+               const std::vector<std::string>& extra = {});
     std::string authLog() const;
     std::string mailbox() const;
 
@@ -72,5 +80,19 @@ private:
 
 // A port on 127.0.0.1 where nothing listens (connections are refused).
 int ClosedPort();
+
+// While it lives, every proxy variable libcurl reads (all_proxy,
+// https_proxy, smtp_proxy, ftp_proxy..., in both cases) points at a closed
+// port and no_proxy is unset; the old values come back afterwards.
+class ProxiesToAClosedPort {
+public:
+    ProxiesToAClosedPort();
+    ~ProxiesToAClosedPort();
+    ProxiesToAClosedPort(const ProxiesToAClosedPort&) = delete;
+    ProxiesToAClosedPort& operator=(const ProxiesToAClosedPort&) = delete;
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
 
 }  // namespace net_test

@@ -6,9 +6,13 @@ line of standard output and serves until it is terminated. Never listens
 anywhere else.
 
   local_servers.py smtp MODE --cert C --key K --user U --password P [--mailbox F] [--auth-log F]
+                    [--no-auth] [--refuse-help] [--rcpt-reply REPLY]
       MODE: starttls (STARTTLS offered, AUTH only after it), tls (TLS from
       the first byte), plain (no STARTTLS, AUTH offered unencrypted),
       starttls-denied (STARTTLS offered but refused, AUTH offered anyway)
+      --no-auth: AUTH is never offered (nor accepted)
+      --refuse-help: HELP is answered 502 (and noted in the auth log)
+      --rcpt-reply: every RCPT TO gets this reply (such as a 451 greylisting)
   local_servers.py ftp --root DIR --user U --password P
 """
 import argparse
@@ -22,6 +26,18 @@ def serve_smtp(args):
     from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
     class Handler:
+        async def handle_EHLO(self, server, session, envelope, hostname, responses):
+            session.host_name = hostname
+            if args.no_auth:
+                return [line for line in responses if not line.startswith("250-AUTH")]
+            return responses
+
+        async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+            if args.rcpt_reply:
+                return args.rcpt_reply
+            envelope.rcpt_tos.append(address)
+            return "250 OK"
+
         async def handle_DATA(self, server, session, envelope):
             if args.mailbox:
                 with open(args.mailbox, "ab") as box:
@@ -37,7 +53,21 @@ def serve_smtp(args):
               and auth_data.password == args.password.encode())
         return AuthResult(success=ok, handled=False)
 
-    class DeniedStartTls(SMTP):
+    class Server(SMTP):
+        async def smtp_HELP(self, arg):
+            if not args.refuse_help:
+                return await super().smtp_HELP(arg)
+            if args.auth_log:
+                with open(args.auth_log, "a") as log:
+                    log.write("HELP\n")
+            await self.push("502 5.5.1 HELP not available")
+
+        async def smtp_AUTH(self, arg):
+            if args.no_auth:
+                return await self.push("502 5.5.1 AUTH not available")
+            return await super().smtp_AUTH(arg)
+
+    class DeniedStartTls(Server):
         async def smtp_STARTTLS(self, arg):
             await self.push("454 4.7.0 TLS not available")
 
@@ -45,7 +75,7 @@ def serve_smtp(args):
     context.load_cert_chain(args.cert, args.key)
     mode = args.mode
     offers_starttls = mode in ("starttls", "starttls-denied")
-    protocol = DeniedStartTls if mode == "starttls-denied" else SMTP
+    protocol = DeniedStartTls if mode == "starttls-denied" else Server
 
     loop = asyncio.new_event_loop()
     asyncio.set_event_loop(loop)
@@ -92,6 +122,9 @@ def main():
     smtp.add_argument("--key", required=True)
     smtp.add_argument("--mailbox")
     smtp.add_argument("--auth-log")
+    smtp.add_argument("--no-auth", action="store_true")
+    smtp.add_argument("--refuse-help", action="store_true")
+    smtp.add_argument("--rcpt-reply")
     ftp = sub.add_parser("ftp")
     ftp.add_argument("--root", required=True)
     for command in (smtp, ftp):

@@ -84,15 +84,20 @@ TEST_F(MailCheckTest, UntrustedCertificateFailsWithTheCertificateProblem) {
 }
 
 // The password never travels unencrypted: a server that offers no STARTTLS,
-// or offers it and then refuses it, fails the check before any login.
+// or offers it and then refuses it, fails the check before any login, told
+// as what it is (no encryption offered), not as a certificate problem.
 TEST_F(MailCheckTest, NoLoginWithoutEncryption) {
     for (const char* mode : {"plain", "starttls-denied"}) {
         SCOPED_TRACE(mode);
         net_test::SmtpServer server(mode, dir_.path());
         const net::CheckResult result = net::CheckMail(account(server.port()), trusting());
-        ExpectResult(Service::Mail, result, CheckKind::TlsFailed);
+        ExpectResult(Service::Mail, result, CheckKind::NoEncryption);
         EXPECT_NE(result.detail.find("STARTTLS"), std::string::npos) << result.detail;
         EXPECT_EQ(server.authLog(), "");
+        for (int language : {0, 1}) {
+            EXPECT_EQ(net::ResultMessage(Service::Mail, result, language).find(Tr(txt::kNetTlsFailed, language)),
+                      std::string::npos);
+        }
     }
 }
 
@@ -130,6 +135,91 @@ TEST_F(MailCheckTest, ServerNameThatIsNoHostNameIsNotLookedUp) {
         mail.server = server;
         ExpectResult(Service::Mail, net::CheckMail(mail, trusting()), CheckKind::HostNotFound);
     }
+}
+
+// Host-name verification: a certificate the PC trusts, but made out for
+// another host, is refused before the login.
+TEST_F(MailCheckTest, CertificateForAnotherHostIsRefused) {
+    const net_test::TestCertificate& other = net_test::OtherHostCertificate();
+    for (const auto& [mode, security] : {std::pair{"starttls", net::MailSecurity::StartTls},
+                                         std::pair{"tls", net::MailSecurity::ImplicitTls}}) {
+        SCOPED_TRACE(mode);
+        net_test::SmtpServer server(mode, dir_.path(), {"--cert", other.cert.string(), "--key", other.key.string()});
+        net::CheckOptions options = trusting();
+        options.caFile = other.cert.string();
+        ExpectResult(Service::Mail, net::CheckMail(account(server.port(), security), options), CheckKind::TlsFailed);
+        EXPECT_EQ(server.authLog(), "");
+    }
+}
+
+// A server that offers no login never checked the password: the test
+// fails, and no test e-mail goes out unauthenticated.
+TEST_F(MailCheckTest, ServerWithoutLoginDoesNotPass) {
+    net_test::SmtpServer server("starttls", dir_.path(), {"--no-auth"});
+    for (const char* recipient : {"", "owner@example.org"}) {
+        SCOPED_TRACE(recipient);
+        net::CheckOptions options = trusting();
+        options.testRecipient = recipient;
+        const net::CheckResult result = net::CheckMail(account(server.port()), options);
+        ExpectResult(Service::Mail, result, CheckKind::Unexpected);
+        EXPECT_EQ(result.detail, "the server offers no login (SMTP AUTH)");
+        EXPECT_FALSE(result.mailSent);
+    }
+    EXPECT_EQ(server.mailbox(), "");
+}
+
+// A refused recipient after a good login (greylisting, an unknown
+// address) is "login works, sending refused" with the server's reply,
+// never "no connection".
+TEST_F(MailCheckTest, RefusedRecipientAfterAGoodLoginIsSendRefused) {
+    for (const char* reply : {"451 4.7.1 Greylisted, please try again later", "550 5.1.1 No such user here"}) {
+        SCOPED_TRACE(reply);
+        net_test::SmtpServer server("starttls", dir_.path(), {"--rcpt-reply", reply});
+        net::CheckOptions options = trusting();
+        options.testRecipient = "owner@example.org";
+        const net::CheckResult result = net::CheckMail(account(server.port()), options);
+        ExpectResult(Service::Mail, result, CheckKind::SendRefused);
+        EXPECT_EQ(result.detail, reply);
+        EXPECT_FALSE(result.mailSent);
+        EXPECT_NE(net::ResultMessage(Service::Mail, result, 1).find(std::string("Server reply: ") + reply),
+                  std::string::npos);
+        EXPECT_EQ(server.mailbox(), "");
+    }
+}
+
+// The camera reaches its server directly; proxies from the environment
+// (here all pointing at a closed port) are not used.
+TEST_F(MailCheckTest, ProxyVariablesAreIgnored) {
+    net_test::SmtpServer server("starttls", dir_.path());
+    const net_test::ProxiesToAClosedPort proxies;
+    ExpectResult(Service::Mail, net::CheckMail(account(server.port()), trusting()), CheckKind::Success);
+}
+
+// A CR, LF or NUL in the password (pasted with it) would end the protocol
+// line or travel inside the login: the password never reaches the server.
+TEST_F(MailCheckTest, PasswordWithAControlCharacterNeverReachesTheServer) {
+    net_test::SmtpServer server("starttls", dir_.path());
+    for (const std::string& password :
+         {std::string(net_test::kPassword) + "\r\n", std::string("pw\r\nRSET"), std::string("p\nw"),
+          std::string("p\0w", 3)}) {
+        net::MailAccount mail = account(server.port());
+        mail.password = password;
+        const net::CheckResult result = net::CheckMail(mail, trusting());
+        ExpectResult(Service::Mail, result, CheckKind::ControlCharacter);
+        EXPECT_EQ(result.detail, "the password holds a control character");
+        EXPECT_EQ(net::ResultMessage(Service::Mail, result, 1).find(password), std::string::npos);
+    }
+    EXPECT_EQ(server.authLog(), "");
+}
+
+// The login check ends after the login: it sends no HELP (or any other
+// command) that a server may refuse.
+TEST_F(MailCheckTest, ServerThatRefusesHelpPasses) {
+    net_test::SmtpServer server("starttls", dir_.path(), {"--refuse-help"});
+    ExpectResult(Service::Mail, net::CheckMail(account(server.port()), trusting()), CheckKind::Success);
+    const std::string log = server.authLog();
+    EXPECT_NE(log, "");  // the login happened
+    EXPECT_EQ(log.find("HELP"), std::string::npos) << log;
 }
 
 }  // namespace

@@ -100,37 +100,59 @@ TEST_F(TestButtonsTest, FtpSuccessAndMissingFolder) {
     expectBox(txt::kNetFolderMissing, false);
 }
 
-// The checks "Generate" makes come first, with its messages; nothing connects.
-TEST_F(TestButtonsTest, GenerateChecksFirst) {
+// The checks "Generate" makes come first, told as a failed test ("Test
+// failed!" and the entry to fix, in the interface language); nothing
+// connects.
+TEST_F(TestButtonsTest, EntryChecksComeFirstAsAFailedTest) {
     fillMail(25, "pw");
     typeOver(P::kMailServer, "");
     d().click(P::kMailTest);
-    ASSERT_NO_FATAL_FAILURE(expectOneMessage(Tr(txt::kGenMailServer), Tr(txt::kWarning, 1), Icon::Warning));
+    ASSERT_NO_FATAL_FAILURE(
+        expectOneMessage("Test failed!\r\nPlease enter outbox server.", Tr(txt::kWarning, 1), Icon::Warning));
 
     port_.messages.clear();
     fillMail(25, "pw");
     typeOver(P::kMailAddress, "cam.example@com");
     d().click(P::kMailTest);
     ASSERT_NO_FATAL_FAILURE(
-        expectOneMessage(Tr(txt::kGenSenderAddress), Tr(txt::kWarning, 1), Icon::Warning));
+        expectOneMessage("Test failed!\r\nOutbox address error!", Tr(txt::kWarning, 1), Icon::Warning));
 
     port_.messages.clear();
     fillFtp(21, "/up");
     typeOver(P::kFtpPort, "0");
     d().click(P::kFtpTest);
-    ASSERT_NO_FATAL_FAILURE(expectOneMessage(Tr(txt::kGenFtpPort), Tr(txt::kWarning, 1), Icon::Warning));
+    ASSERT_NO_FATAL_FAILURE(
+        expectOneMessage("Test failed!\r\nPlease enter FTP port.", Tr(txt::kWarning, 1), Icon::Warning));
+
+    // The English FTP account text breaks its line with a lone CR.
+    port_.messages.clear();
+    typeOver(P::kFtpPort, "21");
+    typeOver(P::kFtpUser, "");
+    d().click(P::kFtpTest);
+    ASSERT_NO_FATAL_FAILURE(
+        expectOneMessage("Test failed!\rFTP account error!", Tr(txt::kWarning, 1), Icon::Warning));
+
+    port_.messages.clear();
+    g_iLanguage = 0;
+    typeOver(P::kFtpServer, "");
+    d().click(P::kFtpTest);
+    ASSERT_NO_FATAL_FAILURE(
+        expectOneMessage("测试失败！\r\n请输入FTP服务器。", Tr(txt::kWarning, 0), Icon::Warning));
     EXPECT_EQ(port_.backgroundRuns, 0);
 }
 
-TEST_F(TestButtonsTest, RunningCheckShowsSecondsAndCancels) {
+// The button counts down the seconds the bound leaves, and stops at 0.
+TEST_F(TestButtonsTest, RunningCheckCountsDownAndCancels) {
     net_test::SilentServer server;
     port_.deferBackground = true;
     fillMail(server.port(), "pw");
     d().click(P::kMailTest);
+    EXPECT_EQ(d().text(P::kMailTest), "Cancel (20 s)");
+    ASSERT_TRUE(port_.tick());
+    ASSERT_TRUE(port_.tick());
+    EXPECT_EQ(d().text(P::kMailTest), "Cancel (18 s)");
+    for (int i = 0; i < 25; ++i) ASSERT_TRUE(port_.tick());
     EXPECT_EQ(d().text(P::kMailTest), "Cancel (0 s)");
-    ASSERT_TRUE(port_.tick());
-    ASSERT_TRUE(port_.tick());
-    EXPECT_EQ(d().text(P::kMailTest), "Cancel (2 s)");
 
     d().click(P::kMailTest);  // cancels
     EXPECT_EQ(d().text(P::kMailTest), "Test");

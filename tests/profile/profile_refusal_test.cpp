@@ -50,6 +50,11 @@ const BadProfile kBadProfiles[] = {
     {"NumberForString", With(R"({"szRemoteEmail": 5})"), Problem::WrongType, "sendSettings.szRemoteEmail"},
     {"FractionForByte", With("{}", R"({"Interval": 1.5})"), Problem::WrongType, "cameraMenu.Interval"},
     {"ShortArray", With("{}", R"({"SerialChar": [1, 2]})"), Problem::WrongType, "cameraMenu.SerialChar"},
+    // An extra element is refused, never dropped.
+    {"FifthSerialDigit", With("{}", R"({"SerialChar": [1, 2, 3, 4, 5]})"), Problem::WrongType,
+     "cameraMenu.SerialChar"},
+    {"FifthRecipient", With(R"({"szRecp": ["a@b.cn", "", "c@d.cn", "", "e@f.cn"]})"), Problem::WrongType,
+     "sendSettings.szRecp"},
     {"FlagNotBool", With(R"({"commandBox": 1})"), Problem::WrongType, "sendSettings.commandBox"},
     {"ByteAbove255", With("{}", R"({"CapMode": 256})"), Problem::OutOfRange, "cameraMenu.CapMode"},
     {"PortAboveInt32", With(R"({"sSmtpSet": {"iPort": 2147483648}})"), Problem::OutOfRange, "sendSettings.sSmtpSet.iPort"},

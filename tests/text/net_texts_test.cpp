@@ -12,6 +12,7 @@ using text_test::MessageCase;
 const MessageCase kMessages[] = {
     {&txt::kNetTest, "测试", "Test"},
     {&txt::kNetCancelProgress, "取消 (%d秒)", "Cancel (%d s)"},
+    {&txt::kNetTestFailed, "测试失败！", "Test failed!"},
     {&txt::kNetSendTestMail, "登录成功。\r\n是否向邮件地址1（%s）发送一封简短的测试邮件？",
      "The login works.\r\nSend one short test e-mail to Email Address1 (%s)?"},
     {&txt::kNetMailSuccess, "测试通过：发件服务器接受了此帐号和密码。\r\n没有发送任何邮件。",
@@ -32,6 +33,11 @@ const MessageCase kMessages[] = {
     {&txt::kNetTlsFailed, "无法建立安全（加密）连接。\r\n请检查服务器名称和端口；服务器的证书可能无效。",
      "The secure (encrypted) connection failed.\r\nCheck the server name and the port; the server's "
      "certificate may not be valid."},
+    {&txt::kNetNoEncryption,
+     "发件服务器不提供加密登录（STARTTLS），因此没有发送密码。\r\n请检查端口：许多邮箱在端口465使用加密连接，"
+     "或在端口587使用STARTTLS。",
+     "The mail server offers no encrypted login (STARTTLS), so the password was not sent.\r\nCheck the port: "
+     "many providers use port 465 (encrypted from the start) or 587 (STARTTLS)."},
     {&txt::kNetMailLoginRefused,
      "发件服务器拒绝登录。\r\n请检查邮件地址和密码；许多邮箱要求使用授权码（应用专用密码），而不是网页登录密"
      "码。",
@@ -52,6 +58,11 @@ const MessageCase kMessages[] = {
     {&txt::kNetSendRefused, "登录成功，但服务器拒绝发送测试邮件。\r\n请检查邮件地址1和发件箱的邮件地址。",
      "The login works, but the server refused the test e-mail.\r\nCheck Email Address1 and the sender's "
      "email address."},
+    {&txt::kNetControlCharacter,
+     "密码或其他输入项含有换行符或其他控制字符（可能是粘贴时带入的），因此没有向服务器发送任何内容。\r\n请重新输"
+     "入该项。",
+     "The password or another entry holds a line break or another control character (perhaps pasted with it), "
+     "so nothing was sent to the server.\r\nType the entry again."},
     {&txt::kNetCancelled, "测试已取消。", "Test cancelled."},
     {&txt::kNetServerReply, "服务器应答：", "Server reply: "},
     {&txt::kNetDetails, "详情：", "Details: "},

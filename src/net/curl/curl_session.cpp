@@ -15,6 +15,7 @@ constexpr int kPollMs = 100;
 // that somehow outlives it.
 constexpr std::chrono::milliseconds kBackstop{2000};
 constexpr std::size_t kMaxShown = 200;
+constexpr const char* kNoAnswerInTime = "no answer within the time limit";
 
 void GlobalInit() {
     static std::once_flag once;
@@ -25,7 +26,6 @@ bool IsTlsError(CURLcode code) {
     switch (code) {
         case CURLE_SSL_CONNECT_ERROR:
         case CURLE_PEER_FAILED_VERIFICATION:
-        case CURLE_USE_SSL_FAILED:
         case CURLE_SSL_CACERT_BADFILE:
         case CURLE_SSL_CERTPROBLEM:
         case CURLE_SSL_CIPHER:
@@ -165,15 +165,21 @@ CURLcode CurlSession::perform() {
 CheckResult CurlSession::classify(CURLcode code, Service service) const {
     const std::string error = error_[0] != '\0' ? Printable(error_) : curl_easy_strerror(code);
     if (cancelled_) return Outcome(CheckKind::Cancelled, {});
-    if (overran_) return Outcome(CheckKind::NoConnection, "no answer within the time limit");
+    if (noLogin_) return Outcome(CheckKind::Unexpected, kNoLoginOffered);
+    if (overran_) return Outcome(CheckKind::NoConnection, kNoAnswerInTime);
     if (code == CURLE_OK) return Outcome(CheckKind::Success, {});
     if (IsTlsError(code)) return Outcome(CheckKind::TlsFailed, error);
+    // CURLUSESSL_ALL stops before the login when STARTTLS is missing or refused.
+    if (code == CURLE_USE_SSL_FAILED) return Outcome(CheckKind::NoEncryption, error);
     switch (code) {
         case CURLE_COULDNT_RESOLVE_HOST:
             return Outcome(CheckKind::HostNotFound, error);
         case CURLE_COULDNT_CONNECT:
-        case CURLE_OPERATION_TIMEDOUT:
             return Outcome(CheckKind::NoConnection, error);
+        case CURLE_OPERATION_TIMEDOUT:
+            // libcurl words it by the step that waited ("timed out", "server
+            // response timeout"); the user reads one cause.
+            return Outcome(CheckKind::NoConnection, kNoAnswerInTime);
         case CURLE_LOGIN_DENIED:
             return Outcome(CheckKind::LoginRefused, lastReply_.empty() ? error : lastReply_);
         case CURLE_REMOTE_ACCESS_DENIED:
@@ -193,11 +199,26 @@ CheckResult CurlSession::classify(CURLcode code, Service service) const {
     return Outcome(CheckKind::Unexpected, lastReply_.empty() ? error : error + " (" + lastReply_ + ")");
 }
 
+void CurlSession::requireLoginBeforeRequest() {
+    curl_easy_setopt(easy_, CURLOPT_PREREQFUNCTION, &CurlSession::onPrerequest);
+    curl_easy_setopt(easy_, CURLOPT_PREREQDATA, this);
+}
+
+int CurlSession::onPrerequest(void* self, char*, char*, int, int) {
+    auto* session = static_cast<CurlSession*>(self);
+    if (session->authSent_) return CURL_PREREQFUNC_OK;
+    session->noLogin_ = true;
+    return CURL_PREREQFUNC_ABORT;
+}
+
 int CurlSession::onDebug(CURL*, curl_infotype type, char* data, size_t size, void* self) {
     auto* session = static_cast<CurlSession*>(self);
     const std::string_view text(data, size);
-    if (type == CURLINFO_HEADER_IN) session->noteReply(text);
+    // The reply to the QUIT that closes the connection says nothing about
+    // the check; the reply before it is the one to show.
+    if (type == CURLINFO_HEADER_IN && !session->quitSent_) session->noteReply(text);
     if (type == CURLINFO_HEADER_OUT && text.substr(0, 5) == "AUTH ") session->authSent_ = true;
+    if (type == CURLINFO_HEADER_OUT && text.substr(0, 4) == "QUIT") session->quitSent_ = true;
     return 0;
 }
 

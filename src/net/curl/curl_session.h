@@ -26,6 +26,9 @@ public:
     // one gives the result to report.
     std::optional<CheckResult> setUrl(const char* scheme, const std::string& server, int port,
                                       const std::string& path = "/");
+    // Mail: the transfer stops before its first request (MAIL FROM) unless
+    // a login (SMTP AUTH) was sent during the connection.
+    void requireLoginBeforeRequest();
     // Runs the transfer until it ends, the bound passes or the check is
     // cancelled.
     CURLcode perform();
@@ -41,6 +44,7 @@ public:
 
 private:
     static int onDebug(CURL*, curl_infotype type, char* data, size_t size, void* self);
+    static int onPrerequest(void* self, char*, char*, int, int);
     void noteReply(std::string_view data);
 
     CURL* easy_ = nullptr;
@@ -53,7 +57,12 @@ private:
     bool loginAccepted_ = false;
     bool cancelled_ = false;
     bool overran_ = false;
+    bool noLogin_ = false;  // stopped before a request: no login was sent
+    bool quitSent_ = false;
 };
+
+// The detail of a mail server that offers no login (no SMTP AUTH).
+inline constexpr const char* kNoLoginOffered = "the server offers no login (SMTP AUTH)";
 
 CheckResult Outcome(CheckKind kind, std::string detail);
 // A line safe to show: control characters become spaces, at most 200 bytes.

@@ -42,10 +42,12 @@ std::string FolderPath(std::string folder) {
 }  // namespace
 
 CheckResult CheckFtp(const FtpAccount& account, const CheckOptions& options) {
-    if (HasControlChar(account.user) || HasControlChar(account.password))
-        return Outcome(CheckKind::LoginRefused, "the user name or the password holds a control character");
+    if (HasControlChar(account.password))
+        return Outcome(CheckKind::ControlCharacter, "the password holds a control character");
+    if (HasControlChar(account.user))
+        return Outcome(CheckKind::ControlCharacter, "the user name holds a control character");
     if (HasControlChar(account.folder))
-        return Outcome(CheckKind::FolderMissing, "the folder name holds a control character");
+        return Outcome(CheckKind::ControlCharacter, "the folder name holds a control character");
 
     CurlSession session(options);
     if (auto problem = session.setUrl("ftp", account.server, account.port, FolderPath(account.folder)))

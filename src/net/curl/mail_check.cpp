@@ -4,7 +4,7 @@
 // CURLUSESSL_TRY libcurl logs in unencrypted when the server does not
 // offer STARTTLS or answers it with an error, so anyone between the PC and
 // the server could strip the offer and read the password. Here such a
-// server gives TlsFailed and the password is never sent.
+// server gives NoEncryption and the password is never sent.
 #include <curl/curl.h>
 
 #include <cstring>
@@ -65,11 +65,15 @@ size_t ReadUpload(char* buffer, size_t size, size_t count, void* data) {
 CheckResult CheckMail(const MailAccount& account, const CheckOptions& options) {
     // The camera logs in with the sender address when no account is set.
     const std::string& user = account.user.empty() ? account.address : account.user;
-    if (HasControlChar(user) || HasControlChar(account.password))
-        return Outcome(CheckKind::LoginRefused, "the account or the password holds a control character");
+    // A CR or LF would end the protocol line early (or travel inside the
+    // encoded login): such an entry never goes to the server.
+    if (HasControlChar(account.password))
+        return Outcome(CheckKind::ControlCharacter, "the password holds a control character");
+    if (HasControlChar(user))
+        return Outcome(CheckKind::ControlCharacter, "the account holds a control character");
     const bool sending = !options.testRecipient.empty();
     if (sending && (HasControlChar(account.address) || HasControlChar(options.testRecipient)))
-        return Outcome(CheckKind::SendRefused, "an address holds a control character");
+        return Outcome(CheckKind::ControlCharacter, "an address holds a control character");
 
     CurlSession session(options);
     const bool implicitTls = account.security == MailSecurity::ImplicitTls;
@@ -91,6 +95,8 @@ CheckResult CheckMail(const MailAccount& account, const CheckOptions& options) {
         curl_easy_setopt(curl, CURLOPT_READFUNCTION, &ReadUpload);
         curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
         curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+        // A server that offers no login would take the mail unauthenticated.
+        session.requireLoginBeforeRequest();
     } else {
         // Greeting, EHLO, STARTTLS and AUTH belong to the connection; the
         // check ends there, before MAIL FROM.
@@ -101,7 +107,7 @@ CheckResult CheckMail(const MailAccount& account, const CheckOptions& options) {
     curl_slist_free_all(recipients);
 
     if (result.kind == CheckKind::Success && !session.authSent())
-        return Outcome(CheckKind::Unexpected, "the server offers no login (SMTP AUTH)");
+        return Outcome(CheckKind::Unexpected, detail::kNoLoginOffered);
     if (sending && session.loginAccepted() && result.kind != CheckKind::Success &&
         result.kind != CheckKind::Cancelled && result.kind != CheckKind::NoConnection)
         return Outcome(CheckKind::SendRefused, session.lastReply());
