@@ -511,7 +511,8 @@ void ParamPage::onNextPage() {
         CopyToField(smtp.sz3GSmtpAccount, d.text(kApnAccount), kStoredWidth.apnAccount);
         CopyToField(smtp.sz3GSmtpPassword, d.text(kApnPassword), kStoredWidth.apnPassword);
     };
-    // A port text that does not start with a number keeps the stored port.
+    // Only the accounts whose fields the page shows are read; the others keep
+    // what the record holds.
     if (s.bySendBy == kSendEmail || s.byRemoteSwitch == 1) {
         readAccessPoint();
         readMailAccount(smtp);

@@ -2,7 +2,10 @@
 // and the working copy that hands the record to the Send page.
 #include <ostream>
 
+#include "generation/generate.h"
+#include "pages/field_text.h"
 #include "param_page_fixture.h"
+#include "text/generate_texts.h"
 
 namespace param_test {
 namespace {
@@ -146,24 +149,48 @@ TEST_F(ParamPageTest, CloudStoresTheAccountAndLeavesTheFtpFields) {
     EXPECT_EQ(diag_.text().find("*DebugUrl"), std::string::npos);
 }
 
-TEST_F(ParamPageTest, AnEmptyPortKeepsTheStoredPort) {
+// A cleared port field is port 0, which Generate refuses with the port
+// message; only an account whose fields the page does not show keeps its
+// stored port.
+TEST_F(ParamPageTest, AClearedPortIsPortZeroAndGenerateAsksForIt) {
     Image image = PlainRecord(2);
+    PutString(image, off::kMailServer, "smtp.example.com");
     PutU32(image, off::kMailPort, 465);
-    PutU32(image, off::kFtpPort, 21);
+    PutString(image, off::kFtpServer, "ftp.example.com");
+    PutU32(image, off::kFtpPort, 2121);
     writeCfg(image);
     open();
     d().replace(P::kMailPort, "");
     next();
-    EXPECT_EQ(u32At(off::kMailPort), 465u);
+    EXPECT_EQ(u32At(off::kMailPort), 0u);
+    EXPECT_EQ(CheckMailAccount(g_sSendSet.sSmtpSet), &txt::kGenMailPort);
 
+    g_bParamFirstOpen = true;  // a new start: the page reads CFG.BIN again
     open();
-    typeOver(P::kMailPort, "0025");
     pickText(P::kChannel, "FTP");
+    EXPECT_EQ(d().text(P::kFtpPort), "2121");
     d().replace(P::kFtpPort, "");
     next();
-    EXPECT_EQ(u32At(off::kFtpPort), 21u);
+    EXPECT_EQ(u32At(off::kFtpPort), 0u);
+    EXPECT_EQ(CheckFtpAccount(g_sSendSet.sFtpSet), &txt::kGenFtpPort);
     // Leaving e-mail without remote control does not read the mail port.
     EXPECT_EQ(u32At(off::kMailPort), 465u);
+}
+
+// A port text gives its leading digits (letters after them, as a text
+// from outside the typing filter may have, are left out); a text that does
+// not start with a digit is no port, which the page reads as port 0.
+TEST_F(ParamPageTest, APortTextReadsItsLeadingDigits) {
+    EXPECT_EQ(PortNumber("587abc"), 587);
+    EXPECT_EQ(PortNumber("x25"), std::nullopt);
+    EXPECT_EQ(PortNumber(""), std::nullopt);
+    for (const auto& [text, port] : {std::pair{"0025", 25u}, std::pair{"", 0u}, std::pair{"8x", 8u}}) {
+        SCOPED_TRACE(text);
+        open();
+        d().setText(P::kMailPort, text);
+        next();
+        EXPECT_EQ(u32At(off::kMailPort), port);
+    }
 }
 
 TEST_F(ParamPageTest, CloseFourGWithoutRemoteControlOnlyReloadsTheOperatorRow) {

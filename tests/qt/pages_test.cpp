@@ -19,6 +19,8 @@
 
 #include "menu_dat/menu_record.h"
 #include "pages/camera_page.h"
+#include "pages/param_page.h"
+#include "pages/send_page.h"
 #include "qt/qt_test_support.h"
 #include "base/diag.h"
 #include "base/file_fakes.h"
@@ -27,6 +29,7 @@
 #include "shell/navigation.h"
 #include "support/ui_globals.h"
 #include "text/common_texts.h"
+#include "text/generate_texts.h"
 #include "text/language.h"
 #include "frontends/qt/qt_dialog_runner.h"
 #include "frontends/qt/qt_dialog_view.h"
@@ -57,6 +60,13 @@ void TypeInto(ui::QtDialogView& view, int id, const QString& text) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QCoreApplication::sendEvent(edit, &press);
     }
+}
+
+void ClearField(ui::QtDialogView& view, int id) {
+    auto* edit = Widget<QLineEdit>(view, id);
+    edit->selectAll();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &press);
 }
 
 void Leave(ui::QtDialogView& view, int id) {
@@ -196,5 +206,36 @@ TEST_F(PagesOnQt, MainWindowAndCameraPageThroughTheWidgets) {
     run();
     EXPECT_FALSE(port_.clockTimerRunning());
 }
+
+// A port the user cleared is no port: Generate asks for it and writes
+// nothing, instead of writing the port the field held before.
+TEST_F(PagesOnQt, AClearedFtpPortIsRefusedAndNothingIsWritten) {
+    scripts_ = {
+        [](ui::QtDialogView& view) {
+            Pick(view, W::kModelList, "FEN-3300-4G");
+            Click(view, W::kFourGButton);
+        },
+        [](ui::QtDialogView& view) {
+            Pick(view, ParamPage::kChannel, "FTP");
+            TypeInto(view, ParamPage::kFtpServer, "ftp.example.cn");
+            TypeInto(view, ParamPage::kFtpPort, "2121");
+            TypeInto(view, ParamPage::kFtpUser, "ranger");
+            TypeInto(view, ParamPage::kFtpPassword, "pine-42");
+            ClearField(view, ParamPage::kFtpPort);
+            EXPECT_EQ(view.model().text(ParamPage::kFtpPort), "");
+            Click(view, ParamPage::kNext);
+        },
+        [this](ui::QtDialogView& view) {
+            Click(view, SendPage::kGenerate);
+            ASSERT_EQ(port_.shownMessages.size(), 1u);
+            EXPECT_EQ(port_.shownMessages[0].text, Tr(txt::kGenFtpPort, 1));
+            EXPECT_FALSE(std::filesystem::exists(dir_.path() / "CFG.BIN"));
+            CloseWindow(view);
+        },
+        [](ui::QtDialogView& view) { CloseWindow(view); },
+    };
+    run();
+}
+
 
 }  // namespace

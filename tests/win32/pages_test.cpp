@@ -24,6 +24,7 @@
 #include "shell/navigation.h"
 #include "support/ui_globals.h"
 #include "text/common_texts.h"
+#include "text/generate_texts.h"
 #include "text/language.h"
 #include "frontends/win32/win32_dialog_runner.h"
 #include "frontends/win32/win32_port.h"
@@ -126,6 +127,33 @@ TEST_F(PagesOnWin32, EveryPageInBothLanguagesFitsItsTexts) {
     };
     run();
     EXPECT_FALSE(port_.clockTimerRunning());
+}
+
+// A port the user cleared is no port: Generate asks for it and writes
+// nothing, instead of writing the port the field held before.
+TEST_F(PagesOnWin32, AClearedFtpPortIsRefusedAndNothingIsWritten) {
+    scripts_ = {
+        mainWindow("English", W::kFourGButton),
+        [](ui::Win32DialogView& view) {
+            PickText(view, ParamPage::kChannel, L"FTP");
+            TypeOver(view.windowFor(ParamPage::kFtpServer), L"ftp.example.cn");
+            TypeOver(view.windowFor(ParamPage::kFtpPort), L"2121");
+            TypeOver(view.windowFor(ParamPage::kFtpUser), L"ranger");
+            TypeOver(view.windowFor(ParamPage::kFtpPassword), L"pine-42");
+            TypeOver(view.windowFor(ParamPage::kFtpPort), L"");
+            EXPECT_EQ(view.model().text(ParamPage::kFtpPort), "");
+            Click(view, ParamPage::kNext);
+        },
+        [this](ui::Win32DialogView& view) {
+            Click(view, SendPage::kGenerate);
+            ASSERT_FALSE(port_.shownMessages.empty());
+            EXPECT_EQ(port_.shownMessages.back().text, Tr(txt::kGenFtpPort, 1));
+            EXPECT_FALSE(std::filesystem::exists(dir_.path() / "CFG.BIN"));
+            SendMessageW(view.window(), WM_CLOSE, 0, 0);
+        },
+        [](ui::Win32DialogView& view) { SendMessageW(view.window(), WM_CLOSE, 0, 0); },
+    };
+    run();
 }
 
 TEST_F(PagesOnWin32, ValuesEnteredThroughTheControlsReachTheFiles) {
