@@ -33,20 +33,18 @@ if(UNIX AND NOT APPLE)
   trailcfg_gzip(${packaging_dir}/changelog ${gz_dir}/changelog.gz)
   set(packaging_outputs ${gz_dir}/trailcfg.1.gz ${gz_dir}/changelog.gz)
 
-  # trailcfg-tool's manual page is made from its own --help-all, so it
-  # always lists every command; it needs the tool to run on the build host.
-  find_program(HELP2MAN_PROGRAM help2man)
-  if(HELP2MAN_PROGRAM AND NOT CMAKE_CROSSCOMPILING)
+  # trailcfg-tool's manual page is written by the tool from its own command
+  # table, so it always lists every command and option; it needs the tool to
+  # run on the build host.
+  if(NOT CMAKE_CROSSCOMPILING)
     add_custom_command(OUTPUT ${gz_dir}/trailcfg-tool.1
-      COMMAND ${HELP2MAN_PROGRAM} --no-info --section=1 --help-option=--help-all
-              --include=${packaging_dir}/trailcfg-tool.h2m --output=${gz_dir}/trailcfg-tool.1
-              $<TARGET_FILE:trailcfg-tool>
-      DEPENDS trailcfg-tool ${packaging_dir}/trailcfg-tool.h2m VERBATIM)
+      COMMAND $<TARGET_FILE:trailcfg-tool> --manual-page > ${gz_dir}/trailcfg-tool.1
+      DEPENDS trailcfg-tool VERBATIM)
     trailcfg_gzip(${gz_dir}/trailcfg-tool.1 ${gz_dir}/trailcfg-tool.1.gz)
     list(APPEND packaging_outputs ${gz_dir}/trailcfg-tool.1.gz)
     install(FILES ${gz_dir}/trailcfg-tool.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   else()
-    message(STATUS "help2man not found or cross-compiling: no manual page for trailcfg-tool")
+    message(STATUS "cross-compiling: no manual page for trailcfg-tool")
   endif()
   add_custom_target(trailcfg_packaging_files ALL DEPENDS ${packaging_outputs})
 

@@ -40,7 +40,7 @@ def main():
     failed = False
     for expectation in expectations:
         target = folder / expectation.name[: -len(".expected.json")]
-        shown = subprocess.run([tool, "show", "--json", str(target)], capture_output=True, text=True)
+        shown = subprocess.run([tool, "show", "--json", "--with-passwords", str(target)], capture_output=True, text=True)
         if shown.returncode != 0:
             print(f"{target}: trailcfg-tool show failed: {shown.stderr.strip()}")
             failed = True

@@ -20,7 +20,7 @@ trap 'DEBIAN_FRONTEND=noninteractive $sudo apt-get purge -y -qq trailcfg >/dev/n
 /usr/bin/trailcfg-tool --version
 desktop-file-validate /usr/share/applications/io.github.trailcfg.trailcfg.desktop
 appstreamcli validate --no-net /usr/share/metainfo/io.github.trailcfg.trailcfg.metainfo.xml
-man -w trailcfg-tool >/dev/null
+scripts/check_manual_page.sh "$(man -w trailcfg)" "$(man -w trailcfg-tool)"
 
 # The menu entry's command, started as the menu would start it, must show
 # the Main window ("Setup" in English, "设置" in Chinese).

@@ -60,7 +60,7 @@ both gen4g generate-4g card --from ../email.json --time 2026-03-04T05:06:07
 both genmenu generate-menu card --from ../menu.json --time 2026-03-04T05:06:07 --model 2
 both dumpcfg dump-cfg card
 both dumpmenu dump-menu card
-both showcfg show card/CFG.BIN --lang zh
+both showcfg show card/CFG.BIN --lang zh --with-passwords
 both showmenu show card/menu.dat --json
 both operators operators --lang zh
 both reject generate-4g card --from ../menu.json --lang zh

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
-trailcfg_install_deps dpkg-dev help2man gzip
+trailcfg_install_deps dpkg-dev gzip
 cmake --preset package
 cmake --build --preset package
 (cd build-package && rm -f trailcfg_*.deb && cpack -G DEB > cpack.log) || { cat build-package/cpack.log; exit 1; }

@@ -6,7 +6,21 @@
 #include <mutex>
 #include <utility>
 
+#if defined(_WIN32)
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace {
+
+bool StdoutIsTerminal() {
+#if defined(_WIN32)
+    return _isatty(_fileno(stdout)) != 0;
+#else
+    return isatty(STDOUT_FILENO) == 1;
+#endif
+}
 
 void WriteToStdout(std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
@@ -126,6 +140,12 @@ void DiagPuts(const char* line) {
 }
 
 DiagSink SetDiagSink(DiagSink newSink) { return State().replaceSink(std::move(newSink)); }
+
+bool DiagOnlyToTerminal() {
+    if (StdoutIsTerminal()) return true;
+    SetDiagSink([](std::string_view) {});
+    return false;
+}
 
 DiagBatch::DiagBatch() { State().open(); }
 

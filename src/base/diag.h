@@ -26,6 +26,12 @@ using DiagSink = std::function<void(std::string_view)>;
 // previous sink.
 DiagSink SetDiagSink(DiagSink sink);
 
+// The GUI's start: its diagnostic lines (the camera tool's console output,
+// passwords included) go to standard output only when that is a terminal
+// (started from a shell); otherwise they go nowhere, so that a desktop
+// session never keeps them in its journal. Returns whether they are kept.
+bool DiagOnlyToTerminal();
+
 // Holds the lines printed while it lives and passes them to the sink in one
 // piece when the outermost batch ends, on every way out of the scope
 // (return, exception). Lines held when the process exits normally are

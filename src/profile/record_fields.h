@@ -31,7 +31,11 @@ struct ViewContext {
     int language = 1;             // 0 Chinese, 1 English
     int cameraModel = 1;          // the Video Length list depends on it
     const uint8_t* record = nullptr;  // the whole record (byOperator needs the country)
+    bool withPasswords = true;        // false: a password that is set reads kMaskedPassword
 };
+
+// What the readable view shows for a password that is set, unless asked.
+inline constexpr const char* kMaskedPassword = "********";
 
 // The caption of a value, or nothing when the value has none.
 using CaptionFn = std::optional<std::string> (*)(int64_t value, const ViewContext& context);

@@ -13,6 +13,7 @@
 #include "base/save_dir.h"
 #include "text/common_texts.h"
 #include "text/profile_texts.h"
+#include "volumes/card_check.h"
 
 namespace {
 
@@ -88,6 +89,12 @@ std::string FoundFiles(const profile::CardFiles& found) {
     return found.cfgBin ? "CFG.BIN" : "menu.dat";
 }
 
+// A card, a removable disk or a FAT volume: once it leaves the PC nothing
+// keeps a file on it private (FAT has no owners at all).
+bool OnCardVolume(ui::Port& port, const std::string& path) {
+    return volumes::CheckCardPath(path, port.cardVolumes()).finding != volumes::CardFinding::NotOnCard;
+}
+
 }  // namespace
 
 profile::Profile HeldSettings() {
@@ -143,18 +150,24 @@ void TakeSettings(const profile::Profile& settings, bool sendSettings, bool came
     }
 }
 
+// Starts in the documents folder: the save path is normally the card's
+// root, and a profile there goes into the camera with the card.
 void SaveSettings(ui::Port& port, ui::Dialog& owner, bool withPasswords) {
-    const ui::FileChoice choice{Tr(txt::kSaveSettingsTitle), g_strSaveDir, txt::kSettingsFileName,
+    const ui::FileChoice choice{Tr(txt::kSaveSettingsTitle), port.documentsFolder(), txt::kSettingsFileName,
                                 Tr(txt::kSettingsFilter), {"*.json"}};
     const std::optional<std::string> path = port.chooseSaveFile(owner, choice);
     if (!path) return;
+    const bool onCard = withPasswords && OnCardVolume(port, *path);
+    if (onCard && !port.askYesNo(owner, Filled(txt::kAskPasswordsOntoCard, *path), Tr(txt::kWarning))) return;
     const profile::Outcome outcome = profile::WriteProfileFile(*path, HeldSettings(), withPasswords);
     if (!outcome) {
         Warn(port, owner, txt::kSettingsNotSaved, ProblemMessage(outcome));
         return;
     }
-    port.messageBox(owner, Filled(withPasswords ? txt::kSettingsSavedWithPasswords : txt::kSettingsSaved, *path),
-                    Tr(txt::kNotice), ui::Icon::Information);
+    const TextPair& saved = !withPasswords ? txt::kSettingsSaved
+                            : onCard       ? txt::kSettingsSavedWithPasswordsOnCard
+                                           : txt::kSettingsSavedWithPasswords;
+    port.messageBox(owner, Filled(saved, *path), Tr(txt::kNotice), ui::Icon::Information);
 }
 
 void OpenSettings(ui::Port& port, ui::Dialog& owner) {

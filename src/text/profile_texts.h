@@ -23,6 +23,17 @@ inline constexpr TextPair kSettingsSavedWithPasswords{
     "设置连同密码已保存到：\n%s\n\n只有您的用户帐户可以读取该文件，请妥善保管。",
     "The settings were saved with their passwords to:\n%s\n\nOnly your user account can read this file; keep it "
     "private."};
+// Asked before passwords go onto a card, a removable disk or a FAT volume
+// (No is the default).
+inline constexpr TextPair kAskPasswordsOntoCard{
+    "“%s”位于存储卡、可移动磁盘或FAT分区上。\n\n该文件将包含密码。存储卡离开电脑后无法保护其中的文件：任何拿到这张卡"
+    "的人都能读取这些密码。\n\n仍要将含密码的设置保存到这里吗？",
+    "\"%s\" is on a memory card, a removable disk or a FAT volume.\n\nThe file will hold the passwords. Nothing "
+    "protects a file there once the card leaves this PC: anyone holding the card can read them.\n\nSave the "
+    "settings with their passwords there anyway?"};
+inline constexpr TextPair kSettingsSavedWithPasswordsOnCard{
+    "设置连同密码已保存到：\n%s\n\n任何拿到这张卡的人都能读取这些密码。",
+    "The settings were saved with their passwords to:\n%s\n\nAnyone holding the card can read the passwords."};
 inline constexpr TextPair kSettingsNotSaved{"设置未保存：%s", "The settings were not saved: %s"};
 inline constexpr TextPair kSettingsOpened{"设置已打开：\n%s\n\n点击“生成”即可将其写入存储卡。",
                                           "The settings were opened:\n%s\n\nGenerate writes them to the card."};

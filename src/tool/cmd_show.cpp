@@ -48,11 +48,12 @@ int ShowCfg(const ShowOptions& options, std::ostream& out) {
     if (decoded != 1) BadInput(Quoted(options.file) + " is not a CFG.BIN: its structure flag is not 22");
     const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
     if (options.json) {
-        Json object = RecordToJson(SendSetLayout(), bytes);
+        Json object = RecordToJson(SendSetLayout(), bytes, options.withPasswords);
         InsertAfter(object, "bySendBy", "IF_SEND_BY_APP_SET_FLG", appFlag);
         Print(object, out);
     } else {
-        auto lines = RecordToLines(SendSetLayout(), {options.language, options.cameraModel, bytes});
+        auto lines =
+            RecordToLines(SendSetLayout(), {options.language, options.cameraModel, bytes, options.withPasswords});
         InsertLineAfter(lines, "bySendBy", {"IF_SEND_BY_APP_SET_FLG", appFlag ? "1" : "0"});
         Print(lines, out);
     }

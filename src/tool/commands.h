@@ -21,6 +21,9 @@ struct ShowOptions {
     bool json = false;
     int language = 1;     // captions: 0 Chinese, 1 English
     int cameraModel = 1;  // which Video Length list names the value
+    // Without it a password that is set reads "********" and --json
+    // leaves the password keys out.
+    bool withPasswords = false;
 };
 int RunShow(const ShowOptions& options, std::ostream& out);
 

@@ -9,11 +9,14 @@
 
 #include "net/connection_check.h"
 #include "tool/commands.h"
+#include "tool/manual_page.h"
 #include "tool/tool.h"
 #include "tool/tool_args.h"
 #include "tool/tool_error.h"
 
 namespace {
+
+constexpr const char* kSummary = "show and generate a trail camera's CFG.BIN and menu.dat";
 
 constexpr const char* kFooter =
     "Exit codes:\n"
@@ -89,6 +92,8 @@ void AddShow(CLI::App& app, Commands& c) {
     c.showCommand = app.add_subcommand("show", "Show a CFG.BIN (1320 bytes) or menu.dat (44 bytes), decoded");
     c.showCommand->add_option("FILE", c.show.file, "the file to show")->required();
     c.showCommand->add_flag("--json", c.show.json, "print a JSON object (the input shape of generate-4g / generate-menu)");
+    c.showCommand->add_flag("--with-passwords", c.show.withPasswords,
+                            "show the passwords (otherwise ******** where one is set; --json leaves them out)");
     AddLanguageOption(*c.showCommand, c.language, "language of the captions");
     c.showCommand->add_option("--model", c.show.cameraModel, "camera model index naming the Video Length (0, 1, 2)")
         ->check(CLI::Range(0, 2))
@@ -233,6 +238,11 @@ int ParseAndRun(int argc, char** argv, std::ostream& out, std::ostream& err) {
 
     Commands commands;
     AddCommands(app, commands, argc, argv);
+    // The packaging's manual page; not listed in --help.
+    if (argc == 2 && std::string_view(argv[1]) == "--manual-page") {
+        out << tool::ManualPage(app, kSummary, "trailcfg " TRAILCFG_VERSION, kFooter);
+        return kExitOk;
+    }
 
     try {
         app.parse(argc, argv);

@@ -41,6 +41,10 @@ public:
     virtual LocalTime localTime() = 0;
     virtual bool systemLanguageIsChinesePrc() = 0;
     virtual std::optional<std::string> workingDirectory() = 0;
+    // The user's documents folder (where "Save settings…" starts, away from
+    // the card); the home folder when there is none, empty when neither is
+    // known.
+    virtual std::string documentsFolder() = 0;
     // The file choosers of the settings files ("Save settings…", "Open
     // settings…"); the chosen path, or nothing when the user cancels. The
     // save chooser asks before replacing an existing file.

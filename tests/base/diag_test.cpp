@@ -10,6 +10,13 @@
 #include <string>
 #include <vector>
 
+#if defined(_WIN32)
+#include <io.h>
+#else
+#include <pty.h>
+#include <unistd.h>
+#endif
+
 #include "cfg_bin/cfg_bin_store.h"
 #include "cfg_bin/send_settings.h"
 #include "support/test_support.h"
@@ -95,6 +102,72 @@ TEST(DiagBatchTest, AnExitInsideABatchStillWritesItsLines) {
         },
         ::testing::ExitedWithCode(0), "held at exit");
 }
+
+#if defined(_WIN32)
+int FileNumber(FILE* file) { return _fileno(file); }
+int Duplicate(int fd) { return _dup(fd); }
+void DuplicateOnto(int fd, int onto) { _dup2(fd, onto); }
+void CloseFile(int fd) { _close(fd); }
+#else
+int FileNumber(FILE* file) { return fileno(file); }
+int Duplicate(int fd) { return dup(fd); }
+void DuplicateOnto(int fd, int onto) { dup2(fd, onto); }
+void CloseFile(int fd) { close(fd); }
+#endif
+
+// Runs body with standard output on fd, then puts standard output back.
+template <typename Body>
+void WithStdoutOn(int fd, Body body) {
+    std::fflush(stdout);
+    const int standardOutput = FileNumber(stdout);
+    const int saved = Duplicate(standardOutput);
+    DuplicateOnto(fd, standardOutput);
+    body();
+    std::fflush(stdout);
+    DuplicateOnto(saved, standardOutput);
+    CloseFile(saved);
+}
+
+// The GUI's lines carry passwords: with standard output a file (a desktop
+// session's journal is one) they go nowhere.
+TEST(DiagTerminalTest, LinesGoNowhereWhenStandardOutputIsNoTerminal) {
+    const testing_support::TempDir dir;
+    const std::string path = (dir.path() / "journal").string();
+    FILE* journal = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(journal, nullptr);
+    bool kept = true;
+    WithStdoutOn(FileNumber(journal), [&] {
+        kept = DiagOnlyToTerminal();
+        Diag("** szPassword:%s\n", "s3cret");
+        DiagPuts("FTP Password: s3cret");
+    });
+    std::fclose(journal);
+    SetDiagSink({});
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(testing_support::ReadAll(path).size(), 0u);
+}
+
+#if !defined(_WIN32)
+// Started from a shell, the lines are printed as before.
+TEST(DiagTerminalTest, LinesReachATerminal) {
+    int master = -1;
+    int terminal = -1;
+    ASSERT_EQ(openpty(&master, &terminal, nullptr, nullptr, nullptr), 0);
+    bool kept = false;
+    WithStdoutOn(terminal, [&] {
+        kept = DiagOnlyToTerminal();
+        DiagPuts("CurDir:/media/card");
+    });
+    SetDiagSink({});
+    char text[64] = {};
+    const ssize_t got = read(master, text, sizeof text - 1);
+    close(terminal);
+    close(master);
+    EXPECT_TRUE(kept);
+    ASSERT_GT(got, 0);
+    EXPECT_EQ(std::string(text, static_cast<std::size_t>(got)).rfind("CurDir:/media/card", 0), 0u);
+}
+#endif
 
 using StoreDiagTest = testing_support::GlobalsTest;
 

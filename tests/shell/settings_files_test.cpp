@@ -260,8 +260,47 @@ TEST_F(SettingsFilesTest, CancellingEitherChooserDoesNothing) {
     EXPECT_TRUE(port_.messages.empty());
     EXPECT_TRUE(g_bParamFirstOpen);
     ASSERT_EQ(port_.fileChoices.size(), 2u);
-    EXPECT_EQ(port_.fileChoices[0].startFolder, card.string());
+    // Saving starts away from the card, in the documents folder; opening
+    // starts at the save path (a card's files are a template).
+    EXPECT_EQ(port_.fileChoices[0].startFolder, port_.documents);
+    EXPECT_EQ(port_.fileChoices[1].startFolder, card.string());
     EXPECT_EQ(port_.fileChoices[1].patterns, (std::vector<std::string>{"*.json", "CFG.BIN", "menu.dat"}));
+}
+
+// Passwords onto a card, a removable disk or a FAT volume: asked first (No,
+// the default, saves nothing), and the message after Yes does not promise a
+// private file. Without passwords, or onto the PC's own disk, nothing is
+// asked.
+TEST_F(SettingsFilesTest, PasswordsOntoACardAreAskedAboutFirst) {
+    const fs::path card = folder("card");
+    port_.cards = {volumes::Volume{card.string(), "TRAILCAM", 8ull << 30, volumes::FileSystem::Fat32, "FAT32"}};
+    const fs::path onCard = card / "camera.json";
+    const Script savePasswords = ClickClose({MainWindow::kIncludePasswords, MainWindow::kSaveSettingsButton});
+
+    port_.saveFileAnswers = {onCard.string()};
+    port_.answers = {false};
+    run(card, {savePasswords});
+    ASSERT_EQ(port_.questions.size(), 1u);
+    EXPECT_EQ(port_.questions[0].text, FilledText(txt::kAskPasswordsOntoCard, 1, onCard.string()));
+    EXPECT_FALSE(fs::exists(onCard));
+    EXPECT_TRUE(port_.messages.empty());
+
+    port_.saveFileAnswers = {onCard.string()};
+    port_.answers = {true};
+    run(card, {savePasswords});
+    EXPECT_EQ(port_.questions.size(), 2u);
+    EXPECT_NE(text(onCard).find("\"szPassword\""), std::string::npos);
+    ASSERT_EQ(port_.messages.size(), 1u);
+    EXPECT_EQ(port_.messages[0].text, FilledText(txt::kSettingsSavedWithPasswordsOnCard, 1, onCard.string()));
+
+    const fs::path onDisk = dir_.path() / "camera.json";
+    port_.saveFileAnswers = {(card / "plain.json").string(), onDisk.string()};
+    run(card, {ClickClose({MainWindow::kSaveSettingsButton, MainWindow::kIncludePasswords,
+                           MainWindow::kSaveSettingsButton})});
+    EXPECT_EQ(port_.questions.size(), 2u);
+    EXPECT_TRUE(fs::exists(card / "plain.json"));
+    ASSERT_EQ(port_.messages.size(), 2u);
+    EXPECT_EQ(port_.messages[1].text, FilledText(txt::kSettingsSavedWithPasswords, 1, onDisk.string()));
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ public:
     LocalTime localTime() override { return now; }
     bool systemLanguageIsChinesePrc() override { return chinesePrc; }
     std::optional<std::string> workingDirectory() override { return workingDir; }
+    std::string documentsFolder() override { return documents; }
     std::optional<std::string> chooseSaveFile(ui::Dialog& owner, const ui::FileChoice& choice) override;
     std::optional<std::string> chooseOpenFile(ui::Dialog& owner, const ui::FileChoice& choice) override;
     // Runs work, then done, at once on the calling thread (unless
@@ -80,6 +81,7 @@ public:
     LocalTime now{2024, 5, 17, 13, 45, 30};
     bool chinesePrc = false;
     std::optional<std::string> workingDir = std::string("/home/hunter/cards");
+    std::string documents = "/home/hunter/Documents";
 
     int backgroundRuns = 0;
     int timerStarts = 0;

@@ -55,7 +55,7 @@ TEST_F(CheckCardTest, FatImageRootIsWrittenItsSubfolderRefused) {
     const auto cfg = DecodedFile(fat.root() / "CFG.BIN");
     ASSERT_EQ(cfg.size(), 1320u);
     EXPECT_EQ(DecodedFile(fat.root() / "menu.dat").size(), 44u);
-    const ToolRun shown = RunCli({"show", (fat.root() / "CFG.BIN").string(), "--json"});
+    const ToolRun shown = RunCli({"show", (fat.root() / "CFG.BIN").string(), "--json", "--with-passwords"});
     ASSERT_EQ(shown.code, kExitOk) << shown.err;
     EXPECT_NE(shown.out.find("\"+4412345\""), std::string::npos);
 

@@ -36,14 +36,14 @@ TEST_F(Generate4gTest, ShowJsonOfAGeneratedFileGeneratesTheSameFile) {
     const auto first = card("first");
     ASSERT_EQ(RunCli({"generate-4g", first.string(), "--from", input("s.json", kEmailSettings), "--time", kTime}).code,
               kExitOk);
-    const ToolRun shownFirst = RunCli({"show", (first / "CFG.BIN").string(), "--json"});
+    const ToolRun shownFirst = RunCli({"show", (first / "CFG.BIN").string(), "--json", "--with-passwords"});
     ASSERT_EQ(shownFirst.code, kExitOk) << shownFirst.err;
 
     const auto second = card("second");
     const ToolRun again =
         RunCli({"generate-4g", second.string(), "--from", input("shown.json", shownFirst.out), "--time", kTime});
     ASSERT_EQ(again.code, kExitOk) << again.err;
-    const ToolRun shownSecond = RunCli({"show", (second / "CFG.BIN").string(), "--json"});
+    const ToolRun shownSecond = RunCli({"show", (second / "CFG.BIN").string(), "--json", "--with-passwords"});
     EXPECT_EQ(shownSecond.out, shownFirst.out);
     EXPECT_EQ(ReadAll(second / "CFG.BIN"), ReadAll(first / "CFG.BIN"));
 }

@@ -45,7 +45,7 @@ TEST_F(ShowTest, NamesEveryFieldWithItsCaptionInTheChosenLanguage) {
     const auto file = card() / "CFG.BIN";
     WriteEncoded(file, FtpRecord());
 
-    const ToolRun en = RunCli({"show", file.string()});
+    const ToolRun en = RunCli({"show", file.string(), "--with-passwords"});
     ASSERT_EQ(en.code, kExitOk) << en.err;
     EXPECT_TRUE(en.diag.empty()) << "the decode step's lines must not show: " << en.diag;
     for (const char* line :
@@ -72,7 +72,7 @@ TEST_F(ShowTest, JsonIsTheNormalisedRecordNestedAsTheRecord) {
     plain[4] = 200;  // byRemoteInterval above 25: read as 0, remote on
     WriteEncoded(file, plain);
 
-    const ToolRun run = RunCli({"show", file.string(), "--json"});
+    const ToolRun run = RunCli({"show", file.string(), "--json", "--with-passwords"});
     ASSERT_EQ(run.code, kExitOk) << run.err;
     const auto json = nlohmann::json::parse(run.out);
     EXPECT_EQ(json["bySendBy"], 3);
@@ -86,6 +86,41 @@ TEST_F(ShowTest, JsonIsTheNormalisedRecordNestedAsTheRecord) {
     EXPECT_EQ(json["szRecp"].size(), 4u);
     EXPECT_EQ(json["uwRecpLen"].size(), 4u);
     EXPECT_FALSE(json.contains("byReserved9"));
+}
+
+// Passwords are shown only when asked for: the readable view masks one that
+// is set, the JSON leaves the password keys out (so that it cannot be fed
+// back as a password).
+TEST_F(ShowTest, PasswordsOnlyWithWithPasswords) {
+    const auto file = card() / "CFG.BIN";
+    auto plain = FtpRecord();
+    Put(plain, 1191, "ftp-pw");  // sFtpSet.szPassword
+    Put(plain, 122, "apn-pw");   // sSmtpSet.sz3GSmtpPassword
+    WriteEncoded(file, plain);
+
+    for (const char* lang : {"en", "zh"}) {
+        const ToolRun text = RunCli({"show", file.string(), "--lang", lang});
+        ASSERT_EQ(text.code, kExitOk) << text.err;
+        for (const char* line : {"sSmtpSet.szPassword: ********", "sFtpSet.szPassword: ********",
+                                 "sSmtpSet.sz3GSmtpPassword: ********", "sMmsSet.szPassword: ",
+                                 "sFenCloudSet.szAppSecret: ", "sFtpSet.szServer: ftp.example.com"}) {
+            EXPECT_TRUE(HasLine(text.out, line)) << line << "\n" << text.out;
+        }
+        for (const char* secret : {"secret!", "ftp-pw", "apn-pw"}) EXPECT_EQ(text.out.find(secret), std::string::npos);
+    }
+
+    const ToolRun json = RunCli({"show", file.string(), "--json"});
+    ASSERT_EQ(json.code, kExitOk) << json.err;
+    const auto parsed = nlohmann::json::parse(json.out);
+    EXPECT_FALSE(parsed["sSmtpSet"].contains("szPassword"));
+    EXPECT_FALSE(parsed["sSmtpSet"].contains("sz3GSmtpPassword"));
+    EXPECT_FALSE(parsed["sFtpSet"].contains("szPassword"));
+    EXPECT_EQ(parsed["sFtpSet"]["szServer"], "ftp.example.com");
+    for (const char* secret : {"secret!", "ftp-pw", "apn-pw"}) EXPECT_EQ(json.out.find(secret), std::string::npos);
+
+    const ToolRun shown = RunCli({"show", file.string(), "--json", "--with-passwords"});
+    EXPECT_EQ(nlohmann::json::parse(shown.out)["sFtpSet"]["szPassword"], "ftp-pw");
+    EXPECT_TRUE(HasLine(RunCli({"show", file.string(), "--with-passwords"}).out, "sFtpSet.szPassword: ftp-pw"));
 }
 
 // Guards against nlohmann::json throwing on bytes that are not UTF-8 and

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "settings/diag.h"
 #include "shell/navigation.h"
 #include "frontends/qt/qt_dialog_runner.h"
 #include "frontends/qt/qt_port.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
+    DiagOnlyToTerminal();
     QApplication app(argc, argv);
     ui::QtPort port;
     ui::QtDialogRunner runner;

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <atomic>
@@ -200,6 +201,12 @@ bool QtPort::systemLanguageIsChinesePrc() {
 #else
     return SystemLanguageIsChinesePrc();
 #endif
+}
+
+std::string QtPort::documentsFolder() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    return FromQt(QDir::toNativeSeparators(folder));
 }
 
 std::optional<std::string> QtPort::workingDirectory() {

@@ -232,6 +232,14 @@ LocalTime Win32Port::localTime() { return PcLocalTime(); }
 
 bool Win32Port::systemLanguageIsChinesePrc() { return GetSystemDefaultLangID() == 0x0804; }
 
+std::string Win32Port::documentsFolder() {
+    PWSTR folder = nullptr;
+    std::string documents;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &folder))) documents = Narrow(folder);
+    CoTaskMemFree(folder);
+    return documents;
+}
+
 std::optional<std::string> Win32Port::workingDirectory() {
     // The length first, then a buffer of that size; the directory may
     // change in between, so ask until it fits.

@@ -34,6 +34,7 @@ public:
     LocalTime localTime() override;
     bool systemLanguageIsChinesePrc() override;
     std::optional<std::string> workingDirectory() override;
+    std::string documentsFolder() override;
     std::optional<std::string> chooseSaveFile(Dialog& owner, const FileChoice& choice) override;
     std::optional<std::string> chooseOpenFile(Dialog& owner, const FileChoice& choice) override;
     // A thread per piece of work; done comes back as a message to a
