@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "settings/diag.h"
+#include "base/diag.h"
 #include "shell/navigation.h"
 #include "frontends/qt/qt_dialog_runner.h"
 #include "frontends/qt/qt_port.h"

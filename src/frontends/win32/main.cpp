@@ -1,7 +1,7 @@
 // trailcfg on Windows: the Main window first, then whatever the user opens
 // from it, one dialog at a time, drawn with the system's own controls. A
 // GUI program: no console window; the command line is not read.
-#include "settings/diag.h"
+#include "base/diag.h"
 #include "shell/navigation.h"
 #include "frontends/win32/win32_app.h"
 #include "frontends/win32/win32_dialog_runner.h"
