@@ -37,7 +37,7 @@ const TextPair& ResultText(Service service, const CheckResult& result) {
 }
 
 std::string RejectionMessage(const TextPair& generateRejection, int language) {
-    const std::string text = Tr(generateRejection, language);
+    std::string text = Tr(generateRejection, language);
     // The first line ends at its CR (one English text has no LF after it).
     const std::size_t lineEnd = text.find('\r');
     if (lineEnd == std::string::npos) return text;

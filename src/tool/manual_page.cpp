@@ -36,7 +36,7 @@ std::vector<std::string> Lines(std::string_view text) {
 // An option's value as written: its choices ("en|zh") where it has them,
 // else its type ("TEXT", "INT"; the description gives the range).
 std::string ValueName(const CLI::Option& option) {
-    const std::string type = option.get_type_name();
+    std::string type = option.get_type_name();
     const std::size_t colon = type.find(':');
     if (colon == std::string::npos) return type;
     const std::size_t open = type.find('{', colon);
