@@ -10,6 +10,7 @@
 
 #include "base/diag.h"
 #include "base/save_dir.h"
+#include "cfg_bin/geo_coord.h"
 #include "cfg_bin/list_positions.h"
 #include "cfg_bin/send_settings.h"
 #include "text/common_texts.h"
@@ -179,26 +180,17 @@ int SendPage::reads(int field) const {
 }
 
 void SendPage::onCoordinateChanged(int field) {
-    // 180 degrees east or west (90 north or south) has no minutes or
-    // seconds beyond it.
-    unsigned maximum = 59;
-    switch (field) {
-        case kLongitudeDeg:
-        case kLatitudeDeg: {
-            const int minute = reads(field + 1);
-            const int second = reads(field + 2);
-            Diag("iMin = %d, uwMaxVal = %d\n", minute, second);
-            const unsigned whole = field == kLongitudeDeg ? 180 : 90;
-            maximum = minute == 0 && second == 0 ? whole : whole - 1;
-            break;
-        }
-        case kLongitudeMin:
-        case kLongitudeSec:
-            maximum = reads(kLongitudeDeg) == 180 ? 0 : 59;
-            break;
-        default:
-            maximum = reads(kLatitudeDeg) == 90 ? 0 : 59;
-            break;
+    const bool longitude = field >= kLongitudeDeg && field <= kLongitudeSec;
+    const CoordinateAxis axis = longitude ? CoordinateAxis::Longitude : CoordinateAxis::Latitude;
+    const int degreeField = longitude ? kLongitudeDeg : kLatitudeDeg;
+    unsigned maximum = 0;
+    if (field == degreeField) {
+        const int minute = reads(field + 1);
+        const int second = reads(field + 2);
+        Diag("iMin = %d, uwMaxVal = %d\n", minute, second);
+        maximum = DegreeMaximum(axis, static_cast<unsigned>(minute), static_cast<unsigned>(second));
+    } else {
+        maximum = MinuteSecondMaximum(axis, static_cast<unsigned>(reads(degreeField)));
     }
     ui::g_bClampWarn = true;
     ui::ClampNumber(dialog_, port_, field, 0, maximum);

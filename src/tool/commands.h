@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "fleet/card_run.h"
 #include "menu_dat/menu_record.h"
 #include "base/local_time.h"
 #include "cfg_bin/send_settings.h"
@@ -69,6 +70,25 @@ struct ProfileOptions {
 int RunExportProfile(const ProfileOptions& options);
 // Checks a whole profile, then writes CFG.BIN and menu.dat into DIR.
 int RunGenerateAll(const ProfileOptions& options, std::ostream& err);
+
+struct FleetOptions {
+    std::string from;     // the profile every camera shares
+    std::string cameras;  // the camera list (CSV)
+    std::string camera;   // --camera NAME: that camera's files into dir
+    std::string dir;
+    bool watch = false;   // --watch: onto each new memory card
+    std::string report;   // empty: "<list>-report.csv" next to the list
+    std::string time;     // empty: the PC clock at each write
+    int language = 1;
+    int cameraModel = 1;
+    bool checkCard = false;
+    int intervalMs = 1000;  // between two looks at the card volumes
+};
+// Checks the profile, the list and every camera's settings, then writes.
+int RunFleet(const FleetOptions& options, std::ostream& out, std::ostream& err);
+int WatchCards(fleet::RunSettings settings, const FleetOptions& options, std::ostream& out, std::ostream& err);
+// Ends a running --watch after the current card (the Ctrl+C handler's step).
+void RequestFleetStop();
 
 // The steps that generate-all shares with generate-4g and generate-menu.
 // The pages' limits on a 4G record (channel, country, operator, ...).

@@ -67,6 +67,7 @@ struct Commands {
     tool::GenerateOptions generate;
     tool::NetTestOptions netTest;
     tool::ProfileOptions profile;
+    tool::FleetOptions fleet;
     CLI::App* dumpCfg = nullptr;
     CLI::App* dumpMenu = nullptr;
     CLI::App* showCommand = nullptr;
@@ -76,6 +77,7 @@ struct Commands {
     CLI::App* testFtp = nullptr;
     CLI::App* exportProfile = nullptr;
     CLI::App* generateAll = nullptr;
+    CLI::App* fleetCommand = nullptr;
 };
 
 void AddDumpCfg(CLI::App& app, Commands& c) {
@@ -167,6 +169,32 @@ void AddGenerateAll(CLI::App& app, Commands& c) {
     AddCardCheckOption(*c.generateAll, c.generate.checkCard);
 }
 
+void AddFleet(CLI::App& app, Commands& c) {
+    tool::FleetOptions& f = c.fleet;
+    CLI::App* cmd = app.add_subcommand("fleet", "Set up the cameras of a list from one profile: one camera into DIR, "
+                                                "or each new memory card in turn (--watch)");
+    c.fleetCommand = cmd;
+    cmd->add_option("--from", f.from, "the profile every camera shares")->required();
+    cmd->add_option("--cameras", f.cameras, "the camera list (CSV: name, serial, longitude, latitude, sim)")->required();
+    auto* camera = cmd->add_option("--camera", f.camera, "write this camera's files into DIR");
+    auto* dir = cmd->add_option("DIR", f.dir, "folder for --camera");
+    auto* watch = cmd->add_flag("--watch", f.watch, "wait for memory cards and write the next camera onto each new one");
+    camera->needs(dir)->excludes(watch);
+    dir->needs(camera);
+    cmd->add_option("--report", f.report, "the report (default: LIST-report.csv next to the list)")->needs(watch);
+    cmd->add_option("--time", f.time, "clock for clock mode Auto and the 4G stamp, YYYY-MM-DDTHH:MM:SS "
+                                      "(default: the PC clock at each write)");
+    AddLanguageOption(*cmd, c.language, "language of the progress lines and messages");
+    cmd->add_option("--model", f.cameraModel, "camera model index (0, 1, 2); model 2 takes no CFG.BIN")
+        ->check(CLI::Range(0, 2))
+        ->capture_default_str();
+    AddCardCheckOption(*cmd, f.checkCard);
+    cmd->add_option("--interval-ms", f.intervalMs, "")->check(CLI::Range(10, 10000))->group("");
+    cmd->callback([cmd, &f] {
+        if (!f.watch && f.camera.empty()) throw CLI::ValidationError(cmd->get_name(), "give --camera NAME DIR or --watch");
+    });
+}
+
 void AddOperators(CLI::App& app, Commands& c) {
     auto* operators = app.add_subcommand("operators", "Print the built-in operator table as CSV");
     AddLanguageOption(*operators, c.language, "language of country and operator names");
@@ -188,6 +216,7 @@ constexpr CommandEntry kCommandTable[] = {
     {"test-ftp", AddTestFtp},
     {"export-profile", AddExportProfile},
     {"generate-all", AddGenerateAll},
+    {"fleet", AddFleet},
     {"operators", AddOperators},
 };
 
@@ -222,6 +251,10 @@ int RunChosen(Commands& c, std::ostream& out, std::ostream& err) {
     if (Chosen(c.generateAll)) {
         c.profile.generate = c.generate;
         return tool::RunGenerateAll(c.profile, err);
+    }
+    if (Chosen(c.fleetCommand)) {
+        c.fleet.language = languageIndex;
+        return tool::RunFleet(c.fleet, out, err);
     }
     return tool::RunOperators(languageIndex, out);
 }

@@ -1,6 +1,7 @@
 #include "volumes/boot_sector.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -30,7 +31,9 @@ struct Layout {
     FileSystem fileSystem = FileSystem::Other;
     RootDirectory root;
     std::string bootLabel;
+    std::string serial;
 };
+
 
 std::string TrimmedAscii(std::span<const uint8_t> bytes) {
     std::string text(bytes.begin(), bytes.end());
@@ -82,6 +85,7 @@ Layout ExFatLayout(std::span<const uint8_t> s) {
     const uint32_t clusterShift = s[109];
     if (sectorShift < 9 || sectorShift > 12 || clusterShift > 25 - sectorShift) return layout;
     layout.fileSystem = FileSystem::ExFat;
+    layout.serial = VolumeSerialText(Le32(s, 100));
     const uint64_t sectorSize = uint64_t{1} << sectorShift;
     const uint64_t clusterSize = sectorSize << clusterShift;
     const uint32_t rootCluster = Le32(s, 96);
@@ -126,12 +130,16 @@ Layout FatLayout(std::span<const uint8_t> s) {
     }
     // The extended boot signature 0x29 says the 11-byte label field is there.
     const std::size_t signatureAt = fat32 ? 66 : 38;
-    if (s[signatureAt] == 0x29) layout.bootLabel = TrimmedAscii(s.subspan(signatureAt + 5, 11));
+    // ... and the 4-byte serial number before it.
+    if (s[signatureAt] == 0x29) {
+        layout.serial = VolumeSerialText(Le32(s, signatureAt + 1));
+        layout.bootLabel = TrimmedAscii(s.subspan(signatureAt + 5, 11));
+    }
     return layout;
 }
 
 Layout LayoutOf(std::span<const uint8_t> sector) {
-    if (sector.size() < kBootSectorSize) return Layout{FileSystem::Unknown, {}, {}};
+    if (sector.size() < kBootSectorSize) return Layout{FileSystem::Unknown, {}, {}, {}};
     if (std::memcmp(sector.data() + 3, "EXFAT   ", 8) == 0) return ExFatLayout(sector);
     return FatLayout(sector);
 }
@@ -165,7 +173,7 @@ bool ReadAt(std::ifstream& in, uint64_t offset, std::vector<uint8_t>& out) {
 
 BootSectorInfo ParseBootSector(std::span<const uint8_t> sector) {
     const Layout layout = LayoutOf(sector);
-    return {layout.fileSystem, layout.bootLabel};
+    return {layout.fileSystem, layout.bootLabel, layout.serial};
 }
 
 BootSectorInfo ReadVolumeBootInfo(const std::filesystem::path& device) {
@@ -173,7 +181,7 @@ BootSectorInfo ReadVolumeBootInfo(const std::filesystem::path& device) {
     std::vector<uint8_t> sector(kBootSectorSize);
     if (!in || !ReadAt(in, 0, sector) || sector.size() < kBootSectorSize) return {};
     const Layout layout = LayoutOf(sector);
-    BootSectorInfo info{layout.fileSystem, layout.bootLabel};
+    BootSectorInfo info{layout.fileSystem, layout.bootLabel, layout.serial};
     if (layout.root.size == 0) return info;
     std::vector<uint8_t> dir(layout.root.size);
     in.clear();
@@ -181,6 +189,13 @@ BootSectorInfo ReadVolumeBootInfo(const std::filesystem::path& device) {
         if (auto label = LabelInRoot(dir, layout.fileSystem)) info.label = *label;
     }
     return info;
+}
+
+std::string VolumeSerialText(uint32_t serial) {
+    char text[10];
+    std::snprintf(text, sizeof text, "%04X-%04X", static_cast<unsigned>(serial >> 16),
+                  static_cast<unsigned>(serial & 0xFFFF));
+    return text;
 }
 
 const char* FileSystemText(FileSystem fs) {

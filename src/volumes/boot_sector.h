@@ -15,9 +15,13 @@ namespace volumes {
 struct BootSectorInfo {
     FileSystem fileSystem = FileSystem::Unknown;  // Other for a sector that is neither FAT nor exFAT
     std::string label;                            // UTF-8; empty when none was found
+    std::string serial;  // the volume serial number, "1A2B-3C4D"; empty when the sector has none
 };
 
 inline constexpr std::size_t kBootSectorSize = 512;
+
+// A volume serial number as the systems show it: "1A2B-3C4D".
+std::string VolumeSerialText(uint32_t serial);
 
 // Reads the boot sector alone (no label from the root directory).
 BootSectorInfo ParseBootSector(std::span<const uint8_t> sector);

@@ -100,6 +100,7 @@ void DescribeFileSystem(const MountEntry& entry, Volume& volume) {
     BootSectorInfo boot;
     if (!entry.source.empty() && entry.source[0] == '/') boot = ReadVolumeBootInfo(entry.source);
     volume.label = boot.label;
+    volume.serial = boot.serial;
     FileSystem fs = boot.fileSystem;
     if (fs == FileSystem::Unknown) {
         if (fat)

@@ -22,6 +22,7 @@ struct Volume {
     uint64_t sizeBytes = 0;  // 0 when unknown
     FileSystem fileSystem = FileSystem::Unknown;
     std::string fileSystemName;  // as shown: "FAT32", "exFAT", "ext4", ...
+    std::string serial;  // volume serial number "1A2B-3C4D" (or UUID); empty when it cannot be read
 };
 
 // Whether the camera reads its files from a volume with this file system.

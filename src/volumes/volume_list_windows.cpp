@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 
+#include "volumes/boot_sector.h"
 #include "volumes/volume_list.h"
 
 namespace volumes {
@@ -73,12 +74,14 @@ std::vector<Volume> ListCardVolumes() {
         if (type != DRIVE_REMOVABLE && type != DRIVE_FIXED) continue;
         wchar_t label[MAX_PATH + 1] = {};
         wchar_t fsName[MAX_PATH + 1] = {};
-        if (!GetVolumeInformationW(root, label, MAX_PATH + 1, nullptr, nullptr, nullptr, fsName,
+        DWORD serial = 0;
+        if (!GetVolumeInformationW(root, label, MAX_PATH + 1, &serial, nullptr, nullptr, fsName,
                                    MAX_PATH + 1))
             continue;  // no medium in the slot
         Volume volume;
         volume.root = Utf8Of(root);
         volume.label = Utf8Of(label);
+        volume.serial = VolumeSerialText(serial);
         volume.fileSystem = FileSystemOf(fsName);
         volume.fileSystemName =
             volume.fileSystem == FileSystem::Other ? Utf8Of(fsName) : FileSystemText(volume.fileSystem);

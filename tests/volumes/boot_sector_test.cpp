@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/test_support.h"
 #include "volumes/volume_fixtures.h"
 
@@ -45,6 +47,26 @@ TEST(BootSector, BootLabelTrimmedAndNoNameIsEmpty) {
     EXPECT_EQ(ParseBootSector(FatBootSector(5000, "TRAIL CAM  ")).label, "TRAIL CAM");
     EXPECT_EQ(ParseBootSector(FatBootSector(5000, "NO NAME    ")).label, "");
     EXPECT_EQ(ParseBootSector(FatBootSector(5000, "KAMERA\x8E   ")).label, "");  // OEM code page byte
+}
+
+// The serial number that tells one card from another: FAT12/16 keep it
+// after the extended boot signature at 38, FAT32 at 66, exFAT at 100.
+TEST(BootSector, VolumeSerialOfEachFileSystem) {
+    std::vector<uint8_t> fat16 = FatBootSector(5000, "CAM        ");
+    const uint8_t serial[4] = {0x4D, 0x3C, 0x2B, 0x1A};
+    std::copy(serial, serial + 4, fat16.begin() + 39);
+    EXPECT_EQ(ParseBootSector(fat16).serial, "1A2B-3C4D");
+    fat16[38] = 0;  // no extended boot signature: no serial number either
+    EXPECT_EQ(ParseBootSector(fat16).serial, "");
+    std::vector<uint8_t> fat32 = FatBootSector(70000, "CAM        ");
+    ASSERT_EQ(ParseBootSector(fat32).fileSystem, FileSystem::Fat32);
+    fat32[66] = 0x29;
+    std::copy(serial, serial + 4, fat32.begin() + 67);
+    EXPECT_EQ(ParseBootSector(fat32).serial, "1A2B-3C4D");
+    std::vector<uint8_t> exfat = ExFatImage(u"");
+    exfat.resize(512);
+    std::copy(serial, serial + 4, exfat.begin() + 100);
+    EXPECT_EQ(ParseBootSector(exfat).serial, "1A2B-3C4D");
 }
 
 class VolumeImage : public ::testing::Test {
