@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "menu_dat/menu_store.h"
 #include "cfg_bin/cfg_bin_store.h"
+#include "base/safe_file.h"
 #include "support/test_support.h"
 
 namespace {
@@ -106,6 +109,48 @@ TEST_F(CardRunTest, AFailedCardKeepsTheCameraForTheNextCard) {
     ASSERT_EQ(run->report().lines().size(), 2U);
     EXPECT_EQ(run->report().lines()[0].result, fleet::kResultFailed);
     EXPECT_EQ(run->report().lines()[1].result, fleet::kResultWritten);
+}
+
+// The real file layer, except that the card is pulled (its folder goes)
+// when menu.dat is about to be written, after CFG.BIN.
+class PullBeforeMenu final : public FileLayer {
+public:
+    int create(const fs::path& path, void** handle) override {
+        if (path.filename().string().starts_with(kMenuDatName)) {
+            fs::remove_all(path.parent_path());
+            return ENOENT;
+        }
+        return real_.create(path, handle);
+    }
+    int write(void* h, const uint8_t* d, std::size_t n) override { return real_.write(h, d, n); }
+    int flush(void* h) override { return real_.flush(h); }
+    int sync(void* h) override { return real_.sync(h); }
+    int close(void* h) override { return real_.close(h); }
+    int rename(const fs::path& a, const fs::path& b) override { return real_.rename(a, b); }
+    int remove(const fs::path& p) override { return real_.remove(p); }
+    int syncFolder(const fs::path& f) override { return real_.syncFolder(f); }
+
+private:
+    FileLayer& real_ = RealFileLayer();
+};
+
+TEST_F(CardRunTest, ACardPulledBetweenTheTwoFilesFailsAndTheCameraGoesToTheNextCard) {
+    auto run = makeRun();
+    run->start({});
+    PullBeforeMenu pull;
+    FileLayer* previous = SetFileLayer(&pull);
+    run->poll({card("pulled", "AAAA-0001")});
+    SetFileLayer(previous);
+    EXPECT_EQ(kinds(), (std::vector<K>{K::Writing, K::Failed}));
+    EXPECT_NE(events_.back().message.find(kMenuDatName), std::string::npos) << events_.back().message;
+    EXPECT_EQ(run->current(), 0);
+    run->poll({card("next", "BBBB-0002")});
+    EXPECT_EQ(events_.back().kind, K::Written);
+    EXPECT_EQ(events_.back().camera, 0);
+    ASSERT_EQ(run->report().lines().size(), 2U);
+    EXPECT_EQ(run->report().lines()[0].result, fleet::kResultFailed);
+    EXPECT_EQ(run->report().lines()[0].camera, "North ridge 1");
+    EXPECT_EQ(run->report().lines()[1].camera, "North ridge 1");
 }
 
 TEST_F(CardRunTest, SkipBackAndContinueFromTheReport) {
