@@ -168,6 +168,16 @@ TEST_F(FleetTest, WatchWritesEachNewCardOnceAndReportsIt) {
         result = RunCli({"fleet", "--from", profile_, "--cameras", cameras_, "--watch", "--report", report.string(),
                          "--time", kTime, "--interval-ms", "50"});
     });
+    // A failed assertion returns early: the run is stopped and waited for.
+    struct Joiner {
+        std::thread& thread;
+        ~Joiner() {
+            if (thread.joinable()) {
+                tool::RequestFleetStop();
+                thread.join();
+            }
+        }
+    } joiner{watch};
     std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the run has listed the volumes already in
     {
         const FuseCard one(images / "one.img", images / "card1");
@@ -201,6 +211,7 @@ TEST_F(FleetTest, WatchWritesEachNewCardOnceAndReportsIt) {
     }
     if (!exfat.mounted()) tool::RequestFleetStop();
     watch.join();
+    SCOPED_TRACE(result.out);
 
     const std::vector<fleet::ReportLine> lines = ReportLines(report);
     ASSERT_EQ(lines.size(), exfat.mounted() ? 3U : 2U);
