@@ -147,7 +147,7 @@ std::string FillText(std::string_view pattern, const std::vector<std::string>& a
 }
 
 std::string ListProblem::text(int language) const {
-    const std::string why = FillText(Tr(*reason, language), args);
+    std::string why = FillText(Tr(*reason, language), args);
     if (line == 0) return why;
     if (column.empty()) return FillText(Tr(txt::kListAtLine, language), {std::to_string(line), why});
     return FillText(Tr(txt::kListAtColumn, language), {std::to_string(line), column, why});

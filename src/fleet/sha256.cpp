@@ -25,7 +25,7 @@ Sha256::Sha256()
 
 void Sha256::block(const uint8_t* data) {
     std::array<uint32_t, 64> w{};
-    for (int i = 0; i < 16; ++i) {
+    for (std::size_t i = 0; i < 16; ++i) {
         w[i] = static_cast<uint32_t>(data[4 * i]) << 24 | static_cast<uint32_t>(data[4 * i + 1]) << 16 |
                static_cast<uint32_t>(data[4 * i + 2]) << 8 | data[4 * i + 3];
     }

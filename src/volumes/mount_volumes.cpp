@@ -115,7 +115,7 @@ fs::path FuseBackingFile(const fs::path& proc, const std::string& mountPoint) {
         if (!serves) continue;
         for (fs::directory_iterator fd(it->path() / "fd", ec), fdEnd; !ec && fd != fdEnd; fd.increment(ec)) {
             std::error_code linkEc;
-            const fs::path target = fs::read_symlink(fd->path(), linkEc);
+            fs::path target = fs::read_symlink(fd->path(), linkEc);
             if (linkEc || target.string().starts_with("/dev/fuse")) continue;
             const fs::file_status status = fs::status(target, linkEc);
             if (!linkEc && (fs::is_regular_file(status) || fs::is_block_file(status))) return target;
