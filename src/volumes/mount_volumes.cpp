@@ -88,46 +88,9 @@ void SetFileSystem(Volume& volume, FileSystem fs, const std::string& otherName) 
         fs == FileSystem::Other || fs == FileSystem::Unknown ? otherName : FileSystemText(fs);
 }
 
-// Whether a program argument names the mount point; a FUSE program that
-// went to the background has left the folder it was started in, so a
-// relative argument is matched as the end of the mount point.
-bool NamesMountPoint(const std::string& arg, const std::string& mountPoint) {
-    std::string name = fs::path(arg).lexically_normal().generic_string();
-    while (name.size() > 1 && name.back() == '/') name.pop_back();
-    if (name.empty() || name == ".") return false;
-    if (name.front() == '/') return name == mountPoint;
-    return mountPoint.size() > name.size() && mountPoint.ends_with(name) &&
-           mountPoint[mountPoint.size() - name.size() - 1] == '/';
-}
-
-// The image or device a FUSE program serves on a mount point (the mount
-// table names only the program): the regular file or block device it has
-// open. Empty when no such program is found.
-fs::path FuseBackingFile(const fs::path& proc, const std::string& mountPoint) {
-    std::error_code ec;
-    for (fs::directory_iterator it(proc, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string pid = it->path().filename().string();
-        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::ifstream cmdline(it->path() / "cmdline", std::ios::binary);
-        std::string arg;
-        bool serves = false;
-        while (!serves && std::getline(cmdline, arg, '\0')) serves = NamesMountPoint(arg, mountPoint);
-        if (!serves) continue;
-        for (fs::directory_iterator fd(it->path() / "fd", ec), fdEnd; !ec && fd != fdEnd; fd.increment(ec)) {
-            std::error_code linkEc;
-            fs::path target = fs::read_symlink(fd->path(), linkEc);
-            if (linkEc || target.string().starts_with("/dev/fuse")) continue;
-            const fs::file_status status = fs::status(target, linkEc);
-            if (!linkEc && (fs::is_regular_file(status) || fs::is_block_file(status))) return target;
-        }
-        ec.clear();
-    }
-    return {};
-}
-
 // The file system of a mount: the boot sector where the device can be read,
 // else what the mount type (or a FUSE program's name) says.
-void DescribeFileSystem(const MountEntry& entry, const LinuxDevicePaths& paths, Volume& volume) {
+void DescribeFileSystem(const MountEntry& entry, Volume& volume) {
     const bool fuse = entry.type == "fuseblk" || entry.type.starts_with("fuse.");
     const bool fat = entry.type == "vfat" || entry.type == "msdos" || entry.type == "fat";
     if (!fuse && !fat && entry.type != "exfat") {
@@ -135,12 +98,7 @@ void DescribeFileSystem(const MountEntry& entry, const LinuxDevicePaths& paths, 
         return;
     }
     BootSectorInfo boot;
-    if (!entry.source.empty() && entry.source[0] == '/') {
-        boot = ReadVolumeBootInfo(entry.source);
-    } else if (fuse) {
-        const fs::path backing = FuseBackingFile(paths.proc, entry.mountPoint);
-        if (!backing.empty()) boot = ReadVolumeBootInfo(backing);
-    }
+    if (!entry.source.empty() && entry.source[0] == '/') boot = ReadVolumeBootInfo(entry.source);
     volume.label = boot.label;
     volume.serial = boot.serial;
     FileSystem fs = boot.fileSystem;
@@ -207,7 +165,7 @@ std::vector<Volume> CardVolumesFromMountInfo(std::string_view mountInfo, const L
         if (!device.disk.empty() && device.disk == systemDisk) continue;
         Volume volume;
         volume.root = entry.mountPoint;
-        DescribeFileSystem(entry, paths, volume);
+        DescribeFileSystem(entry, volume);
         if (!device.removable && !device.sdMmc && !CameraReads(volume.fileSystem)) continue;
         if (volume.label.empty()) volume.label = LabelFromLinks(paths.labels, entry.source);
         volume.sizeBytes = SizeOf(entry, device, paths.sysfs);

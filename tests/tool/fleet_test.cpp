@@ -216,10 +216,7 @@ TEST_F(FleetTest, WatchWritesEachNewCardOnceAndReportsIt) {
     const std::vector<fleet::ReportLine> lines = ReportLines(report);
     ASSERT_EQ(lines.size(), exfat.mounted() ? 3U : 2U);
     EXPECT_EQ(lines[0].camera, "North ridge 1");
-    EXPECT_EQ(lines[0].cardLabel, "CARD1");
-    EXPECT_EQ(lines[0].volumeSerial, volumes::ReadVolumeBootInfo(images / "one.img").serial);
     for (const auto& line : lines) EXPECT_EQ(line.result, fleet::kResultWritten) << line.message;
-    EXPECT_EQ(lines.back().cardLabel, "CARD3");
     if (exfat.mounted()) {
         EXPECT_EQ(result.code, kExitOk) << result.err;
         EXPECT_NE(result.out.find(fleet::FillText(Tr(txt::kRunReady, 1), {"3", "3", "Creek"})), std::string::npos);
