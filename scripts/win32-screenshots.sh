@@ -5,14 +5,22 @@
 # Usage: scripts/win32-screenshots.sh [trailcfg.exe] [output folder]
 #   defaults: build-windows/trailcfg.exe, build-windows/screenshots
 #   TRAILCFG_DPI=144 draws at 150 % scaling (the Wine prefix's screen DPI).
+#   TRAILCFG_SCREEN=1280x720 sets the screen size (default 1366x768),
+#   TRAILCFG_TASKBAR=40 keeps that many pixels at the bottom free, as a
+#   taskbar does (the window manager's margin: the work area ends above it),
+#   TRAILCFG_SHOT_SCREEN=1 saves the whole screen, not only the window.
 # Needs: wine, xvfb, openbox, xdotool, imagemagick.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 exe="$(realpath "${1:-$root/build-windows/trailcfg.exe}")"
 out="$(mkdir -p "${2:-$root/build-windows/screenshots}" && realpath "${2:-$root/build-windows/screenshots}")"
 dpi="${TRAILCFG_DPI:-96}"
+screen="${TRAILCFG_SCREEN:-1366x768}"
+taskbar="${TRAILCFG_TASKBAR:-0}"
 suffix=""
 [ "$dpi" = 96 ] || suffix="_${dpi}dpi"
+[ "$screen" = 1366x768 ] || suffix="${suffix}_$screen"
+[ "$taskbar" = 0 ] || suffix="${suffix}_taskbar"
 for tool in wine Xvfb openbox xdotool import; do
     command -v "$tool" >/dev/null || { echo "win32-screenshots: $tool is missing" >&2; exit 1; }
 done
@@ -33,11 +41,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 export DISPLAY="$display"
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
+cat > "$work/openbox.xml" <<EOF
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <margins><top>0</top><bottom>$taskbar</bottom><left>0</left><right>0</right></margins>
+</openbox_config>
+EOF
+openbox --config-file "$work/openbox.xml" >/dev/null 2>&1 &
 pids+=($!)
 # The prefix exists after its first run; then the screen DPI is set in it.
 "$root/scripts/wine-run.sh" cmd /c exit >/dev/null 2>&1 || true
@@ -60,7 +74,11 @@ wait_for() {
 shot() {
     local id
     id="$(wait_for "$1")"
-    import -frame -window "$id" "$out/trailcfg_$2$suffix.png"
+    if [ "${TRAILCFG_SHOT_SCREEN:-0}" = 1 ]; then
+        import -window root "$out/trailcfg_$2$suffix.png"
+    else
+        import -frame -window "$id" "$out/trailcfg_$2$suffix.png"
+    fi
     echo "$out/trailcfg_$2$suffix.png"
 }
 keys() { xdotool key --delay 120 "$@"; sleep 0.5; }
@@ -80,7 +98,9 @@ tour() {  # main title, camera title, parameter title, send title, language
     wait_for "$1" >/dev/null
     keys Tab Tab Tab Return
     shot "$3" "param_$5"
-    keys shift+Tab Return
+    keys shift+Tab  # the focus on Next Page: a page taller than the screen scrolls to it
+    shot "$3" "param_next_$5"
+    keys Return
     shot "$4" "send_$5"
     keys alt+F4
     wait_for "$1" >/dev/null

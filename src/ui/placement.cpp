@@ -23,4 +23,11 @@ Rect PlaceWindow(const Rect& available, int frameWidth, int frameHeight, const s
                 PlaceSpan(centreY, frameHeight, available.y, available.bottom()), frameWidth, frameHeight};
 }
 
+int ScrollToShow(int offset, int view, int content, int start, int end) {
+    int target = offset;
+    if (end > target + view) target = end - view;
+    if (start < target) target = start;
+    return std::clamp(target, 0, std::max(0, content - view));
+}
+
 }  // namespace ui

@@ -29,4 +29,11 @@ struct Rect {
 // the title bar stays reachable.
 Rect PlaceWindow(const Rect& available, int frameWidth, int frameHeight, const std::optional<Rect>& over);
 
+// A page taller than the screen scrolls: a view `view` pixels high onto
+// `content` pixels, scrolled down by `offset`. The offset that shows the
+// span [start, end) of the content (the keyboard focus) with the least
+// movement (its start when the span is taller than the view), kept within
+// [0, content - view].
+int ScrollToShow(int offset, int view, int content, int start, int end);
+
 }  // namespace ui

@@ -43,4 +43,32 @@ TEST(PlaceWindowTest, CentredWhereItFitsOtherwiseMovedInside) {
     }
 }
 
+// The 4G Parameter page in Chinese at 150 % is about 1016 pixels high; a
+// 1366 x 768 screen with a taskbar leaves it a view of about 660.
+TEST(ScrollToShowTest, TheFocusComesIntoViewWithTheLeastMovement) {
+    struct ScrollCase {
+        const char* what;
+        int offset;
+        int start;
+        int end;
+        int expected;
+    };
+    constexpr int kView = 660;
+    constexpr int kContent = 1016;
+    const ScrollCase cases[] = {
+        {"already shown: no movement", 100, 200, 230, 100},
+        {"below the view: its bottom edge comes to the view's bottom", 0, 900, 930, 270},
+        {"above the view: its top edge comes to the view's top", 300, 40, 70, 40},
+        {"the last button: never past the end of the content", 0, 990, 1030, 356},
+        {"the first field: back to the top", 356, -5, 20, 0},
+        {"taller than the view: its top is shown", 0, 100, 900, 100},
+        {"an offset past the content is pulled back", 2000, 500, 520, 356},
+    };
+    for (const ScrollCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ui::ScrollToShow(c.offset, kView, kContent, c.start, c.end), c.expected);
+    }
+    EXPECT_EQ(ui::ScrollToShow(0, 700, 500, 450, 480), 0) << "content shorter than the view never scrolls";
+}
+
 }  // namespace

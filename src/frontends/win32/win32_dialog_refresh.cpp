@@ -320,11 +320,11 @@ void Win32DialogView::relayout() {
         natural[i].height = std::max(0, natural[i].height - spacing.margin);
     }
     layout_ = ComputeLayout(controls, natural, spacing);
-    placeControls(dpi);
     fitWindowToLayout(dpi);
+    placeControls(dpi);
 }
 
-// Moves every control to its place in layout_.
+// Moves every control to its place in layout_, scrolled.
 void Win32DialogView::placeControls(int dpi) {
     for (std::size_t i = 0; i < bindings_.size() && i < layout_.rects.size(); ++i) {
         const LayoutRect& r = layout_.rects[i];
@@ -334,7 +334,8 @@ void Win32DialogView::placeControls(int dpi) {
             const auto item = static_cast<int>(SendMessageW(bindings_[i].window, CB_GETITEMHEIGHT, 0, 0));
             height += item * 15 + ScaleForDpi(4, dpi);
         }
-        SetWindowPos(bindings_[i].window, nullptr, r.x, r.y, r.width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(bindings_[i].window, nullptr, r.x, r.y - scrollY_, r.width, height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
         if (bindings_[i].kind == ControlKind::Edit) {
             // An edit scrolled its text to keep the caret in view while it
             // was narrower: show it from the start again, caret kept.
@@ -346,24 +347,6 @@ void Win32DialogView::placeControls(int dpi) {
             SendMessageW(edit, EM_SETSEL, start, end);
         }
     }
-}
-
-// Sizes the window so that its client area holds layout_ exactly.
-void Win32DialogView::fitWindowToLayout(int dpi) {
-    RECT frame{0, 0, layout_.client.width, layout_.client.height};
-    using ForDpi = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
-    static const auto adjustForDpi = reinterpret_cast<ForDpi>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
-    const auto style = static_cast<DWORD>(GetWindowLongW(window_, GWL_STYLE));
-    const auto exStyle = static_cast<DWORD>(GetWindowLongW(window_, GWL_EXSTYLE));
-    if (adjustForDpi != nullptr) {
-        adjustForDpi(&frame, style, FALSE, exStyle, static_cast<UINT>(dpi));
-    } else {
-        AdjustWindowRectEx(&frame, style, FALSE, exStyle);
-    }
-    SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    InvalidateRect(window_, nullptr, TRUE);
 }
 
 }  // namespace ui

@@ -33,6 +33,7 @@ void Win32DialogRunner::runModal(Dialog& dialog) {
                 TranslateMessage(&message);
                 DispatchMessageW(&message);
             }
+            view.keepFocusVisible();
         }
         // The owner comes back before this window goes, so it takes the
         // activation.

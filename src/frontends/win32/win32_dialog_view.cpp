@@ -243,27 +243,7 @@ void Win32DialogView::createControl(Binding& binding, const Control& control) {
 void Win32DialogView::show() {
     if (window_ == nullptr || shown_) return;
     shown_ = true;
-    // Centred on the owner, or on the work area of the screen it is on.
-    RECT frame{};
-    GetWindowRect(window_, &frame);
-    RECT area{};
-    HMONITOR monitor = MonitorFromWindow(owner_ != nullptr ? owner_ : window_, MONITOR_DEFAULTTOPRIMARY);
-    MONITORINFO info{};
-    info.cbSize = sizeof(info);
-    if (owner_ != nullptr && IsWindowVisible(owner_)) {
-        GetWindowRect(owner_, &area);
-    } else if (GetMonitorInfoW(monitor, &info)) {
-        area = info.rcWork;
-    }
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    int x = area.left + (area.right - area.left - width) / 2;
-    int y = area.top + (area.bottom - area.top - height) / 2;
-    if (GetMonitorInfoW(monitor, &info)) {
-        x = std::max<int>(info.rcWork.left, std::min<int>(x, info.rcWork.right - width));
-        y = std::max<int>(info.rcWork.top, std::min<int>(y, info.rcWork.bottom - height));
-    }
-    SetWindowPos(window_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    placeOnScreen();
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);
     if (HWND first = GetNextDlgTabItem(window_, nullptr, FALSE)) {
@@ -298,6 +278,12 @@ INT_PTR Win32DialogView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             } else {
                 model_.close();
             }
+            return TRUE;
+        case WM_VSCROLL:
+            onVScroll(LOWORD(wParam));
+            return TRUE;
+        case WM_MOUSEWHEEL:
+            onMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam));
             return TRUE;
         case WM_DPICHANGED:
             onDpiChanged(HIWORD(wParam), FromIntPtr<const RECT*>(lParam));
@@ -378,7 +364,7 @@ void Win32DialogView::onDrawItem(const DRAWITEMSTRUCT& item) {
     POINT origin{0, 0};
     MapWindowPoints(item.hwndItem, window_, &origin, 1);
     const int x = std::max(0, ScaleForDpi(kLogoOffsetX, dpi) - static_cast<int>(origin.x));
-    const int y = std::max(0, ScaleForDpi(kLogoOffsetY, dpi) - static_cast<int>(origin.y));
+    const int y = std::max(0, ScaleForDpi(kLogoOffsetY, dpi) - static_cast<int>(origin.y) - scrollY_);
     const int width = std::min(ScaleForDpi(kLogoRegionWidth, dpi), ScaleForDpi(kLogoWidth, dpi));
     const int height = std::min(ScaleForDpi(kLogoRegionHeight, dpi), ScaleForDpi(kLogoHeight, dpi));
     HDC source = CreateCompatibleDC(item.hDC);

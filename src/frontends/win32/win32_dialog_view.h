@@ -14,10 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/dialog.h"
 #include "frontends/win32/grid_layout.h"
 #include "frontends/win32/win32_api.h"
 #include "frontends/win32/win32_fonts.h"
+#include "ui/dialog.h"
+#include "ui/placement.h"
 
 namespace ui {
 
@@ -48,8 +49,16 @@ public:
     // The font in use for a control (the Chinese one where its text needs it).
     HFONT fontOf(int id) const;
     const DialogFonts& fonts() const { return *fonts_; }
-    // Where every control stands in the client area, as last laid out.
+    // Where every control stands in the client area, as last laid out
+    // (unscrolled).
     const DialogLayout& layout() const { return layout_; }
+    // Whether the page is taller than the work area and scrolls, and how
+    // far it is scrolled down.
+    bool scrolls() const { return scrolls_; }
+    int scrollOffset() const { return scrollY_; }
+    // Scrolls the control with the keyboard focus into view (the message
+    // loop calls it after every message).
+    void keepFocusVisible();
 
     // The live view of a model, null when it is not on screen.
     static Win32DialogView* viewOf(const Dialog* model);
@@ -94,6 +103,11 @@ private:
     void relayout();
     void placeControls(int dpi);
     void fitWindowToLayout(int dpi);
+    Rect workArea() const;
+    void placeOnScreen();
+    void scrollTo(int offset);
+    void onVScroll(int request);
+    void onMouseWheel(int delta);
     LayoutSize naturalSize(const Binding& binding, const Control& control, HDC dc) const;
     Binding* bindingOfCommand(int commandId);
 
@@ -110,6 +124,9 @@ private:
     HBITMAP logo_ = nullptr;
     HBRUSH colorBrush_ = nullptr;
     DialogLayout layout_;
+    bool scrolls_ = false;
+    int scrollY_ = 0;     // how far the controls are scrolled up
+    int viewHeight_ = 0;  // the client area's height
     bool chineseDialog_ = false;
     bool layoutDirty_ = true;
     bool refreshing_ = false;
