@@ -1,6 +1,7 @@
-// The operating-system side of safe_file.h on POSIX systems: stdio with a
-// real sync to the medium, the atomic rename, and readers that never open
-// anything but a regular file of the expected size. Windows has its own in
+// The operating-system side of safe_file.h on POSIX systems: exclusive
+// creation that follows no link, every write checked, a real sync to the
+// medium, the atomic rename, and readers that never open anything but a
+// regular file of the expected size. Windows has its own in
 // platform_file_windows.cpp.
 #ifndef _WIN32
 #include <fcntl.h>
@@ -8,7 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <ctime>
 #include <limits>
 #include <system_error>
 
@@ -19,40 +20,62 @@ namespace {
 // errno of the failed call, never 0 (some stdio failures leave errno unset).
 int LastError() { return errno != 0 ? errno : EIO; }
 
-class StdioFileLayer final : public FileLayer {
+struct OpenFd {
+    int fd;
+};
+
+int FdOf(void* handle) { return static_cast<OpenFd*>(handle)->fd; }
+
+class PosixFileLayer final : public FileLayer {
 public:
-    int create(const std::filesystem::path& path, void** handle) override {
-        errno = 0;
-        FILE* file = std::fopen(path.c_str(), "wb");
-        if (file == nullptr) return LastError();
-        *handle = file;
+    int create(const std::filesystem::path& path, FileAccess access, void** handle) override {
+        // Exclusive and without following a link: whatever has the name
+        // already (a link, a file of someone else) is never written. The
+        // permissions are given here, so a file for the owner only is never
+        // readable by others.
+        const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
+        int fd = -1;
+        do {
+            errno = 0;
+            fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0) return LastError();
+        *handle = new OpenFd{fd};
         return 0;
     }
 
     int write(void* handle, const uint8_t* data, std::size_t size) override {
-        errno = 0;
-        if (std::fwrite(data, 1, size, static_cast<FILE*>(handle)) != size) return LastError();
+        while (size > 0) {
+            errno = 0;
+            const ssize_t done = ::write(FdOf(handle), data, size);
+            if (done < 0 && errno == EINTR) continue;
+            if (done < 0) return LastError();
+            if (done == 0) return ENOSPC;
+            data += done;
+            size -= static_cast<std::size_t>(done);
+        }
         return 0;
     }
 
-    int flush(void* handle) override {
-        errno = 0;
-        return std::fflush(static_cast<FILE*>(handle)) == 0 ? 0 : LastError();
-    }
+    // Nothing is buffered on our side.
+    int flush(void*) override { return 0; }
 
     int sync(void* handle) override {
-        int fd = fileno(static_cast<FILE*>(handle));
-        while (fsync(fd) != 0) {
+        while (fsync(FdOf(handle)) != 0) {
             if (errno != EINTR) return LastError();
         }
         return 0;
     }
 
     int close(void* handle) override {
+        auto* file = static_cast<OpenFd*>(handle);
         errno = 0;
-        // The stream is gone whatever fclose returns; an error here is a
-        // write that did not reach the file (seen on full cards).
-        return std::fclose(static_cast<FILE*>(handle)) == 0 ? 0 : LastError();
+        // The descriptor is gone whatever close returns (even on EINTR); an
+        // error here is a write that did not reach the file (seen on full
+        // cards and network folders).
+        const int result = ::close(file->fd) == 0 || errno == EINTR ? 0 : LastError();
+        delete file;
+        return result;
     }
 
     int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
@@ -61,9 +84,8 @@ public:
     }
 
     int remove(const std::filesystem::path& path) override {
-        std::error_code error;
-        std::filesystem::remove(path, error);
-        return error ? (error.value() != 0 ? error.value() : EIO) : 0;
+        errno = 0;
+        return ::unlink(path.c_str()) == 0 ? 0 : LastError();
     }
 
     int syncFolder(const std::filesystem::path& folder) override {
@@ -85,8 +107,14 @@ public:
 }  // namespace
 
 FileLayer& RealFileLayer() {
-    static StdioFileLayer layer;
+    static PosixFileLayer layer;
     return layer;
+}
+
+bool FileLayer::isStaleLeftover(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) return false;
+    return std::time(nullptr) - info.st_mtime > kLeftoverSeconds;
 }
 
 int32_t FileSizeOf(const std::filesystem::path& path) {

@@ -1,14 +1,18 @@
 // The operating-system side of safe_file.h on Windows: the W functions on
-// UTF-16 paths, every write checked, FlushFileBuffers before the replace,
+// UTF-16 paths, exclusive creation (owner-only access lists for secrets),
+// every write checked, FlushFileBuffers before the replace,
 // MoveFileExW with write-through for the replace itself, and readers that
 // open nothing but a file on a disk (no device, pipe or folder).
 #ifdef _WIN32
 #include <windows.h>
+// After windows.h:
+#include <sddl.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "base/safe_file.h"
 
@@ -73,6 +77,9 @@ int ErrnoOfLastError(const std::filesystem::path& path) {
             return ENAMETOOLONG;
         case ERROR_DIRECTORY:
             return ENOTDIR;
+        case ERROR_FILE_EXISTS:
+        case ERROR_ALREADY_EXISTS:
+            return EEXIST;
         case ERROR_WRITE_PROTECT:
             return EROFS;
         case ERROR_DISK_FULL:
@@ -97,11 +104,53 @@ struct OpenFile {
 
 OpenFile* FileOf(void* handle) { return static_cast<OpenFile*>(handle); }
 
+// A security descriptor whose list grants the current user full access and
+// nobody else anything (not inherited from the folder), for files that hold
+// passwords. Empty when it cannot be made.
+class OwnerOnlyDescriptor {
+public:
+    OwnerOnlyDescriptor() {
+        HANDLE token = nullptr;
+        if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return;
+        DWORD size = 0;
+        GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+        std::vector<unsigned char> buffer(size);
+        wchar_t* sid = nullptr;
+        if (size > 0 && GetTokenInformation(token, TokenUser, buffer.data(), size, &size) &&
+            ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid, &sid)) {
+            const std::wstring text = L"D:P(A;;FA;;;" + std::wstring(sid) + L")";
+            LocalFree(sid);
+            ConvertStringSecurityDescriptorToSecurityDescriptorW(text.c_str(), SDDL_REVISION_1, &descriptor_,
+                                                                 nullptr);
+        }
+        CloseHandle(token);
+    }
+    ~OwnerOnlyDescriptor() {
+        if (descriptor_ != nullptr) LocalFree(descriptor_);
+    }
+    OwnerOnlyDescriptor(const OwnerOnlyDescriptor&) = delete;
+    OwnerOnlyDescriptor& operator=(const OwnerOnlyDescriptor&) = delete;
+
+    PSECURITY_DESCRIPTOR get() const { return descriptor_; }
+
+private:
+    PSECURITY_DESCRIPTOR descriptor_ = nullptr;
+};
+
 class Win32FileLayer final : public FileLayer {
 public:
-    int create(const std::filesystem::path& path, void** handle) override {
-        const HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+    int create(const std::filesystem::path& path, FileAccess access, void** handle) override {
+        // CREATE_NEW: whatever has the name already (a file, a link) is
+        // never opened. A file for the owner only gets its access list at
+        // creation; without one it is not created at all.
+        SECURITY_ATTRIBUTES attributes{sizeof(SECURITY_ATTRIBUTES), nullptr, FALSE};
+        const OwnerOnlyDescriptor ownerOnly;
+        if (access == FileAccess::OwnerOnly) {
+            if (ownerOnly.get() == nullptr) return EACCES;
+            attributes.lpSecurityDescriptor = ownerOnly.get();
+        }
+        const HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, 0, &attributes, CREATE_NEW,
+                                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
         if (file == INVALID_HANDLE_VALUE) return ErrnoOfLastError(path);
         *handle = new OpenFile{file, path};
         return 0;
@@ -183,6 +232,18 @@ uint64_t SizeOf(const BY_HANDLE_FILE_INFORMATION& info) {
 FileLayer& RealFileLayer() {
     static Win32FileLayer layer;
     return layer;
+}
+
+bool FileLayer::isStaleLeftover(const std::filesystem::path& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(WidePath(path).c_str(), GetFileExInfoStandard, &data)) return false;
+    if ((data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) return false;
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    const auto ticks = [](const FILETIME& t) { return (uint64_t{t.dwHighDateTime} << 32) | t.dwLowDateTime; };
+    constexpr uint64_t kTicksPerSecond = 10'000'000;
+    const uint64_t written = ticks(data.ftLastWriteTime);
+    return ticks(now) > written && ticks(now) - written > uint64_t{kLeftoverSeconds} * kTicksPerSecond;
 }
 
 int32_t FileSizeOf(const std::filesystem::path& path) {

@@ -1,9 +1,16 @@
 #include "base/safe_file.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
+#include <exception>
+#include <random>
+#include <string>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -11,7 +18,18 @@ FileLayer* g_pFileLayer = nullptr;
 
 FileLayer& CurrentLayer() { return g_pFileLayer != nullptr ? *g_pFileLayer : RealFileLayer(); }
 
+constexpr int kNameAttempts = 16;
+constexpr std::size_t kTokenLength = 8;
+constexpr std::string_view kTokenDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
+constexpr std::string_view kTempSuffix = ".tmp";
+// A folder listing is read this far at most while looking for leftovers.
+constexpr int kMaxListedEntries = 4096;
+
 enum class SaveStep { Create, Write, Rename };
+
+std::filesystem::path FolderOf(const std::filesystem::path& target) {
+    return target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+}
 
 // A full FAT card reports EPERM (or EACCES) at close rather than ENOSPC; the
 // free space tells the two apart.
@@ -21,11 +39,21 @@ bool CardFull(const std::filesystem::path& folder, std::size_t needed) {
     return !error && space.available < std::max<std::size_t>(needed, 1);
 }
 
-SaveError ErrorOf(int err, SaveStep step, const std::filesystem::path& target, std::size_t needed) {
-    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+// An ENOENT at the rename: the folder is gone (the card was taken out), or
+// it is there and something removed our temporary file.
+SaveError MissingAtRename(const std::filesystem::path& target, const std::filesystem::path& temp) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(FolderOf(target), error)) return SaveError::FolderMissing;
+    const auto status = std::filesystem::symlink_status(temp, error);
+    return status.type() == std::filesystem::file_type::not_found ? SaveError::TempRemoved : SaveError::IoError;
+}
+
+SaveError ErrorOf(int err, SaveStep step, const std::filesystem::path& target, const std::filesystem::path& temp,
+                  std::size_t needed) {
     if (step == SaveStep::Rename) {
         std::error_code ignored;
         if (std::filesystem::is_directory(target, ignored)) return SaveError::TargetIsFolder;
+        if (err == ENOENT) return MissingAtRename(target, temp);
     }
     switch (err) {
         case ENOENT:
@@ -38,7 +66,7 @@ SaveError ErrorOf(int err, SaveStep step, const std::filesystem::path& target, s
             return SaveError::ReadOnly;
         case EACCES:
         case EPERM:
-            return CardFull(folder, needed) ? SaveError::NoSpace : SaveError::AccessDenied;
+            return CardFull(FolderOf(target), needed) ? SaveError::NoSpace : SaveError::AccessDenied;
         case ENOSPC:
 #ifdef EDQUOT
         case EDQUOT:
@@ -46,11 +74,58 @@ SaveError ErrorOf(int err, SaveStep step, const std::filesystem::path& target, s
             return SaveError::NoSpace;
         case ENAMETOOLONG:
             return SaveError::NameTooLong;
+        case EEXIST:
         case EISDIR:
-            return SaveError::TargetIsFolder;
+            // Only the temporary name can be taken: the target is replaced.
+            return step == SaveStep::Rename ? SaveError::TargetIsFolder : SaveError::NamesTaken;
         default:
             return SaveError::IoError;
     }
+}
+
+// Removes what interrupted saves of target left behind; an entry that is
+// not plainly ours (a link, another user's file, a recent file of a save
+// still running) stays.
+void RemoveLeftovers(FileLayer& layer, const std::filesystem::path& target) {
+    std::vector<std::filesystem::path> stale;
+    std::error_code error;
+    std::filesystem::directory_iterator it(FolderOf(target), error);
+    for (int seen = 0; !error && it != std::filesystem::directory_iterator() && seen < kMaxListedEntries; ++seen) {
+        if (IsTemporaryNameOf(target, it->path().filename()) && layer.isStaleLeftover(it->path())) {
+            stale.push_back(it->path());
+        }
+        it.increment(error);
+    }
+    for (const auto& path : stale) layer.remove(path);
+}
+
+// Creates a temporary file under a fresh name; EEXIST when every name tried
+// was taken.
+int CreateTemporary(FileLayer& layer, const std::filesystem::path& target, FileAccess access,
+                    std::filesystem::path& temp, void** handle) {
+    int err = EEXIST;
+    for (int attempt = 0; attempt < kNameAttempts && err == EEXIST; ++attempt) {
+        temp = TemporaryPathFor(target, layer.randomNumber());
+        err = layer.create(temp, access, handle);
+    }
+    return err;
+}
+
+// Writes, syncs and closes; the first error, or 0.
+int WriteAndClose(FileLayer& layer, void* handle, std::span<const uint8_t> bytes) {
+    int err = layer.write(handle, bytes.data(), bytes.size());
+    if (err == 0) err = layer.flush(handle);
+    if (err == 0) err = layer.sync(handle);
+    // The file is released even after a failure; a close error is the last
+    // chance to hear of a lost write.
+    const int closeErr = layer.close(handle);
+    return err != 0 ? err : closeErr;
+}
+
+uint64_t SeedlessRandom() {
+    static std::atomic<uint64_t> counter{0};
+    const auto now = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    return (now * 0x9E3779B97F4A7C15ULL) ^ (counter.fetch_add(1) << 32U);
 }
 
 }  // namespace
@@ -71,6 +146,10 @@ const char* SaveErrorText(SaveError error) {
             return "the name is too long";
         case SaveError::TargetIsFolder:
             return "a folder has the file's name";
+        case SaveError::NamesTaken:
+            return "other files take the temporary file's names";
+        case SaveError::TempRemoved:
+            return "another program removed the temporary file";
         case SaveError::IoError:
             return "the card could not be written";
     }
@@ -83,51 +162,64 @@ FileLayer* SetFileLayer(FileLayer* layer) {
     return previous;
 }
 
+uint64_t FileLayer::randomNumber() {
+    try {
+        std::random_device device;
+        return (uint64_t{device()} << 32U) ^ device() ^ SeedlessRandom();
+    } catch (const std::exception&) {
+        return SeedlessRandom();  // no random source: the clock and a counter
+    }
+}
+
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& target, uint64_t number) {
+    std::string token(kTokenLength, '0');
+    for (char& c : token) {
+        c = kTokenDigits[number % kTokenDigits.size()];
+        number /= kTokenDigits.size();
+    }
+    std::filesystem::path temp = target;
+    temp += "." + token + std::string(kTempSuffix);
+    return temp;
+}
+
+bool IsTemporaryNameOf(const std::filesystem::path& target, const std::filesystem::path& name) {
+    const std::string base = target.filename().string();
+    const std::string text = name.string();
+    if (text == base + std::string(kTempSuffix)) return true;
+    if (text.size() != base.size() + 1 + kTokenLength + kTempSuffix.size()) return false;
+    if (!text.starts_with(base + ".") || !text.ends_with(kTempSuffix)) return false;
+    const std::string_view token = std::string_view(text).substr(base.size() + 1, kTokenLength);
+    return token.find_first_not_of(kTokenDigits) == std::string_view::npos;
+}
+
 SaveResult SaveFileReplacing(const std::filesystem::path& target, std::span<const uint8_t> bytes, FileAccess access) {
     FileLayer& layer = CurrentLayer();
-    std::filesystem::path temp = target;
-    temp += ".tmp";
-    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    RemoveLeftovers(layer, target);
 
     SaveResult result;
+    std::filesystem::path temp;
     void* handle = nullptr;
-    if (int err = layer.create(temp, &handle); err != 0) {
-        // Nothing of ours exists yet; a folder called "<name>.tmp" is not
-        // ours to remove.
-        result.error = ErrorOf(err, SaveStep::Create, target, bytes.size());
+    if (int err = CreateTemporary(layer, target, access, temp, &handle); err != 0) {
+        // Nothing of ours exists; whatever took the names is not ours to remove.
+        result.error = ErrorOf(err, SaveStep::Create, target, temp, bytes.size());
         return result;
     }
     result.opened = true;
 
-    int err = 0;
-    if (access == FileAccess::OwnerOnly) {
-        std::error_code error;
-        using std::filesystem::perms;
-        std::filesystem::permissions(temp, perms::owner_read | perms::owner_write, error);
-        if (error) err = error.value() != 0 ? error.value() : EIO;
-    }
-    if (err == 0) err = layer.write(handle, bytes.data(), bytes.size());
-    if (err == 0) err = layer.flush(handle);
-    if (err == 0) err = layer.sync(handle);
-    // The stream is released even after a failure; a close error is the
-    // last chance to hear of a lost write.
-    const int closeErr = layer.close(handle);
-    if (err == 0) err = closeErr;
-    if (err == 0) {
-        err = layer.rename(temp, target);
-        if (err != 0) {
-            result.error = ErrorOf(err, SaveStep::Rename, target, bytes.size());
-            layer.remove(temp);
-            return result;
-        }
-        // The new name is in place; a failed folder sync means it may not
-        // survive a power cut, which is still a failure to report.
-        if (int syncErr = layer.syncFolder(folder); syncErr != 0) {
-            result.error = ErrorOf(syncErr, SaveStep::Write, target, bytes.size());
-        }
+    if (int err = WriteAndClose(layer, handle, bytes); err != 0) {
+        result.error = ErrorOf(err, SaveStep::Write, target, temp, bytes.size());
+        layer.remove(temp);
         return result;
     }
-    result.error = ErrorOf(err, SaveStep::Write, target, bytes.size());
-    layer.remove(temp);
+    if (int err = layer.rename(temp, target); err != 0) {
+        result.error = ErrorOf(err, SaveStep::Rename, target, temp, bytes.size());
+        layer.remove(temp);
+        return result;
+    }
+    // The new name is in place; a failed folder sync means it may not
+    // survive a power cut, which is still a failure to report.
+    if (int err = layer.syncFolder(FolderOf(target)); err != 0) {
+        result.error = ErrorOf(err, SaveStep::Write, target, temp, bytes.size());
+    }
     return result;
 }

@@ -1,10 +1,13 @@
 // Replacing a file on the card without ever destroying the old one, and
 // reading a fixed-size file defensively.
 //
-// A save writes "<name>.tmp" in the target's folder, checks every write,
-// flushes, syncs it to the medium, closes it, then renames it over the
+// A save writes a temporary file of its own ("<name>.<8 random letters or
+// digits>.tmp") in the target's folder, created exclusively and never
+// through a link, with its final permissions from the start; it checks every
+// write, syncs the file to the medium, closes it, then renames it over the
 // target (and syncs the folder). Any failure removes the temporary file and
-// leaves the target exactly as it was.
+// leaves the target exactly as it was. Two saves into one folder never share
+// a temporary file: the last rename wins, with a whole file.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +24,8 @@ enum class SaveError {
     NoSpace,         // the card is full
     NameTooLong,     // the path is too long for the file system
     TargetIsFolder,  // a folder (or other non-file) carries the file's name
+    NamesTaken,      // every temporary name tried was taken by another file or folder
+    TempRemoved,     // another program removed the temporary file before the rename
     IoError,         // any other failure
 };
 
@@ -28,12 +33,19 @@ enum class SaveError {
 // "the card is full", "the card is read-only", ...
 const char* SaveErrorText(SaveError error);
 
+// Who may read the saved file: the default permissions of a new file, or
+// only its owner (given when the file is created, so it is never readable
+// by others, not even for a moment).
+enum class FileAccess { Default, OwnerOnly };
+
 // The steps of a save, so tests can fail any one of them on purpose.
 // Each returns 0 on success or an errno value.
 class FileLayer {
 public:
     virtual ~FileLayer() = default;
-    virtual int create(const std::filesystem::path& path, void** handle) = 0;
+    // Creates a new file for writing: EEXIST when anything (a file, a
+    // folder, a link) has that name; a link is never followed.
+    virtual int create(const std::filesystem::path& path, FileAccess access, void** handle) = 0;
     virtual int write(void* handle, const uint8_t* data, std::size_t size) = 0;
     virtual int flush(void* handle) = 0;
     virtual int sync(void* handle) = 0;
@@ -41,7 +53,23 @@ public:
     virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     virtual int remove(const std::filesystem::path& path) = 0;
     virtual int syncFolder(const std::filesystem::path& folder) = 0;
+    // A fresh random number for a temporary name (fakes make it predictable).
+    virtual uint64_t randomNumber();
+    // Whether path is what an earlier, interrupted save left behind: a
+    // regular file (not a link) of this user, last written long before any
+    // save could still be running.
+    virtual bool isStaleLeftover(const std::filesystem::path& path);
 };
+
+// How old a temporary file must be before another save removes it: far
+// longer than any save of a few KiB takes, even on a slow card.
+inline constexpr int kLeftoverSeconds = 600;
+
+// The temporary name a save of target uses for a random number.
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& target, uint64_t number);
+// Whether name (a file name in target's folder) is one of target's
+// temporary names (also "<name>.tmp", which earlier versions used).
+bool IsTemporaryNameOf(const std::filesystem::path& target, const std::filesystem::path& name);
 
 // The real file layer (stdio plus the platform's sync).
 FileLayer& RealFileLayer();
@@ -54,10 +82,6 @@ struct SaveResult {
     bool opened = false;  // the temporary file was created (the "Open file" step)
     explicit operator bool() const { return error == SaveError::None; }
 };
-
-// Who may read the saved file: the default permissions of a new file, or
-// only its owner (set on the temporary file before any byte is written).
-enum class FileAccess { Default, OwnerOnly };
 
 // Writes bytes to target through a temporary file and a rename.
 SaveResult SaveFileReplacing(const std::filesystem::path& target, std::span<const uint8_t> bytes,

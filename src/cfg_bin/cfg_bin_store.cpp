@@ -181,5 +181,6 @@ void EncodeCfgImage(const SendSet& rec, uint8_t (&image)[kSendSetSize]) {
 SaveResult WriteCfgBin() {
     uint8_t image[kSendSetSize];
     EncodeCfgImage(g_sSendSet, image);
-    return WriteStoreFile(SaveDirFile(kCfgBinName), image);
+    // The passwords are only reversibly encoded: the file is for its owner.
+    return WriteStoreFile(SaveDirFile(kCfgBinName), image, FileAccess::OwnerOnly);
 }

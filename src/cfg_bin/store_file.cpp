@@ -28,11 +28,11 @@ bool FileHolds(const std::filesystem::path& path, std::span<const uint8_t> image
     return ReadExactFile(path, onDisk) && std::equal(onDisk.begin(), onDisk.end(), image.begin());
 }
 
-SaveResult WriteStoreFile(const std::filesystem::path& path, std::span<const uint8_t> image,
+SaveResult WriteStoreFile(const std::filesystem::path& path, std::span<const uint8_t> image, FileAccess access,
                           const std::function<void()>& afterOpen) {
     const DiagBatch batch;
     const std::string pathText = PathText(path);
-    const SaveResult result = SaveFileReplacing(path, image);
+    const SaveResult result = SaveFileReplacing(path, image, access);
     if (!result.opened) {
         Diag("Open file - \"%s\" err!\n", pathText.c_str());
     } else {

@@ -24,6 +24,7 @@ bool FileHolds(const std::filesystem::path& path, std::span<const uint8_t> image
 // Replaces the file with image (already encoded). Prints "Open file - \"%s\"
 // err!\n" when the temporary file could not be created, else "Open file -
 // \"%s\" success!\n", then whatever afterOpen prints, then for a later
-// failure one line naming the cause; last the underscore line.
-SaveResult WriteStoreFile(const std::filesystem::path& path, std::span<const uint8_t> image,
+// failure one line naming the cause; last the underscore line. access: who
+// may read the file (CFG.BIN holds passwords, only reversibly encoded).
+SaveResult WriteStoreFile(const std::filesystem::path& path, std::span<const uint8_t> image, FileAccess access,
                           const std::function<void()>& afterOpen = {});

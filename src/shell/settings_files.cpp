@@ -34,6 +34,8 @@ std::string SaveErrorMessage(SaveError error) {
         case SaveError::NoSpace: return Tr(txt::kSaveNoSpace);
         case SaveError::NameTooLong: return Tr(txt::kSaveNameTooLong);
         case SaveError::TargetIsFolder: return Tr(txt::kSaveTargetIsFolder);
+        case SaveError::NamesTaken: return Tr(txt::kSaveNamesTaken);
+        case SaveError::TempRemoved: return Tr(txt::kSaveTempRemoved);
         case SaveError::None:
         case SaveError::IoError: break;
     }

@@ -70,6 +70,8 @@ inline constexpr TextPair kSaveAccessDenied{"没有写入权限", "access is den
 inline constexpr TextPair kSaveNoSpace{"磁盘已满", "the disk is full"};
 inline constexpr TextPair kSaveNameTooLong{"文件名太长", "the name is too long"};
 inline constexpr TextPair kSaveTargetIsFolder{"已有同名的文件夹", "a folder has the file's name"};
+inline constexpr TextPair kSaveNamesTaken{"其他文件占用了临时文件的名称", "other files take the temporary file's names"};
+inline constexpr TextPair kSaveTempRemoved{"临时文件被其他程序删除", "another program removed the temporary file"};
 inline constexpr TextPair kSaveIoError{"无法写入文件", "the file could not be written"};
 
 }  // namespace txt

@@ -58,8 +58,11 @@ class FailingLayer final : public FileLayer {
 public:
     FailingLayer(Step failAt, int err) : failAt_(failAt), err_(err) {}
 
-    int create(const fs::path& path, void** handle) override {
-        return failAt_ == Step::Create ? err_ : real_.create(path, handle);
+    std::optional<FileAccess> createdAccess;  // as asked of the last create
+
+    int create(const fs::path& path, FileAccess access, void** handle) override {
+        createdAccess = access;
+        return failAt_ == Step::Create ? err_ : real_.create(path, access, handle);
     }
     int write(void* handle, const uint8_t* data, std::size_t size) override {
         if (failAt_ != Step::Write) return real_.write(handle, data, size);
@@ -86,6 +89,17 @@ private:
     Step failAt_;
     int err_;
 };
+
+// The names in folder that look like a temporary file ("...tmp"): none may
+// stay behind after a save, failed or not.
+inline std::vector<std::string> TemporaryLeftovers(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(".tmp")) names.push_back(name);
+    }
+    return names;
+}
 
 class ScopedFileLayer {
 public:

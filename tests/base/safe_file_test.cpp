@@ -11,6 +11,7 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -35,9 +36,14 @@ const std::vector<uint8_t> kNew(1320, 0x5A);
 class SafeFileTest : public ::testing::Test {
 protected:
     fs::path target() const { return dir_.path() / "CFG.BIN"; }
-    fs::path temp() const { return dir_.path() / "CFG.BIN.tmp"; }
+    bool noTemporaryLeft() const { return TemporaryLeftovers(dir_.path()).empty(); }
     TempDir dir_;
 };
+
+// Sets a file's modification time this many seconds into the past.
+void MakeOlder(const fs::path& path, int seconds) {
+    fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::seconds(seconds));
+}
 
 TEST_F(SafeFileTest, ReplacesTheTargetAndLeavesNoTemporaryFile) {
     WriteAll(target(), kOld);
@@ -46,16 +52,44 @@ TEST_F(SafeFileTest, ReplacesTheTargetAndLeavesNoTemporaryFile) {
     EXPECT_TRUE(result.opened);
     EXPECT_EQ(result.error, SaveError::None);
     EXPECT_EQ(ReadAll(target()), kNew);
-    EXPECT_FALSE(fs::exists(temp()));
+    EXPECT_TRUE(noTemporaryLeft());
 }
 
 // Guards against a stale temporary file of an interrupted save blocking the
-// next one or leaking into it.
-TEST_F(SafeFileTest, StaleTemporaryFileIsOverwritten) {
-    WriteAll(temp(), std::vector<uint8_t>(5000, 0xEE));
+// next one or leaking into it: what interrupted saves left long ago (also
+// under the name earlier versions used) goes; a recent one may belong to a
+// save still running and stays, as does anything that is not a file.
+TEST_F(SafeFileTest, StaleTemporaryFilesAreRemovedRecentOnesStay) {
+    const fs::path legacy = dir_.path() / "CFG.BIN.tmp";
+    const fs::path stale = TemporaryPathFor(target(), 1);
+    const fs::path recent = TemporaryPathFor(target(), 2);
+    const fs::path folder = TemporaryPathFor(target(), 3);
+    const fs::path otherFile = TemporaryPathFor(dir_.path() / "menu.dat", 4);
+    for (const auto& path : {legacy, stale, recent, otherFile}) WriteAll(path, std::vector<uint8_t>(5000, 0xEE));
+    fs::create_directory(folder);
+    for (const auto& path : {legacy, stale, folder, otherFile}) MakeOlder(path, kLeftoverSeconds + 60);
+
     ASSERT_TRUE(SaveFileReplacing(target(), kNew));
+
     EXPECT_EQ(ReadAll(target()), kNew);
-    EXPECT_FALSE(fs::exists(temp()));
+    EXPECT_FALSE(fs::exists(legacy));
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(recent));
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(fs::exists(otherFile));  // another file's leftover is its own save's business
+}
+
+TEST(TemporaryNames, OwnPatternOnly) {
+    const fs::path target = fs::path("card") / "CFG.BIN";
+    const fs::path temp = TemporaryPathFor(target, 123456789);
+    EXPECT_EQ(temp.parent_path(), target.parent_path());
+    EXPECT_TRUE(IsTemporaryNameOf(target, temp.filename()));
+    EXPECT_NE(TemporaryPathFor(target, 1), TemporaryPathFor(target, 2));
+    for (const char* name : {"CFG.BIN.tmp", "CFG.BIN.0a1b2c3d.tmp"}) EXPECT_TRUE(IsTemporaryNameOf(target, name)) << name;
+    for (const char* name : {"CFG.BIN", "CFG.BIN.0A1B2C3D.tmp", "CFG.BIN.0a1b2c3.tmp", "CFG.BIN.0a1b2c3d.tmp.tmp",
+                             "menu.dat.0a1b2c3d.tmp", "xCFG.BIN.0a1b2c3d.tmp", "CFG.BIN.0a1b-c3d.tmp"}) {
+        EXPECT_FALSE(IsTemporaryNameOf(target, name)) << name;
+    }
 }
 
 // Each step of a save failing in turn: the save says so, the old file is
@@ -78,7 +112,7 @@ TEST_F(SafeFileTest, EachFailingStepLeavesTheTargetUnchanged) {
             if (targetExists) {
                 EXPECT_EQ(ReadAll(target()), kOld);
             }
-            EXPECT_FALSE(fs::exists(temp()));
+            EXPECT_TRUE(noTemporaryLeft());
         }
     }
 }
@@ -93,7 +127,7 @@ TEST_F(SafeFileTest, FailedFolderSyncIsReported) {
     EXPECT_FALSE(result);
     EXPECT_EQ(result.error, SaveError::IoError);
     EXPECT_EQ(ReadAll(target()), kNew);
-    EXPECT_FALSE(fs::exists(temp()));
+    EXPECT_TRUE(noTemporaryLeft());
 }
 
 TEST_F(SafeFileTest, ErrnoValuesNameTheCause) {
@@ -108,7 +142,8 @@ TEST_F(SafeFileTest, ErrnoValuesNameTheCause) {
         {Step::Create, EACCES, SaveError::AccessDenied},  // plenty of space in the temp folder
         {Step::Create, EPERM, SaveError::AccessDenied},
         {Step::Create, ENAMETOOLONG, SaveError::NameTooLong},
-        {Step::Create, EISDIR, SaveError::TargetIsFolder},
+        {Step::Create, EISDIR, SaveError::NamesTaken},  // a folder at the temporary name, not at the target's
+        {Step::Create, EEXIST, SaveError::NamesTaken},
         {Step::Write, ENOSPC, SaveError::NoSpace},
 #ifdef EDQUOT
         {Step::Flush, EDQUOT, SaveError::NoSpace},
@@ -117,7 +152,7 @@ TEST_F(SafeFileTest, ErrnoValuesNameTheCause) {
         {Step::Sync, EIO, SaveError::IoError},
         {Step::Rename, EISDIR, SaveError::TargetIsFolder},
         {Step::Rename, ENOTDIR, SaveError::TargetIsFolder},
-        {Step::Rename, ENOENT, SaveError::FolderMissing},
+        {Step::Rename, ENOENT, SaveError::IoError},  // the folder and the temporary file are both there
         {Step::Rename, EXDEV, SaveError::IoError},
     };
     for (const auto& c : cases) {
@@ -125,14 +160,47 @@ TEST_F(SafeFileTest, ErrnoValuesNameTheCause) {
         FailingLayer layer(c.step, c.err);
         ScopedFileLayer scoped(&layer);
         EXPECT_EQ(SaveFileReplacing(target(), kNew).error, c.expected);
-        EXPECT_FALSE(fs::exists(temp()));
+        EXPECT_TRUE(noTemporaryLeft());
+    }
+}
+
+// An ENOENT at the rename says what is missing: the folder (the card was
+// taken out), or only the temporary file (another program removed it).
+TEST_F(SafeFileTest, MissingAtTheRenameIsToldAsWhatIsMissing) {
+    class RemovingLayer final : public FileLayer {
+    public:
+        explicit RemovingLayer(bool wholeFolder) : wholeFolder_(wholeFolder) {}
+        int create(const fs::path& p, FileAccess a, void** h) override { return real_.create(p, a, h); }
+        int write(void* h, const uint8_t* d, std::size_t n) override { return real_.write(h, d, n); }
+        int flush(void* h) override { return real_.flush(h); }
+        int sync(void* h) override { return real_.sync(h); }
+        int close(void* h) override { return real_.close(h); }
+        int rename(const fs::path& from, const fs::path& to) override {
+            fs::remove_all(wholeFolder_ ? from.parent_path() : from);
+            return real_.rename(from, to);
+        }
+        int remove(const fs::path& p) override { return real_.remove(p); }
+        int syncFolder(const fs::path& f) override { return real_.syncFolder(f); }
+
+    private:
+        FileLayer& real_ = RealFileLayer();
+        bool wholeFolder_;
+    };
+    for (bool wholeFolder : {false, true}) {
+        SCOPED_TRACE(wholeFolder ? "folder removed" : "temporary file removed");
+        fs::create_directories(dir_.path() / "card");
+        RemovingLayer layer(wholeFolder);
+        ScopedFileLayer scoped(&layer);
+        EXPECT_EQ(SaveFileReplacing(dir_.path() / "card" / "CFG.BIN", kNew).error,
+                  wholeFolder ? SaveError::FolderMissing : SaveError::TempRemoved);
     }
 }
 
 TEST(SaveErrorText, EveryErrorHasItsOwnPhrase) {
     const SaveError errors[] = {SaveError::None,           SaveError::FolderMissing, SaveError::ReadOnly,
                                 SaveError::AccessDenied,   SaveError::NoSpace,       SaveError::NameTooLong,
-                                SaveError::TargetIsFolder, SaveError::IoError};
+                                SaveError::TargetIsFolder, SaveError::NamesTaken,    SaveError::TempRemoved,
+                                SaveError::IoError};
     std::vector<std::string> seen;
     for (SaveError error : errors) {
         const std::string text = SaveErrorText(error);
@@ -178,7 +246,7 @@ TEST_F(SafeFileTest, ReadOnlyAttributeKeepsTheTarget) {
     SetFileAttributesW(target().c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(result.error, SaveError::ReadOnly);
     EXPECT_EQ(ReadAll(target()), kOld);
-    EXPECT_FALSE(fs::exists(temp()));
+    EXPECT_TRUE(noTemporaryLeft());
 }
 
 // A folder path beyond MAX_PATH (260) is saved into through the

@@ -67,7 +67,7 @@ TEST_F(CfgBinTest, WorkedExampleFileBytes) {
     EXPECT_EQ(ReadAll(file()), expected);
     EXPECT_EQ(std::memcmp(&before, &g_sSendSet, kSize), 0) << "the record in memory must not change";
     EXPECT_EQ(diag.text(), "Open file - \"" + pathText() + "\" success!\n" + kUnderscores + "\n");
-    EXPECT_FALSE(fs::exists(dir_.path() / "CFG.BIN.tmp"));
+    EXPECT_TRUE(TemporaryLeftovers(dir_.path()).empty());
 }
 
 TEST_F(CfgBinTest, WorkedExampleReadsBackWithNormalisations) {

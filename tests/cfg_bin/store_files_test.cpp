@@ -56,7 +56,6 @@ class StoreFilesTest : public GlobalsTest, public ::testing::WithParamInterface<
 protected:
     const Store& store() const { return GetParam(); }
     fs::path file() const { return SaveDirFile(store().fileName); }
-    fs::path temp() const { return SaveDirFile((std::string(store().fileName) + ".tmp").c_str()); }
     std::string pathText() const { return PathText(file()); }
 
     // Saves a valid file and returns its bytes; the record is then changed
@@ -93,7 +92,7 @@ TEST_P(StoreFilesTest, ReadOnlyCardKeepsTheOldFile) {
     EXPECT_FALSE(result.opened);
     EXPECT_EQ(diag.text(), createFailedLines());
     EXPECT_EQ(ReadAll(file()), old);
-    EXPECT_FALSE(fs::exists(temp()));
+    EXPECT_TRUE(TemporaryLeftovers(file().parent_path()).empty());
 }
 
 // The error shows only when the buffered bytes are flushed; it must not be
@@ -113,7 +112,7 @@ TEST_P(StoreFilesTest, FullCardKeepsTheOldFile) {
     EXPECT_NE(diag.text().find(causeLine(SaveError::NoSpace) + kUnderscores + "\n"), std::string::npos)
         << diag.text();
     EXPECT_EQ(ReadAll(file()), old);
-    EXPECT_FALSE(fs::exists(temp()));
+    EXPECT_TRUE(TemporaryLeftovers(file().parent_path()).empty());
 
     // Once there is room again the same save goes through.
     fs::remove(card.path() / "filler");
@@ -133,7 +132,7 @@ TEST_P(StoreFilesTest, PermissionErrorOnAFullCardSaysFull) {
     DiagCapture diag;
     EXPECT_EQ(store().write().error, SaveError::NoSpace);
     EXPECT_EQ(ReadAll(file()), old);
-    EXPECT_FALSE(fs::exists(temp()));
+    EXPECT_TRUE(TemporaryLeftovers(file().parent_path()).empty());
 }
 #endif  // __linux__
 
@@ -151,7 +150,7 @@ TEST_P(StoreFilesTest, ReadOnlyFileKeepsTheOldFile) {
     EXPECT_NE(diag.text().find(causeLine(SaveError::ReadOnly) + kUnderscores + "\n"), std::string::npos)
         << diag.text();
     EXPECT_EQ(ReadAll(file()), old);
-    EXPECT_FALSE(fs::exists(temp()));
+    EXPECT_TRUE(TemporaryLeftovers(file().parent_path()).empty());
 }
 #endif
 
@@ -193,7 +192,7 @@ TEST_P(StoreFilesTest, FolderInTheFilesPlace) {
                                causeLine(SaveError::TargetIsFolder) + kUnderscores + "\n");
     EXPECT_TRUE(fs::is_directory(file()));
     EXPECT_EQ(ReadAll(file() / "keep"), (std::vector<uint8_t>{1, 2, 3}));
-    EXPECT_FALSE(fs::exists(temp()));
+    EXPECT_TRUE(TemporaryLeftovers(file().parent_path()).empty());
 }
 
 TEST_P(StoreFilesTest, NameTooLong) {

@@ -63,8 +63,8 @@ public:
     FaultyLayer() : real_(RealFileLayer()) { previous_ = SetFileLayer(this); }
     ~FaultyLayer() override { SetFileLayer(previous_ == &real_ ? nullptr : previous_); }
 
-    int create(const std::filesystem::path& path, void** handle) override {
-        return real_.create(path, handle);
+    int create(const std::filesystem::path& path, FileAccess access, void** handle) override {
+        return real_.create(path, access, handle);
     }
     int write(void* handle, const uint8_t* data, std::size_t size) override {
         if (!corruptLast || size == 0) return real_.write(handle, data, size);

@@ -333,7 +333,7 @@ TEST_F(MenuStoreTest, FlagIsSetOnlyWhenTheFileWasOpened) {
                                    "\" success!\n[W]Flag = 0x8081\nWrite file - \"" + pathText() +
                                    "\" err: the card is full!\n" + kUnderscores + "\n");
         EXPECT_FALSE(fs::exists(file()));
-        EXPECT_FALSE(fs::exists(dir_.path() / "menu.dat.tmp"));
+        EXPECT_TRUE(TemporaryLeftovers(dir_.path()).empty());
     }
 }
 

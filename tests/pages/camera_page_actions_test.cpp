@@ -299,7 +299,7 @@ TEST_F(CameraPageTest, FailedWriteWarnsAndKeepsTheEntries) {
 // Fails the rename of every save, so the target keeps its old content.
 class FailingRename : public FileLayer {
 public:
-    int create(const std::filesystem::path& p, void** h) override { return real().create(p, h); }
+    int create(const std::filesystem::path& p, FileAccess a, void** h) override { return real().create(p, a, h); }
     int write(void* h, const uint8_t* data, std::size_t size) override { return real().write(h, data, size); }
     int flush(void* h) override { return real().flush(h); }
     int sync(void* h) override { return real().sync(h); }

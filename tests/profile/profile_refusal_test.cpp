@@ -131,7 +131,7 @@ TEST(ProfileFiles, AFailedSaveLeavesTheExistingProfile) {
         EXPECT_EQ(outcome.problem, Problem::WriteFailed) << file_fakes::StepName(step);
         EXPECT_EQ(outcome.saveError, SaveError::NoSpace);
         EXPECT_EQ(ReadAll(path), before) << file_fakes::StepName(step);
-        EXPECT_FALSE(std::filesystem::exists(dir.path() / "p.json.tmp"));
+        EXPECT_TRUE(file_fakes::TemporaryLeftovers(dir.path()).empty());
     }
 }
 

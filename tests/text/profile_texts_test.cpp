@@ -56,6 +56,8 @@ const MessageCase kMessages[] = {
     {&txt::kSaveNoSpace, "磁盘已满", "the disk is full"},
     {&txt::kSaveNameTooLong, "文件名太长", "the name is too long"},
     {&txt::kSaveTargetIsFolder, "已有同名的文件夹", "a folder has the file's name"},
+    {&txt::kSaveNamesTaken, "其他文件占用了临时文件的名称", "other files take the temporary file's names"},
+    {&txt::kSaveTempRemoved, "临时文件被其他程序删除", "another program removed the temporary file"},
     {&txt::kSaveIoError, "无法写入文件", "the file could not be written"},
 };
 
