@@ -11,9 +11,11 @@
 #endif
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 #include "base/file_fakes.h"
@@ -68,6 +70,14 @@ protected:
     TempDir dir_;
 };
 
+// (Wine cannot set a folder's time; a folder stays whatever its age.)
+void MakeOlder(const fs::path& path) {
+    std::error_code ignored;
+    fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::seconds(kLeftoverSeconds + 60), ignored);
+}
+
+#ifndef _WIN32
+// (Wine makes no symbolic links.)
 // Every name a save could try: the first sixteen of the predictable layer.
 std::vector<fs::path> EveryTemporaryName(const fs::path& target) {
     std::vector<fs::path> names;
@@ -117,6 +127,8 @@ TEST_F(SafeFileRaceTest, HostileFolderLosesNothingAndFollowsNoLink) {
     }
 }
 
+#endif
+
 // A file with passwords is created with its final permissions: it is never
 // readable by others, not even between its creation and the first write.
 TEST_F(SafeFileRaceTest, PermissionsAreGivenAtCreation) {
@@ -141,6 +153,7 @@ TEST_F(SafeFileRaceTest, PermissionsAreGivenAtCreation) {
     }
 }
 
+#ifndef _WIN32
 // The target itself a link: the save replaces the link with the file and
 // never writes into what it pointed at.
 TEST_F(SafeFileRaceTest, TargetThatIsALinkIsReplacedNotFollowed) {
@@ -151,6 +164,19 @@ TEST_F(SafeFileRaceTest, TargetThatIsALinkIsReplacedNotFollowed) {
     EXPECT_FALSE(fs::is_symlink(target()));
     EXPECT_EQ(ReadAll(target()), kNewA);
     EXPECT_EQ(ReadAll(victim), kOld);
+}
+
+#endif
+
+// A folder where earlier versions put their temporary file is no obstacle
+// and is not reported as a folder carrying the file's name.
+TEST_F(SafeFileRaceTest, FolderAtTheOldTemporaryNameIsNoObstacle) {
+    fs::create_directory(dir_.path() / "CFG.BIN.tmp");
+    MakeOlder(dir_.path() / "CFG.BIN.tmp");
+    const SaveResult result = SaveFileReplacing(target(), kNewA);
+    EXPECT_EQ(result.error, SaveError::None);
+    EXPECT_EQ(ReadAll(target()), kNewA);
+    EXPECT_TRUE(fs::is_directory(dir_.path() / "CFG.BIN.tmp"));
 }
 
 #ifndef _WIN32

@@ -41,8 +41,10 @@ protected:
 };
 
 // Sets a file's modification time this many seconds into the past.
+// (Wine cannot set a folder's time; a folder stays whatever its age.)
 void MakeOlder(const fs::path& path, int seconds) {
-    fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::seconds(seconds));
+    std::error_code ignored;
+    fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::seconds(seconds), ignored);
 }
 
 TEST_F(SafeFileTest, ReplacesTheTargetAndLeavesNoTemporaryFile) {
