@@ -154,22 +154,20 @@ int DecodeCfgImage(const uint8_t (&image)[kSendSetSize], SendSet& rec) {
     return 1;
 }
 
-int ReadCfgBin(int verifyStamp) {
+int ReadCfgBin(const std::filesystem::path& folder, SendSet& rec) {
     const DiagBatch batch;
     Diag("sizeof = %d\n", static_cast<int>(sizeof(SendSet)));
     // Read into a buffer first: the record changes only once the whole file
     // is in hand.
     uint8_t image[kSendSetSize];
-    if (!ReadStoreFile(SaveDirFile(kCfgBinName), image)) return 0;
+    if (!ReadStoreFile(folder / kCfgBinName, image)) return 0;
     Diag("_bufsiz = %d\n", BUFSIZ);
 
-    if (DecodeCfgImage(image, g_sSendSet) == 0) return 0;
-    if (verifyStamp == 0) return 1;
+    return DecodeCfgImage(image, rec);
+}
 
-    // bSet is not part of the stamp.
-    const SendTime& t = g_sSendSet.sTime;
-    const uint8_t fileStamp[6] = {t.byYear, t.byMonth, t.byDay, t.byHour, t.byMinute, t.bySecond};
-    return std::memcmp(fileStamp, g_abyGenStamp, sizeof fileStamp) == 0 ? 1 : 0;
+GenerationStamp StampOf(const SendTime& time) {
+    return {time.byYear, time.byMonth, time.byDay, time.byHour, time.byMinute, time.bySecond};
 }
 
 void EncodeCfgImage(const SendSet& rec, uint8_t (&image)[kSendSetSize]) {
@@ -178,9 +176,18 @@ void EncodeCfgImage(const SendSet& rec, uint8_t (&image)[kSendSetSize]) {
     EncodeBytes(image);
 }
 
-SaveResult WriteCfgBin() {
+SaveResult WriteCfgBin(const SendSet& rec, const std::filesystem::path& folder) {
     uint8_t image[kSendSetSize];
-    EncodeCfgImage(g_sSendSet, image);
+    EncodeCfgImage(rec, image);
     // The passwords are only reversibly encoded: the file is for its owner.
-    return WriteStoreFile(SaveDirFile(kCfgBinName), image, FileAccess::OwnerOnly);
+    return WriteStoreFile(folder / kCfgBinName, image, FileAccess::OwnerOnly);
+}
+
+SaveResult WriteCfgBin() { return WriteCfgBin(g_sSendSet, Utf8Path(g_strSaveDir)); }
+
+int ReadCfgBin(int verifyStamp) {
+    if (ReadCfgBin(Utf8Path(g_strSaveDir), g_sSendSet) == 0) return 0;
+    if (verifyStamp == 0) return 1;
+    const GenerationStamp stamp = StampOf(g_sSendSet.sTime);
+    return std::memcmp(stamp.data(), g_abyGenStamp, stamp.size()) == 0 ? 1 : 0;
 }

@@ -1,6 +1,5 @@
 #include "menu_dat/menu_record.h"
 
-#include <cstring>
 #include <ctime>
 
 MenuRecord g_sMenu{};
@@ -8,28 +7,31 @@ int g_iTimeZoneIndex = 0;
 SavedClock g_sSavedClock{};
 int g_iCameraModel = 0;
 
-void SetMenuDefaults() {
-    std::memset(&g_sMenu, 0, sizeof g_sMenu);
-    g_sMenu.CapMode = 0;
-    g_sMenu.ImgSize = 1;
-    g_sMenu.VideoSize = 1;
-    g_sMenu.PicNum = 0;
-    g_sMenu.TimeStamp = 0;
-    g_sMenu.SenseLevel = 0;
-    g_sMenu.SidePir = 1;
-    g_sMenu.VideoLength = 9;
-    g_sMenu.Interval = 60;
-    g_sMenu.DateFormat = 2;
-    g_sMenu.BeepSound = 1;
+MenuRecord MenuDefaults(int cameraModel) {
+    MenuRecord menu{};
+    menu.CapMode = 0;
+    menu.ImgSize = 1;
+    menu.VideoSize = 1;
+    menu.PicNum = 0;
+    menu.TimeStamp = 0;
+    menu.SenseLevel = 0;
+    menu.SidePir = 1;
+    menu.VideoLength = 9;
+    menu.Interval = 60;
+    menu.DateFormat = 2;
+    menu.BeepSound = 1;
     // The FEN-3300MC has no card cycling by default.
-    g_sMenu.SdCycle = g_iCameraModel == 2 ? 0 : 1;
-    g_sMenu.Language = 2;
-    g_sMenu.ClockCtrl = kClockAuto;
-    g_sMenu.TimeLapseSwitch = 1;
-    g_sMenu.MenuTag = kMenuTag;
-    g_sMenu.Reserved = 0;
-    g_sMenu.Flag = kMenuFlag;
+    menu.SdCycle = cameraModel == 2 ? 0 : 1;
+    menu.Language = 2;
+    menu.ClockCtrl = kClockAuto;
+    menu.TimeLapseSwitch = 1;
+    menu.MenuTag = kMenuTag;
+    menu.Reserved = 0;
+    menu.Flag = kMenuFlag;
+    return menu;
 }
+
+void SetMenuDefaults() { g_sMenu = MenuDefaults(g_iCameraModel); }
 
 int TimeZoneIndexFromEpochHour(int hour) {
     // The local hour at 00:00 UTC: hours past noon are a zone west of UTC.
@@ -48,6 +50,5 @@ int LocalTimeZoneIndex() {
 #else
     const bool ok = localtime_r(&epoch, &local) != nullptr;
 #endif
-    g_iTimeZoneIndex = TimeZoneIndexFromEpochHour(ok ? local.tm_hour : 0);
-    return g_iTimeZoneIndex;
+    return TimeZoneIndexFromEpochHour(ok ? local.tm_hour : 0);
 }

@@ -120,12 +120,20 @@ inline uint8_t ClockCtrlByte(int timeZoneIndex, int clockMode) {
     return static_cast<uint8_t>(timeZoneIndex * 4 | clockMode | 0x80);
 }
 
-// All zero, then the defaults; SdCycle 0 for camera model 2. Leaves the
-// time-zone index and the saved clock alone.
+// The record a camera model starts from: all zero, then the defaults;
+// SdCycle 0 for camera model 2 (the FEN-3300MC).
+MenuRecord MenuDefaults(int cameraModel);
+// g_sMenu = MenuDefaults(g_iCameraModel). Leaves the time-zone index and the
+// saved clock alone.
 void SetMenuDefaults();
 
-// Time-zone index of the PC's zone (from the local hour of time value 0);
-// also stored in g_iTimeZoneIndex.
+// The time-zone list shows the 25 zones 0..24; a zone index beyond them
+// (menu.dat's five bits allow 31) shows as UTC+00.
+inline int ShownTimeZone(int timeZoneIndex) {
+    return timeZoneIndex < 0 || timeZoneIndex > 24 ? 12 : timeZoneIndex;
+}
+
+// Time-zone index of the PC's zone (from the local hour of time value 0).
 int LocalTimeZoneIndex();
 // The same rule for a given local hour of time value 0 (for tests).
 int TimeZoneIndexFromEpochHour(int hour);

@@ -1,21 +1,30 @@
 // menu.dat: the 44-byte camera menu record through the byte transform.
 #pragma once
 
+#include <filesystem>
+
 #include "menu_dat/menu_record.h"
 #include "base/safe_file.h"
 
 inline constexpr const char* kMenuDatName = "menu.dat";
 
-// Sets Flag to 0x8081 and replaces menu.dat in the save directory with the
-// encoded record. The result says whether the file was written.
-SaveResult WriteMenuDat();
+// Replaces menu.dat in folder with the encoded record (Flag 0x8081). The
+// result says whether the file was written (opened: whether the temporary
+// file was created, after which the "[W]Flag" line is printed).
+SaveResult WriteMenuDat(const MenuRecord& rec, const std::filesystem::path& folder);
 
 // The file image of a record: Flag 0x8081, every byte encoded.
 void EncodeMenuImage(const MenuRecord& rec, uint8_t (&image)[kMenuRecordSize]);
 
-// Reads menu.dat into g_sMenu: 1 when read, decoded and the saved-clock
-// check passed; 0 otherwise. Restarts the time-zone index from the PC's zone
-// and takes the file's zone when the file carries one.
+// Reads folder's menu.dat into rec: 1 when read, decoded and the clock
+// check passed; 0 otherwise. zone restarts from the PC's zone and takes the
+// file's when the file carries one. The clock check: with savedClock.year
+// set, the file must carry that clock (the one the page last took).
+int ReadMenuDat(const std::filesystem::path& folder, MenuRecord& rec, int& zone, const SavedClock& savedClock);
+
+// The same on the process-wide record, zone, saved clock and save
+// directory; WriteMenuDat also sets g_sMenu.Flag once the file was opened.
+SaveResult WriteMenuDat();
 int ReadMenuDat();
 
 // The pure decode step of ReadMenuDat (for the fuzz target and the tool):

@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "menu_dat/menu_store.h"
+#include "generation/generate_menu.h"
 #include "pages/control_names.h"
 #include "pages/save_path.h"
-#include "cfg_bin/byte_transform.h"
 #include "base/diag.h"
 #include "base/local_time.h"
 #include "base/save_dir.h"
-#include "cfg_bin/store_file.h"
 #include "base/string_field.h"
 #include "text/camera_texts.h"
 #include "text/common_texts.h"
@@ -124,7 +123,7 @@ void CameraPage::RecordToPage(bool firstFill) {
     d.select(kSdCycle, r.SdCycle);
     if (r.Language == 0) r.Language = 1;
     d.select(kLanguage, r.Language - 1);
-    if (g_iTimeZoneIndex < 0 || g_iTimeZoneIndex >= txt::kTimeZoneCount) g_iTimeZoneIndex = 12;
+    g_iTimeZoneIndex = ShownTimeZone(g_iTimeZoneIndex);
     d.select(kTimeZone, g_iTimeZoneIndex);
     d.select(kClockMode, r.ClockCtrl & 0x03);
 
@@ -326,17 +325,10 @@ void CameraPage::onDefault() {
 }
 
 void CameraPage::saveAndVerify(const TextPair& success) {
-    const SaveResult written = WriteMenuDat();
-    bool ok = static_cast<bool>(written);
-    if (ok) {
-        // The file must hold exactly the record just written; only then is
-        // it read back (reading a stale or foreign file would replace the
-        // page's entries).
-        uint8_t image[kMenuRecordSize];
-        EncodeMenuImage(g_sMenu, image);
-        ok = FileHolds(SaveDirFile(kMenuDatName), image) && ReadMenuDat() == 1;
-    }
-    if (ok) {
+    const MenuOutcome outcome = GenerateMenu(g_sMenu, g_iTimeZoneIndex, ClockOf(g_sMenu), Utf8Path(g_strSaveDir));
+    g_sMenu = outcome.record;
+    g_iTimeZoneIndex = outcome.timeZoneIndex;
+    if (outcome.ok) {
         port_.messageBox(dialog_, cardPicker_.successText(success), Tr(txt::kNotice), ui::Icon::Information);
     } else {
         port_.messageBox(dialog_, Tr(txt::kGenerateWriteFailed), Tr(txt::kWarning), ui::Icon::Warning);

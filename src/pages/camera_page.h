@@ -155,8 +155,8 @@ private:
     void onBrowse();
     void onGenerate();
     void onDefault();
-    // WriteMenuDat, check the file byte for byte, ReadMenuDat; shows the
-    // success text or the write failure.
+    // GenerateMenu on the record and the save directory; shows the success
+    // text or the write failure.
     void saveAndVerify(const TextPair& success);
 
     void fillClockFields();

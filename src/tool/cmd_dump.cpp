@@ -9,17 +9,17 @@ namespace tool {
 
 int RunDumpCfg(const std::string& dir) {
     CheckSaveDir(dir);
-    g_strSaveDir = dir;
-    return ReadCfgBin(0) == 1 ? kExitOk : kExitFailed;
+    SendSet record{};
+    return ReadCfgBin(Utf8Path(dir), record) == 1 ? kExitOk : kExitFailed;
 }
 
 int RunDumpMenu(const std::string& dir) {
     CheckSaveDir(dir);
-    g_strSaveDir = dir;
     // The first opening of the camera page reads before any clock was saved,
     // so the saved-clock check is skipped.
-    g_sSavedClock = SavedClock{};
-    return ReadMenuDat() == 1 ? kExitOk : kExitFailed;
+    MenuRecord record{};
+    int zone = 0;
+    return ReadMenuDat(Utf8Path(dir), record, zone, SavedClock{}) == 1 ? kExitOk : kExitFailed;
 }
 
 }  // namespace tool

@@ -91,15 +91,12 @@ int RunGenerate4g(const GenerateOptions& options, std::ostream& err) {
 int Generate4g(const SendSet& record, bool commandBox, const LocalTime& time, const GenerateOptions& options,
                std::ostream& err) {
     const GenerationInput input = InputFromRecord(record, commandBox, time);
-    g_iLanguage = options.language;
-    g_strSaveDir = options.dir;
-    g_sSendSet = record;
-    const GenerationOutcome outcome = Generate(input);
+    SendSet generated = record;
+    const GenerationOutcome outcome = Generate(generated, input, Utf8Path(options.dir), options.language);
     switch (outcome.result) {
     case GenerationResult::Success: return kExitOk;
     case GenerationResult::Rejected:
-        err << (outcome.message != nullptr ? ConsoleText(Tr(*outcome.message, options.language)) : "Generate failed!")
-            << '\n';
+        err << (outcome.message != nullptr ? ConsoleText(outcome.text) : "Generate failed!") << '\n';
         return kExitRejected;
     case GenerationResult::Failed:
     case GenerationResult::Cancelled: break;  // the tool never asks

@@ -1,17 +1,15 @@
 // generate-menu: the Camera setup page's "Generate" without the page. The
 // JSON gives the record (as "show --json" prints a menu.dat) plus the
-// time-zone index; the record goes through what PageToRecord does to the
-// clock, then menu.dat is written, read back and compared byte for byte.
+// time-zone index; GenerateMenu sets the clock, writes menu.dat, compares it
+// byte for byte and reads it back.
 #include <cstring>
 #include <string_view>
 
 #include "menu_dat/menu_record.h"
-#include "menu_dat/menu_store.h"
-#include "cfg_bin/byte_transform.h"
+#include "generation/generate_menu.h"
 #include "base/local_time.h"
 #include "base/safe_file.h"
 #include "base/save_dir.h"
-#include "cfg_bin/store_file.h"
 #include "tool/commands.h"
 #include "profile/profile.h"
 #include "tool/tool_args.h"
@@ -21,7 +19,6 @@
 namespace tool {
 
 namespace {
-
 
 // A typed clock as the page's range checks leave it.
 void CheckInputClock(const MenuRecord& record, const std::string& source) {
@@ -37,27 +34,15 @@ void CheckInputClock(const MenuRecord& record, const std::string& source) {
 
 }  // namespace
 
-MenuRecord PrepareMenu(MenuRecord record, int timeZoneIndex, const LocalTime& time, const std::string& source) {
-    // No zone: the PC's. A zone above 24 (the five bits allow 31) is shown
-    // by the page as UTC+00.
-    if (timeZoneIndex < 0) timeZoneIndex = LocalTimeZoneIndex();
-    if (timeZoneIndex > 24) timeZoneIndex = 12;
+int CheckMenuInput(const MenuRecord& record, int timeZoneIndex, const std::string& source) {
     const int mode = record.ClockCtrl & 0x03;
-    if (mode == kClockAuto) {
-        const LocalTime& t = time;
-        record.ClockYear = static_cast<uint16_t>(t.year);
-        record.ClockMonth = static_cast<uint8_t>(t.month);
-        record.ClockDay = static_cast<uint8_t>(t.day);
-        record.ClockHour = static_cast<uint8_t>(t.hour);
-        record.ClockMinute = static_cast<uint8_t>(t.minute);
-        record.ClockSecond = static_cast<uint8_t>(t.second);
-    } else if (mode == kClockInput) {
+    if (mode == kClockInput) {
         CheckInputClock(record, source);
-    } else if (mode != kClockOff) {
+    } else if (mode != kClockAuto && mode != kClockOff) {
         BadInput(source + ": key \"ClockCtrl\" has clock mode 3; the modes are 0 (Auto), 1 (Input), 2 (Off)");
     }
-    record.ClockCtrl = ClockCtrlByte(timeZoneIndex, mode);
-    return record;
+    // No zone: the PC's.
+    return ShownTimeZone(timeZoneIndex < 0 ? LocalTimeZoneIndex() : timeZoneIndex);
 }
 
 int RunGenerateMenu(const GenerateOptions& options, std::ostream& err) {
@@ -67,35 +52,23 @@ int RunGenerateMenu(const GenerateOptions& options, std::ostream& err) {
     const std::string source = Quoted(options.from);
     const Json document = ReadSettingsDocument(options.from);
 
-    g_iCameraModel = options.cameraModel;
-    SetMenuDefaults();
-    MenuRecord record = g_sMenu;
+    MenuRecord record = MenuDefaults(options.cameraModel);
     int timeZoneIndex = -1;
     NamingSource(source, [&] { profile::ApplyCameraMenuJson(document, record, timeZoneIndex); });
-    const MenuRecord prepared = PrepareMenu(record, timeZoneIndex, time, source);
+    const int zone = CheckMenuInput(record, timeZoneIndex, source);
     if (options.checkCard && !CardCheckPasses(options.dir, options.language, err)) return kExitBadInput;
-    return WriteMenu(prepared, options.dir);
+    return WriteMenu(record, zone, time, options.dir);
 }
 
-int WriteMenu(const MenuRecord& record, const std::string& dir) {
-    // The bytes that must end up on disk.
-    uint8_t expectedImage[kMenuRecordSize];
-    EncodeMenuImage(record, expectedImage);
-
-    g_strSaveDir = dir;
-    g_iTimeZoneIndex = (record.ClockCtrl >> 2) & 0x1F;
-    g_sSavedClock = SavedClock{record.ClockYear,  record.ClockMonth,  record.ClockDay, record.ClockHour,
-                               record.ClockMinute, record.ClockSecond};
-    g_sMenu = record;
-    const SaveResult written = WriteMenuDat();
+int WriteMenu(const MenuRecord& record, int timeZoneIndex, const LocalTime& time, const std::string& dir) {
+    const MenuOutcome outcome = GenerateMenu(record, timeZoneIndex, time, Utf8Path(dir));
+    if (outcome.ok) return kExitOk;
     // A failed write is not read back: an older menu.dat could pass.
-    if (!written) {
+    if (outcome.writeError != SaveError::None) {
         throw ToolError(kExitFailed, std::string("menu.dat could not be written to ") + Quoted(dir) + ": " +
-                                         SaveErrorText(written.error));
+                                         SaveErrorText(outcome.writeError));
     }
-    const bool same = ReadMenuDat() == 1 && FileHolds(SaveDirFile(kMenuDatName), expectedImage);
-    if (!same) throw ToolError(kExitFailed, "menu.dat in " + Quoted(dir) + " did not read back as it was written");
-    return kExitOk;
+    throw ToolError(kExitFailed, "menu.dat in " + Quoted(dir) + " did not read back as it was written");
 }
 
 }  // namespace tool

@@ -46,20 +46,18 @@ int RunGenerateAll(const ProfileOptions& options, std::ostream& err) {
 
     profile::Profile read;
     SetDefaultSendSet(read.sendSet);
-    g_iCameraModel = generate.cameraModel;
-    SetMenuDefaults();
-    read.menu = g_sMenu;
+    read.menu = MenuDefaults(generate.cameraModel);
     NamingSource(source, [&] { profile::ApplyProfileJson(document, read); });
     CheckSendSettings(read.sendSet, source);
-    // One clock for both files.
-    const MenuRecord menu = PrepareMenu(read.menu, read.timeZoneIndex, time, source);
+    const int zone = CheckMenuInput(read.menu, read.timeZoneIndex, source);
     if (generate.checkCard && !CardCheckPasses(options.dir, generate.language, err)) return kExitBadInput;
 
     GenerateOptions into = generate;
     into.dir = options.dir;
     const int code = Generate4g(read.sendSet, read.commandBox, time, into, err);
     if (code != kExitOk) return code;
-    return WriteMenu(menu, options.dir);
+    // One clock for both files.
+    return WriteMenu(read.menu, zone, time, options.dir);
 }
 
 }  // namespace tool

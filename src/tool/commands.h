@@ -12,7 +12,7 @@
 
 namespace tool {
 
-// ReadCfgBin(0) / ReadMenuDat() on DIR, as the pages' first openings call
+// ReadCfgBin / ReadMenuDat on DIR, as the pages' first openings call
 // them; only the stores' diagnostic lines are printed.
 int RunDumpCfg(const std::string& dir);
 int RunDumpMenu(const std::string& dir);
@@ -97,11 +97,11 @@ void CheckSendSettings(const SendSet& record, const std::string& source);
 // verified, or the rejection on err.
 int Generate4g(const SendSet& record, bool commandBox, const LocalTime& time, const GenerateOptions& options,
                std::ostream& err);
-// The camera menu as the page's read-back leaves it: clock and zone (-1:
-// the PC's) packed; time is the clock of mode Auto, a typed clock (mode
-// Input) is checked.
-MenuRecord PrepareMenu(MenuRecord record, int timeZoneIndex, const LocalTime& time, const std::string& source);
-// Writes menu.dat, reads it back and compares it.
-int WriteMenu(const MenuRecord& record, const std::string& dir);
+// Checks what the camera page could not hold (a typed clock of mode Input
+// outside its fields' ranges, clock mode 3); returns the zone to write: the
+// PC's for -1, UTC+00 for one beyond the list.
+int CheckMenuInput(const MenuRecord& record, int timeZoneIndex, const std::string& source);
+// GenerateMenu into dir (time: the clock of mode Auto); a failure throws.
+int WriteMenu(const MenuRecord& record, int timeZoneIndex, const LocalTime& time, const std::string& dir);
 
 }  // namespace tool

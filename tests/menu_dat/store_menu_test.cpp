@@ -168,7 +168,7 @@ TEST_P(LocalZone, IndexOfThePcZone) {
     ScopedTimeZone zone(GetParam().tz);
     g_iTimeZoneIndex = -1;
     EXPECT_EQ(LocalTimeZoneIndex(), GetParam().index);
-    EXPECT_EQ(g_iTimeZoneIndex, GetParam().index);
+    EXPECT_EQ(g_iTimeZoneIndex, -1);  // the caller decides where the zone goes
 }
 
 // POSIX TZ offsets are west-positive: "UTC-8" is UTC+08:00.
