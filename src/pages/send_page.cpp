@@ -207,38 +207,35 @@ void SendPage::onRemoteEmailLeft() {
     Diag("# EN_KILLFOCUS, szRemoteEmail:%s\n", g_sSendSet.szRemoteEmail);
 }
 
+SendEntries SendPage::entries() const {
+    SendEntries e;
+    for (int i = 0; i < 4; ++i) e.recipients[i] = text(kRecipients[i]);
+    e.remoteIntervalPosition = dialog_.selection(kRemoteInterval);
+    e.remotePhone = text(kRemotePhone);
+    e.remoteEmail = text(kRemoteEmail);
+    e.commandBox = dialog_.checked(kCommandBox);
+    e.longitudeDir = PositionByte(dialog_.selection(kLongitudeDir));
+    e.longitudeDeg = reads(kLongitudeDeg);
+    e.longitudeMin = reads(kLongitudeMin);
+    e.longitudeSec = reads(kLongitudeSec);
+    e.latitudeDir = PositionByte(dialog_.selection(kLatitudeDir));
+    e.latitudeDeg = reads(kLatitudeDeg);
+    e.latitudeMin = reads(kLatitudeMin);
+    e.latitudeSec = reads(kLatitudeSec);
+    e.imageSizePosition = PositionByte(dialog_.selection(kImageSize));
+    return e;
+}
+
 void SendPage::onPreviousPage() {
     // Into the working copy, which the Parameter page restores the record
     // from when it opens.
     SendSet& c = g_sSendSetCopy;
-    for (int i = 0; i < 4; ++i)
-        c.uwRecpLen[i] = static_cast<uint16_t>(CopyToField(c.szRecp[i], text(kRecipients[i]), kRecipientLengths[i]));
-
-    GeoCoord* coordinates[2] = {&c.sLongitude, &c.sLatitude};
-    for (int i = 0; i < 2; ++i) {
-        const int* fields = kCoordinateFields[i];
-        coordinates[i]->byDir = PositionByte(dialog_.selection(fields[0]));
-        coordinates[i]->byDeg = static_cast<uint8_t>(reads(fields[1]));
-        coordinates[i]->byMin = static_cast<uint8_t>(reads(fields[2]));
-        coordinates[i]->bySec = static_cast<uint8_t>(reads(fields[3]));
-    }
-
-    c.bySendImgSize = PositionByte(dialog_.selection(kImageSize));
-    c.uwMaxSendImgNum = 0;
+    TakeSendEntries(entries(), c);
     c.bySendMode = PositionByte(dialog_.selection(kSendMode));
     c.byDailySendTime = g_sSendSet.byDailySendTime;
-
-    const int position = dialog_.selection(kRemoteInterval);
-    c.byRemoteInterval = RemoteIntervalFromPosition(position);
     // With "Close 4G" the list is disabled on "Remote Off", so the interval
     // alone decides.
-    const uint8_t remoteSwitch = c.byRemoteInterval != kRemoteOff ? 1 : 0;
-    c.byRemoteSwitch = remoteSwitch;
-    g_sSendSet.byRemoteSwitch = remoteSwitch;
-
-    CopyToField(c.szRemotePhoneNum, text(kRemotePhone), kPhoneLength);
-    CopyToField(c.szRemoteEmail, text(kRemoteEmail), kEmailLength);
-
+    g_sSendSet.byRemoteSwitch = c.byRemoteSwitch;
     dialog_.end(kPreviousPage);
 }
 
@@ -249,21 +246,8 @@ void SendPage::onBrowse() {
 
 void SendPage::onGenerate() {
     GenerationInput input;
+    static_cast<SendEntries&>(input) = entries();
     input.channelPosition = paramPage_.channelPosition();
-    for (int i = 0; i < 4; ++i) input.recipients[i] = text(kRecipients[i]);
-    input.remoteIntervalPosition = dialog_.selection(kRemoteInterval);
-    input.remotePhone = text(kRemotePhone);
-    input.remoteEmail = text(kRemoteEmail);
-    input.commandBox = dialog_.checked(kCommandBox);
-    input.longitudeDir = PositionByte(dialog_.selection(kLongitudeDir));
-    input.longitudeDeg = reads(kLongitudeDeg);
-    input.longitudeMin = reads(kLongitudeMin);
-    input.longitudeSec = reads(kLongitudeSec);
-    input.latitudeDir = PositionByte(dialog_.selection(kLatitudeDir));
-    input.latitudeDeg = reads(kLatitudeDeg);
-    input.latitudeMin = reads(kLatitudeMin);
-    input.latitudeSec = reads(kLatitudeSec);
-    input.imageSizePosition = PositionByte(dialog_.selection(kImageSize));
     input.time = port_.localTime();
     input.confirmWrite = [this] { return cardPicker_.confirmWrite(); };
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "generation/send_entries.h"
 #include "pages/card_picker.h"
 #include "cfg_bin/send_settings.h"
 #include "ui/dialog.h"
@@ -117,6 +118,8 @@ private:
 
     // What a coordinate field reads: its leading digits (0 for none).
     int reads(int field) const;
+    // The page's entries as they stand.
+    SendEntries entries() const;
     std::string text(int id) const { return dialog_.text(id); }
 
     ui::Port& port_;

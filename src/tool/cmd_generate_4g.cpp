@@ -1,6 +1,6 @@
 // generate-4g: the Send page's "Generate" without the pages. The JSON gives
-// the record as the Parameter page leaves it; the generation input is taken
-// from it as the Send page would show it.
+// the record as the Parameter page leaves it; the generation input is the
+// Send page's entries that show it (SendEntriesOf).
 #include <string_view>
 
 #include "operators/operator_table.h"
@@ -45,22 +45,8 @@ void CheckRecord(const SendSet& record, const std::string& source) {
 
 GenerationInput InputFromRecord(const SendSet& record, bool commandBox, const LocalTime& time) {
     GenerationInput input;
+    static_cast<SendEntries&>(input) = SendEntriesOf(record, commandBox);
     input.channelPosition = ChannelPositionFromSendBy(record.bySendBy);
-    for (int i = 0; i < 4; ++i) input.recipients[i] = FieldText(record.szRecp[i]);
-    input.remoteIntervalPosition = RemoteIntervalPosition(record.byRemoteInterval);
-    input.remotePhone = FieldText(record.szRemotePhoneNum);
-    input.remoteEmail = FieldText(record.szRemoteEmail);
-    input.commandBox = commandBox;
-    input.longitudeDir = record.sLongitude.byDir;
-    input.longitudeDeg = record.sLongitude.byDeg;
-    input.longitudeMin = record.sLongitude.byMin;
-    input.longitudeSec = record.sLongitude.bySec;
-    input.latitudeDir = record.sLatitude.byDir;
-    input.latitudeDeg = record.sLatitude.byDeg;
-    input.latitudeMin = record.sLatitude.byMin;
-    input.latitudeSec = record.sLatitude.bySec;
-    // The image size list shows "Thumbnail" for 1 and "Full Image" otherwise.
-    input.imageSizePosition = record.bySendImgSize == 1 ? 1 : 0;
     input.time = time;
     return input;
 }
