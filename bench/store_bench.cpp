@@ -67,10 +67,12 @@ void BenchWriteAndReadCfgBin(benchmark::State& state) {
     SetDiagSink([](std::string_view) {});
     const auto folder = BenchFolder();
     std::filesystem::create_directories(folder);
-    g_strSaveDir = folder.string();
-    SetDefaultSendSet();
+    SendSet record{};
+    SetDefaultSendSet(record);
     for (auto _ : state) {
-        if (!WriteCfgBin() || ReadCfgBin(0) != 1) state.SkipWithError("the round trip failed");
+        if (!WriteCfgBin(record, folder) || ReadCfgBin(folder, record) != 1) {
+            state.SkipWithError("the round trip failed");
+        }
     }
     std::filesystem::remove_all(folder);
     SetDiagSink({});

@@ -6,7 +6,6 @@
 
 #include "cfg_bin/byte_transform.h"
 #include "base/diag.h"
-#include "base/save_dir.h"
 #include "cfg_bin/store_file.h"
 #include "base/string_field.h"
 
@@ -154,7 +153,7 @@ int DecodeCfgImage(const uint8_t (&image)[kSendSetSize], SendSet& rec) {
     return 1;
 }
 
-int ReadCfgBin(const std::filesystem::path& folder, SendSet& rec) {
+int ReadCfgBin(const std::filesystem::path& folder, SendSet& rec, const GenerationStamp* stamp) {
     const DiagBatch batch;
     Diag("sizeof = %d\n", static_cast<int>(sizeof(SendSet)));
     // Read into a buffer first: the record changes only once the whole file
@@ -163,7 +162,8 @@ int ReadCfgBin(const std::filesystem::path& folder, SendSet& rec) {
     if (!ReadStoreFile(folder / kCfgBinName, image)) return 0;
     Diag("_bufsiz = %d\n", BUFSIZ);
 
-    return DecodeCfgImage(image, rec);
+    if (DecodeCfgImage(image, rec) == 0) return 0;
+    return stamp == nullptr || StampOf(rec.sTime) == *stamp ? 1 : 0;
 }
 
 GenerationStamp StampOf(const SendTime& time) {
@@ -183,11 +183,3 @@ SaveResult WriteCfgBin(const SendSet& rec, const std::filesystem::path& folder) 
     return WriteStoreFile(folder / kCfgBinName, image, FileAccess::OwnerOnly);
 }
 
-SaveResult WriteCfgBin() { return WriteCfgBin(g_sSendSet, Utf8Path(g_strSaveDir)); }
-
-int ReadCfgBin(int verifyStamp) {
-    if (ReadCfgBin(Utf8Path(g_strSaveDir), g_sSendSet) == 0) return 0;
-    if (verifyStamp == 0) return 1;
-    const GenerationStamp stamp = StampOf(g_sSendSet.sTime);
-    return std::memcmp(stamp.data(), g_abyGenStamp, stamp.size()) == 0 ? 1 : 0;
-}

@@ -2,10 +2,6 @@
 
 #include <cstring>
 
-SendSet g_sSendSet{};
-SendSet g_sSendSetCopy{};
-uint8_t g_abyGenStamp[6]{};
-
 void SetDefaultSendSet(SendSet& rec) {
     std::memset(&rec, 0, sizeof rec);
     rec.uwStructFlag = kStructFlag;

@@ -168,13 +168,6 @@ static_assert(offsetof(SendSet, uwDebugPort) == 1256);
 static_assert(offsetof(SendSet, szDebugUrl) == 1258);
 static_assert(offsetof(SendSet, byReserved1319) == 1319);
 
-// The one record the 4G pages edit in place.
-extern SendSet g_sSendSet;
-// Hands the record from one 4G page to the other.
-extern SendSet g_sSendSetCopy;
-// byYear..bySecond of the last generation, compared by the verifying read.
-extern uint8_t g_abyGenStamp[6];
-
 // All zero, then uwStructFlag 22, bySendBy 1, byRemoteInterval 25,
 // sFtpSet.szFtpDir "/", sFtpSet.iPort 21.
-void SetDefaultSendSet(SendSet& rec = g_sSendSet);
+void SetDefaultSendSet(SendSet& rec);

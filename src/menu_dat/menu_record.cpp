@@ -2,11 +2,6 @@
 
 #include <ctime>
 
-MenuRecord g_sMenu{};
-int g_iTimeZoneIndex = 0;
-SavedClock g_sSavedClock{};
-int g_iCameraModel = 0;
-
 MenuRecord MenuDefaults(int cameraModel) {
     MenuRecord menu{};
     menu.CapMode = 0;
@@ -30,8 +25,6 @@ MenuRecord MenuDefaults(int cameraModel) {
     menu.Flag = kMenuFlag;
     return menu;
 }
-
-void SetMenuDefaults() { g_sMenu = MenuDefaults(g_iCameraModel); }
 
 int TimeZoneIndexFromEpochHour(int hour) {
     // The local hour at 00:00 UTC: hours past noon are a zone west of UTC.

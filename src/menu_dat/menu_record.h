@@ -108,12 +108,6 @@ static_assert(offsetof(MenuRecord, MenuTag) == 40);
 static_assert(offsetof(MenuRecord, Reserved) == 41);
 static_assert(offsetof(MenuRecord, Flag) == 42);
 
-// Process-wide camera state.
-extern MenuRecord g_sMenu;
-extern int g_iTimeZoneIndex;   // 0..24 = UTC offset in hours + 12
-extern SavedClock g_sSavedClock;
-extern int g_iCameraModel;     // 0 FEN-2100-4G, 1 FEN-3300-4G, 2 FEN-3300MC
-
 // ClockCtrl as it is written: the clock mode in bits 0-1, the time-zone
 // index in bits 2-6, and bit 7 telling the camera that bits 2-6 hold it.
 inline uint8_t ClockCtrlByte(int timeZoneIndex, int clockMode) {
@@ -123,9 +117,6 @@ inline uint8_t ClockCtrlByte(int timeZoneIndex, int clockMode) {
 // The record a camera model starts from: all zero, then the defaults;
 // SdCycle 0 for camera model 2 (the FEN-3300MC).
 MenuRecord MenuDefaults(int cameraModel);
-// g_sMenu = MenuDefaults(g_iCameraModel). Leaves the time-zone index and the
-// saved clock alone.
-void SetMenuDefaults();
 
 // The time-zone list shows the 25 zones 0..24; a zone index beyond them
 // (menu.dat's five bits allow 31) shows as UTC+00.

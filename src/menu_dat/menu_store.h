@@ -22,11 +22,6 @@ void EncodeMenuImage(const MenuRecord& rec, uint8_t (&image)[kMenuRecordSize]);
 // set, the file must carry that clock (the one the page last took).
 int ReadMenuDat(const std::filesystem::path& folder, MenuRecord& rec, int& zone, const SavedClock& savedClock);
 
-// The same on the process-wide record, zone, saved clock and save
-// directory; WriteMenuDat also sets g_sMenu.Flag once the file was opened.
-SaveResult WriteMenuDat();
-int ReadMenuDat();
-
 // The pure decode step of ReadMenuDat (for the fuzz target and the tool):
 // decodes the image into rec, prints the CapMode/ImgSize/Flag lines, takes
 // the time-zone bits into timeZoneIndex when set and reduces ClockCtrl to

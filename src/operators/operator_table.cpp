@@ -29,15 +29,13 @@ const operator_rows::Slot* OfferedSlot(int country, int op) {
 constexpr OperatorApn kEmptyApn = {"", "", ""};
 constexpr OperatorMms kEmptyMms = {"", "", "", "", "", ""};
 
-void StoreApn(const OperatorApn& row) {
-    SmtpSet& smtp = g_sSendSet.sSmtpSet;
+void StoreApn(SmtpSet& smtp, const OperatorApn& row) {
     CopyToField(smtp.sz3GSmtpApN, row.apn);
     CopyToField(smtp.sz3GSmtpAccount, row.account);
     CopyToField(smtp.sz3GSmtpPassword, row.password);
 }
 
-void StoreMms(const OperatorMms& row) {
-    MmsSet& mms = g_sSendSet.sMmsSet;
+void StoreMms(MmsSet& mms, const OperatorMms& row) {
     CopyToField(mms.szUrl, row.url);
     CopyToField(mms.szApn, row.apn);
     CopyToField(mms.szGateway, row.gateway);
@@ -80,16 +78,16 @@ const char* OperatorSource(int country, int op) {
     return slot == nullptr ? "" : Text(slot->source);
 }
 
-void FillApnFromTable(int country, int op) { StoreApn(OperatorApnOf(country, op)); }
+void FillApnFromTable(SmtpSet& smtp, int country, int op) { StoreApn(smtp, OperatorApnOf(country, op)); }
 
-void FillMmsFromTable(int country, int op) {
+void FillMmsFromTable(MmsSet& mms, int country, int op) {
     Diag("lCountrySel = %d, lrOperatorIndex = %d\n", country, op);
-    StoreMms(OperatorMmsOf(country, op));
+    StoreMms(mms, OperatorMmsOf(country, op));
 }
 
-void ClearMmsSet() { StoreMms(kEmptyMms); }
+void ClearMmsSet(MmsSet& mms) { StoreMms(mms, kEmptyMms); }
 
-void ClearApnSet() { StoreApn(kEmptyApn); }
+void ClearApnSet(SmtpSet& smtp) { StoreApn(smtp, kEmptyApn); }
 
 std::vector<std::string> CountryListEntries(int language) {
     std::vector<std::string> entries;

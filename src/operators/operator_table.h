@@ -2,7 +2,7 @@
 // for every operator the access point of the 4G data connection (APN,
 // account, password) and its MMS parameters (URL, APN, gateway, port,
 // account, password). A choice on the Parameter page copies them into
-// g_sSendSet. Country index 43 stands for "Others": no table row, the values
+// the record it edits. Country index 43 stands for "Others": no table row, the values
 // are typed in by hand.
 //
 // The values live in src/operators/data/*.csv (with the source of every row)
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "cfg_bin/send_settings.h"
 #include "text/language.h"
 
 inline constexpr int kCountryCount = 43;
@@ -57,16 +58,16 @@ OperatorMms OperatorMmsOf(int country, int op);
 // Where the row's values were taken from (the data's source column).
 const char* OperatorSource(int country, int op);
 
-// Copies the three APN strings of (country, op) into g_sSendSet.sSmtpSet's
-// sz3GSmtpApN, sz3GSmtpAccount, sz3GSmtpPassword; each field is zero-filled
-// first. Indexes outside the table copy empty strings.
-void FillApnFromTable(int country, int op);
+// Copies the three APN strings of (country, op) into smtp's sz3GSmtpApN,
+// sz3GSmtpAccount, sz3GSmtpPassword; each field is zero-filled first.
+// Indexes outside the table copy empty strings.
+void FillApnFromTable(SmtpSet& smtp, int country, int op);
 // Prints "lCountrySel = %d, lrOperatorIndex = %d\n", then copies the six MMS
-// strings of (country, op) into g_sSendSet.sMmsSet the same way.
-void FillMmsFromTable(int country, int op);
-// Zero-fill the six sMmsSet strings / the three access-point strings.
-void ClearMmsSet();
-void ClearApnSet();
+// strings of (country, op) into mms the same way.
+void FillMmsFromTable(MmsSet& mms, int country, int op);
+// Zero-fill the six MMS strings / the three access-point strings.
+void ClearMmsSet(MmsSet& mms);
+void ClearApnSet(SmtpSet& smtp);
 
 // The country list: the 43 country names in table order.
 std::vector<std::string> CountryListEntries(int language);

@@ -20,6 +20,7 @@
 #include "text/camera_texts.h"
 #include "text/common_texts.h"
 #include "ui/filtered_input.h"
+#include "ui/interface_language.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void CameraPage::open() {
     // always starts in clock mode "Auto" whatever the file held.
     if (g_bMenuFirstOpen) {
         g_bMenuFirstOpen = false;
-        if (ReadMenuDat() == 0) {
+        if (ReadMenuDat(SaveDir(), g_sMenu, g_iTimeZoneIndex, g_sSavedClock) == 0) {
             SetMenuDefaults();
         } else if (g_sMenu.VideoLength > 59) {
             g_sMenu.VideoLength = 9;
@@ -325,7 +326,7 @@ void CameraPage::onDefault() {
 }
 
 void CameraPage::saveAndVerify(const TextPair& success) {
-    const MenuOutcome outcome = GenerateMenu(g_sMenu, g_iTimeZoneIndex, ClockOf(g_sMenu), Utf8Path(g_strSaveDir));
+    const MenuOutcome outcome = GenerateMenu(g_sMenu, g_iTimeZoneIndex, ClockOf(g_sMenu), SaveDir());
     g_sMenu = outcome.record;
     g_iTimeZoneIndex = outcome.timeZoneIndex;
     if (outcome.ok) {

@@ -7,6 +7,8 @@
 #include "pages/captions.h"
 #include "text/camera_texts.h"
 #include "text/common_texts.h"
+#include "pages/camera_state.h"
+#include "ui/interface_language.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "text/language.h"
 #include "ui/dialog.h"
+#include "ui/interface_language.h"
 
 using Caption = std::pair<int, const TextPair*>;
 

@@ -4,6 +4,8 @@
 #include "text/card_texts.h"
 #include "text/common_texts.h"
 #include "volumes/card_check.h"
+#include "pages/save_path.h"
+#include "ui/interface_language.h"
 
 CardPicker::CardPicker(ui::Dialog& dialog, ui::Port& port, int labelId, int listId, int pathId)
     : dialog_(dialog), port_(port), labelId_(labelId), listId_(listId), pathId_(pathId) {}

@@ -7,6 +7,7 @@
 #include "text/common_texts.h"
 #include "text/language.h"
 #include "text/net_texts.h"
+#include "ui/interface_language.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "pages/param_page.h"
 #include "pages/send_page.h"
 #include "text/control_names.h"
+#include "ui/interface_language.h"
 
 namespace {
 

@@ -1,7 +1,14 @@
 // Process-wide state of the two 4G pages that survives closing and
-// reopening them (the record and its working copy live in
-// settings/send_settings.h).
+// reopening them. The core takes the record as an argument; only the pages
+// and the shell hold it here.
 #pragma once
+
+#include "cfg_bin/send_settings.h"
+
+// The one record the 4G pages edit in place.
+inline SendSet g_sSendSet{};
+// Hands the record from one 4G page to the other.
+inline SendSet g_sSendSetCopy{};
 
 // Set at program start; the Parameter page's first opening clears it and
 // loads CFG.BIN (or the default record).

@@ -19,6 +19,8 @@
 #include "cfg_bin/list_positions.h"
 #include "base/string_field.h"
 #include "pages/four_g_state.h"
+#include "pages/save_path.h"
+#include "ui/interface_language.h"
 
 namespace {
 
@@ -75,8 +77,8 @@ void ParamPage::open() {
 
     if (g_bParamFirstOpen) {
         g_bParamFirstOpen = false;
-        if (ReadCfgBin(0) != 1) {
-            SetDefaultSendSet();
+        if (ReadCfgBin(SaveDir(), s) != 1) {
+            SetDefaultSendSet(s);
             d.setEnabled(kDir, false);
         }
         s_eFtpEditUse = s.bySendBy == kSendCloud;
@@ -191,14 +193,16 @@ int ParamPage::selectedOperator() const {
 }
 
 void ParamPage::LoadAccessPoint() {
-    FillApnFromTable(selectedCountry(), selectedOperator());
+    FillApnFromTable(g_sSendSet.sSmtpSet, selectedCountry(), selectedOperator());
     // Every channel that shows the access point shows the new values:
     // "Next Page" reads the fields back into the record.
     const int channel = g_sSendSet.bySendBy;
     if (channel == kSendEmail || IsFtpOrCloud(channel)) showAccessPoint();
 }
 
-void ParamPage::LoadMmsParameters() { FillMmsFromTable(selectedCountry(), selectedOperator()); }
+void ParamPage::LoadMmsParameters() {
+    FillMmsFromTable(g_sSendSet.sMmsSet, selectedCountry(), selectedOperator());
+}
 
 void ParamPage::showMms() {
     const MmsSet& m = g_sSendSet.sMmsSet;
@@ -420,9 +424,9 @@ void ParamPage::onSourcePicked() {
     if (position == 1 && s.byOperatorCountry < kManualOperator) {
         s.byOperatorCountry = kManualOperator;
         ApplyChannelState();
-        ClearMmsSet();
+        ClearMmsSet(s.sMmsSet);
         showMms();
-        ClearApnSet();
+        ClearApnSet(s.sSmtpSet);
         showAccessPoint();
     } else if (position == 0 && s.byOperatorCountry == kManualOperator) {
         // Both lists still hold "Others" at position 0: row (0, 0).

@@ -12,6 +12,7 @@
 #include "text/common_texts.h"
 #include "text/language.h"
 #include "text/param_texts.h"
+#include "ui/interface_language.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "base/save_dir.h"
 
 void BrowseForSaveDir(ui::Port& port, ui::Dialog& dialog, int pathField) {
     const std::optional<std::string> folder = port.chooseFolder(dialog, g_strSaveDir);

@@ -23,6 +23,7 @@
 #include "generation/generate.h"
 #include "pages/param_page.h"
 #include "pages/four_g_state.h"
+#include "ui/interface_language.h"
 
 namespace {
 
@@ -251,7 +252,7 @@ void SendPage::onGenerate() {
     input.time = port_.localTime();
     input.confirmWrite = [this] { return cardPicker_.confirmWrite(); };
 
-    const GenerationOutcome outcome = Generate(input);
+    const GenerationOutcome outcome = Generate(g_sSendSet, input, SaveDir(), g_iLanguage);
     if (outcome.message == nullptr || outcome.caption == nullptr) return;
     if (outcome.result == GenerationResult::Success) {
         port_.messageBox(dialog_, cardPicker_.successText(*outcome.message), Tr(*outcome.caption),

@@ -10,6 +10,7 @@
 #include "text/language.h"
 #include "text/param_texts.h"
 #include "text/send_texts.h"
+#include "ui/interface_language.h"
 
 namespace {
 

@@ -12,6 +12,9 @@
 #include "shell/settings_files.h"
 #include "text/main_texts.h"
 #include "text/profile_texts.h"
+#include "pages/save_path.h"
+#include "pages/camera_state.h"
+#include "ui/interface_language.h"
 
 MainWindow::MainWindow(ui::Port& port) : port_(port) {
     using ui::ControlKind;

@@ -14,6 +14,8 @@
 #include "text/common_texts.h"
 #include "text/profile_texts.h"
 #include "volumes/card_check.h"
+#include "pages/save_path.h"
+#include "ui/interface_language.h"
 
 namespace {
 
@@ -107,10 +109,7 @@ profile::Profile HeldSettings() {
         DiagCapture quiet;  // reading ahead of the pages prints nothing
         if (!profile::ReadCardCfgBin(SaveDirFile(kCfgBinName), held.sendSet)) SetDefaultSendSet(held.sendSet);
         if (!profile::ReadCardMenuDat(SaveDirFile(kMenuDatName), held.menu, held.timeZoneIndex)) {
-            const MenuRecord kept = g_sMenu;
-            SetMenuDefaults();
-            held.menu = g_sMenu;
-            g_sMenu = kept;
+            held.menu = MenuDefaults(g_iCameraModel);
             held.timeZoneIndex = -1;
         }
         AsFirstOpened(held.menu);
@@ -146,7 +145,7 @@ void TakeSettings(const profile::Profile& settings, bool sendSettings, bool came
         if (settings.timeZoneIndex >= 0) {
             g_iTimeZoneIndex = settings.timeZoneIndex;
         } else {
-            LocalTimeZoneIndex();
+            g_iTimeZoneIndex = LocalTimeZoneIndex();
         }
         g_bMenuFirstOpen = false;
     }

@@ -6,8 +6,6 @@
 #include <windows.h>
 #endif
 
-int g_iLanguage = 1;
-
 bool IsChinesePrcLocaleName(std::string_view name) {
     // "zh_CN", optionally followed by ".codeset" or "@modifier".
     if (name.substr(0, 5) != "zh_CN") return false;

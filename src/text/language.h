@@ -1,18 +1,14 @@
-// The interface language: one process-wide index that selects one text of
-// every two-language pair.
+// The two interface languages: every text is a pair, and the language
+// (0 = Chinese, 1 = English) selects one of them.
 #pragma once
 
 #include <string_view>
-
-// 0 = Chinese, 1 = English. 1 until the Main window first opens.
-extern int g_iLanguage;
 
 struct TextPair {
     const char* zh;  // UTF-8
     const char* en;
 };
 
-inline const char* Tr(const TextPair& pair) { return g_iLanguage == 0 ? pair.zh : pair.en; }
 inline const char* Tr(const TextPair& pair, int language) { return language == 0 ? pair.zh : pair.en; }
 
 // Whether a POSIX locale name ("zh_CN.UTF-8", "zh_CN@...", "zh_TW", "C")

@@ -8,6 +8,7 @@
 #include "text/common_texts.h"
 #include "ui/dialog.h"
 #include "ui/port.h"
+#include "ui/interface_language.h"
 
 namespace ui {
 

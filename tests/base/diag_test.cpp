@@ -169,13 +169,14 @@ TEST(DiagTerminalTest, LinesReachATerminal) {
 }
 #endif
 
-using StoreDiagTest = testing_support::GlobalsTest;
+using StoreDiagTest = testing_support::FolderTest;
 
 TEST_F(StoreDiagTest, EachCfgBinOperationIsOnePiece) {
-    SetDefaultSendSet();
+    SendSet rec{};
+    SetDefaultSendSet(rec);
     PieceSink sink;
-    ASSERT_TRUE(WriteCfgBin());
-    ASSERT_EQ(ReadCfgBin(0), 1);
+    ASSERT_TRUE(WriteCfgBin(rec, dir_.path()));
+    ASSERT_EQ(ReadCfgBin(dir_.path(), rec), 1);
     ASSERT_EQ(sink.pieces().size(), 2u);
     EXPECT_EQ(sink.pieces()[0].rfind("Open file - ", 0), 0u) << sink.pieces()[0];
     EXPECT_EQ(sink.pieces()[1].rfind("sizeof = 1320\niGetFileSize = 1320\n", 0), 0u) << sink.pieces()[1];

@@ -17,7 +17,7 @@
 
 namespace fs = std::filesystem;
 using namespace file_fakes;
-using testing_support::GlobalsTest;
+using testing_support::FolderTest;
 using testing_support::ReadAll;
 using testing_support::WriteAll;
 
@@ -43,40 +43,43 @@ private:
     std::vector<uint8_t> bytes_;
 };
 
-class CfgBinTest : public GlobalsTest {
+class CfgBinTest : public FolderTest {
 protected:
     fs::path file() const { return dir_.path() / "CFG.BIN"; }
     std::string pathText() const { return PathText(file()); }
     void writeFile(const PlainImage& image) const { WriteAll(file(), EncodedCopy(image.bytes())); }
+
+    SendSet rec_{};
+    GenerationStamp stamp_{};
 };
 
 // --- Writing --------------------------------------------------------------
 
 TEST_F(CfgBinTest, WorkedExampleFileBytes) {
-    g_sSendSet.uwStructFlag = 22;
-    g_sSendSet.bySendBy = 2;
-    const SendSet before = g_sSendSet;
+    rec_.uwStructFlag = 22;
+    rec_.bySendBy = 2;
+    const SendSet before = rec_;
     DiagCapture diag;
 
-    EXPECT_TRUE(WriteCfgBin());
+    EXPECT_TRUE(WriteCfgBin(rec_, dir_.path()));
 
     std::vector<uint8_t> expected(kSize, 0xBB);
     expected[0] = 0x1B;
     expected[12] = 0x3E;
     expected[13] = 0xBB;
     EXPECT_EQ(ReadAll(file()), expected);
-    EXPECT_EQ(std::memcmp(&before, &g_sSendSet, kSize), 0) << "the record in memory must not change";
+    EXPECT_EQ(std::memcmp(&before, &rec_, kSize), 0) << "the record in memory must not change";
     EXPECT_EQ(diag.text(), "Open file - \"" + pathText() + "\" success!\n" + kUnderscores + "\n");
     EXPECT_TRUE(TemporaryLeftovers(dir_.path()).empty());
 }
 
 TEST_F(CfgBinTest, WorkedExampleReadsBackWithNormalisations) {
-    g_sSendSet.uwStructFlag = 22;
-    g_sSendSet.bySendBy = 2;
-    ASSERT_TRUE(WriteCfgBin());
+    rec_.uwStructFlag = 22;
+    rec_.bySendBy = 2;
+    ASSERT_TRUE(WriteCfgBin(rec_, dir_.path()));
     DiagCapture diag;
 
-    EXPECT_EQ(ReadCfgBin(0), 1);
+    EXPECT_EQ(ReadCfgBin(dir_.path(), rec_), 1);
 
     EXPECT_NE(diag.text().find("IF_SEND_BY_APP_SET_FLG=1\ng_sSendSet.bySendBy=2\n"), std::string::npos);
     SendSet expected{};
@@ -84,7 +87,7 @@ TEST_F(CfgBinTest, WorkedExampleReadsBackWithNormalisations) {
     expected.bySendBy = 2;
     expected.byRemoteInterval = 1;
     expected.byRemoteSwitch = 1;
-    EXPECT_EQ(std::memcmp(&expected, &g_sSendSet, kSize), 0);
+    EXPECT_EQ(std::memcmp(&expected, &rec_, kSize), 0);
 }
 
 // Every field written through the record lands at its documented offset of
@@ -199,9 +202,9 @@ TEST_F(CfgBinTest, EveryFieldLandsAtItsOffset) {
     DiagCapture quiet;
     for (const FieldCase& c : kFieldCases) {
         SCOPED_TRACE(c.name);
-        std::memset(&g_sSendSet, 0, sizeof g_sSendSet);
-        c.set(g_sSendSet);
-        ASSERT_TRUE(WriteCfgBin());
+        std::memset(&rec_, 0, sizeof rec_);
+        c.set(rec_);
+        ASSERT_TRUE(WriteCfgBin(rec_, dir_.path()));
 
         std::vector<uint8_t> expected(kSize, 0);
         std::copy(c.bytes.begin(), c.bytes.end(), expected.begin() + static_cast<std::ptrdiff_t>(c.offset));
@@ -217,8 +220,8 @@ TEST_F(CfgBinTest, ReservedBytesSurviveReadAndWrite) {
     image.put(1243, {0x43}).put(1255, {0x55}).put(1319, {0x19}).put(4, {25});
     writeFile(image);
     DiagCapture quiet;
-    ASSERT_EQ(ReadCfgBin(0), 1);
-    ASSERT_TRUE(WriteCfgBin());
+    ASSERT_EQ(ReadCfgBin(dir_.path(), rec_), 1);
+    ASSERT_TRUE(WriteCfgBin(rec_, dir_.path()));
     auto expected = image.bytes();
     expected[0] = 0x80;
     EXPECT_EQ(DecodedCopy(ReadAll(file())), expected);
@@ -242,7 +245,7 @@ TEST_F(CfgBinTest, WriteFailureLines) {
         FailingLayer layer(c.step, c.err);
         ScopedFileLayer scoped(&layer);
         DiagCapture diag;
-        const SaveResult result = WriteCfgBin();
+        const SaveResult result = WriteCfgBin(rec_, dir_.path());
         EXPECT_FALSE(result);
         std::string expected = c.lines;
         for (std::size_t at; (at = expected.find("%P")) != std::string::npos;)
@@ -274,7 +277,7 @@ TEST_F(CfgBinTest, FullDiagnosticOutputOfARead) {
     writeFile(image);
     DiagCapture diag;
 
-    EXPECT_EQ(ReadCfgBin(0), 1);
+    EXPECT_EQ(ReadCfgBin(dir_.path(), rec_), 1);
 
     const std::string expected =
         "sizeof = 1320\n"
@@ -334,13 +337,13 @@ TEST_F(CfgBinTest, FullDiagnosticOutputOfARead) {
         "32'44\"\n";
     EXPECT_EQ(diag.text(), expected);
 
-    EXPECT_EQ(g_sSendSet.bySendBy, 3);
-    EXPECT_EQ(g_sSendSet.bySendMode, 0);
-    EXPECT_EQ(g_sSendSet.uwMaxSendImgNum, 0);
-    EXPECT_EQ(g_sSendSet.byRemoteSwitch, 1);
-    EXPECT_STREQ(g_sSendSet.szRemoteEmail, "boss@example.com");
-    EXPECT_STREQ(g_sSendSet.sFenCloudSet.szAppKey, "cloud@example.com");  // kept, though not printed
-    EXPECT_EQ(g_sSendSet.sFtpSet.iPort, 2121);
+    EXPECT_EQ(rec_.bySendBy, 3);
+    EXPECT_EQ(rec_.bySendMode, 0);
+    EXPECT_EQ(rec_.uwMaxSendImgNum, 0);
+    EXPECT_EQ(rec_.byRemoteSwitch, 1);
+    EXPECT_STREQ(rec_.szRemoteEmail, "boss@example.com");
+    EXPECT_STREQ(rec_.sFenCloudSet.szAppKey, "cloud@example.com");  // kept, though not printed
+    EXPECT_EQ(rec_.sFtpSet.iPort, 2121);
 }
 
 TEST_F(CfgBinTest, ChannelGroupsOfTheDump) {
@@ -355,7 +358,7 @@ TEST_F(CfgBinTest, ChannelGroupsOfTheDump) {
         image.text(963, "key").text(996, "pw").text(1029, "13900000000");
         writeFile(image);
         DiagCapture diag;
-        ASSERT_EQ(ReadCfgBin(0), 1);
+        ASSERT_EQ(ReadCfgBin(dir_.path(), rec_), 1);
         EXPECT_EQ(diag.text().find("g_sSendSet.sFtpSet.") != std::string::npos, c.ftp);
         const std::string cloudLines =
             "g_sSendSet.sFenCloudSet.szAppKey\t=key\n"
@@ -363,7 +366,7 @@ TEST_F(CfgBinTest, ChannelGroupsOfTheDump) {
             "g_sSendSet.sFenCloudSet.szSimCardNum\t=13900000000\n"
             "g_sSendSet.sLongitude:";
         EXPECT_EQ(diag.text().find(cloudLines) != std::string::npos, c.cloud);
-        EXPECT_EQ(g_sSendSet.bySendBy, c.sendBy);
+        EXPECT_EQ(rec_.bySendBy, c.sendBy);
     }
 }
 
@@ -380,9 +383,9 @@ TEST_P(RemoteNormalisation, SwitchIsDerivedFromTheInterval) {
     image.put(3, {c.fileSwitch, c.fileInterval});
     writeFile(image);
     DiagCapture diag;
-    ASSERT_EQ(ReadCfgBin(0), 1);
-    EXPECT_EQ(g_sSendSet.byRemoteInterval, c.interval);
-    EXPECT_EQ(g_sSendSet.byRemoteSwitch, c.remoteSwitch);
+    ASSERT_EQ(ReadCfgBin(dir_.path(), rec_), 1);
+    EXPECT_EQ(rec_.byRemoteInterval, c.interval);
+    EXPECT_EQ(rec_.byRemoteSwitch, c.remoteSwitch);
     // The interval line shows the value after the 0 -> 1 step only.
     const int printed = c.fileInterval == 0 ? 1 : c.fileInterval;
     EXPECT_NE(diag.text().find("g_sSendSet.byRemoteInterval=" + std::to_string(printed) +
@@ -403,9 +406,9 @@ TEST_F(CfgBinTest, SendFileNumAboveFourIsDroppedWithItsNames) {
         image.put(8, {count}).text(766, "a").text(799, "b").text(832, "c").text(865, "d");
         writeFile(image);
         DiagCapture diag;
-        ASSERT_EQ(ReadCfgBin(0), 1);
+        ASSERT_EQ(ReadCfgBin(dir_.path(), rec_), 1);
         const bool kept = count <= 4;
-        EXPECT_EQ(g_sSendSet.bySendFileNum, kept ? count : 0);
+        EXPECT_EQ(rec_.bySendFileNum, kept ? count : 0);
         EXPECT_EQ(diag.text().find("g_sSendSet.szFileFullName[3]=\"d\"\n") != std::string::npos, kept);
         EXPECT_EQ(diag.text().find("szFileFullName[0]") != std::string::npos, kept);
     }
@@ -416,31 +419,31 @@ TEST_F(CfgBinTest, SendModeMaxImagesAndAppFlagAreCleared) {
     image.put(0, {0x84, 1}).put(10, {0xFF, 0xFF});
     writeFile(image);
     DiagCapture diag;
-    ASSERT_EQ(ReadCfgBin(0), 1);
-    EXPECT_EQ(g_sSendSet.bySendBy, 4);
-    EXPECT_EQ(g_sSendSet.bySendMode, 0);
-    EXPECT_EQ(g_sSendSet.uwMaxSendImgNum, 0);
+    ASSERT_EQ(ReadCfgBin(dir_.path(), rec_), 1);
+    EXPECT_EQ(rec_.bySendBy, 4);
+    EXPECT_EQ(rec_.bySendMode, 0);
+    EXPECT_EQ(rec_.uwMaxSendImgNum, 0);
 
     image.put(0, {0x04});  // a file without the app flag is accepted as well
     writeFile(image);
     diag.clear();
-    ASSERT_EQ(ReadCfgBin(0), 1);
+    ASSERT_EQ(ReadCfgBin(dir_.path(), rec_), 1);
     EXPECT_NE(diag.text().find("IF_SEND_BY_APP_SET_FLG=0\ng_sSendSet.bySendBy=4\n"), std::string::npos);
 }
 
 TEST_F(CfgBinTest, WrongStructFlagClearsTheRecord) {
     for (const std::vector<uint8_t>& flag : {std::vector<uint8_t>{21, 0}, {22, 1}, {0, 22}}) {
         SCOPED_TRACE(int{flag[0]});
-        SetDefaultSendSet();
-        g_sSendSet.byOperatorCountry = 7;
+        SetDefaultSendSet(rec_);
+        rec_.byOperatorCountry = 7;
         PlainImage image;
         image.put(0, {0x82}).put(12, flag);
         writeFile(image);
         DiagCapture diag;
-        EXPECT_EQ(ReadCfgBin(0), 0);
+        EXPECT_EQ(ReadCfgBin(dir_.path(), rec_), 0);
         SendSet expected{};
         expected.uwStructFlag = 22;
-        EXPECT_EQ(std::memcmp(&expected, &g_sSendSet, kSize), 0);
+        EXPECT_EQ(std::memcmp(&expected, &rec_, kSize), 0);
         EXPECT_EQ(diag.text(), "sizeof = 1320\niGetFileSize = 1320\nOpen file - \"" + pathText() +
                                    "\" success!\n_bufsiz = " + std::to_string(BUFSIZ) +
                                    "\nStructFlag is different!\n");
@@ -457,24 +460,24 @@ TEST_F(CfgBinTest, VerifyStampComparesSixClockBytes) {
         if (changed >= 0) time[static_cast<std::size_t>(changed)] ^= 1;
         image.put(14, time);
         writeFile(image);
-        std::memcpy(g_abyGenStamp, stamp, 6);
+        std::memcpy(stamp_.data(), stamp, 6);
         DiagCapture quiet;
         // byte 6 is bSet, which is not part of the stamp
-        EXPECT_EQ(ReadCfgBin(1), changed < 0 || changed == 6 ? 1 : 0);
-        EXPECT_EQ(g_sSendSet.sTime.byYear, time[0])
+        EXPECT_EQ(ReadCfgBin(dir_.path(), rec_, &stamp_), changed < 0 || changed == 6 ? 1 : 0);
+        EXPECT_EQ(rec_.sTime.byYear, time[0])
             << "the record holds the file even when the stamp differs";
-        EXPECT_EQ(ReadCfgBin(0), 1);
+        EXPECT_EQ(ReadCfgBin(dir_.path(), rec_), 1);
     }
 }
 
 TEST_F(CfgBinTest, WriteThenVerifiedReadSucceeds) {
-    SetDefaultSendSet();
-    g_sSendSet.sTime = SendTime{26, 1, 2, 3, 4, 5, 0};
+    SetDefaultSendSet(rec_);
+    rec_.sTime = SendTime{26, 1, 2, 3, 4, 5, 0};
     const uint8_t stamp[6] = {26, 1, 2, 3, 4, 5};
-    std::memcpy(g_abyGenStamp, stamp, 6);
+    std::memcpy(stamp_.data(), stamp, 6);
     DiagCapture quiet;
-    ASSERT_TRUE(WriteCfgBin());
-    EXPECT_EQ(ReadCfgBin(1), 1);
+    ASSERT_TRUE(WriteCfgBin(rec_, dir_.path()));
+    EXPECT_EQ(ReadCfgBin(dir_.path(), rec_, &stamp_), 1);
 }
 
 // A field without its NUL is printed up to the field's end only, and the
@@ -487,16 +490,16 @@ TEST_F(CfgBinTest, UnterminatedStringsStayInsideTheirFields) {
     image.text(1191, std::string(33, 'p')).put(1224, {0x15});               // FTP password, port
     writeFile(image);
     DiagCapture diag;
-    ASSERT_EQ(ReadCfgBin(0), 1);
+    ASSERT_EQ(ReadCfgBin(dir_.path(), rec_), 1);
     EXPECT_NE(diag.text().find("g_sSendSet.sSmtpSet.szServer=" + std::string(61, 's') + "\n"),
               std::string::npos);
     EXPECT_NE(diag.text().find("g_sSendSet.szRemotePhoneNum=\"" + std::string(16, '9') + "\"\n"),
               std::string::npos);
     EXPECT_NE(diag.text().find("g_sSendSet.sFtpSet.szPassword\t=" + std::string(33, 'p') + "\n"),
               std::string::npos);
-    EXPECT_EQ(std::string(g_sSendSet.sSmtpSet.szServer), std::string(60, 's'));
-    EXPECT_EQ(std::string(g_sSendSet.szRemotePhoneNum), std::string(15, '9'));
-    EXPECT_EQ(std::string(g_sSendSet.sFtpSet.szPassword), std::string(32, 'p'));
+    EXPECT_EQ(std::string(rec_.sSmtpSet.szServer), std::string(60, 's'));
+    EXPECT_EQ(std::string(rec_.szRemotePhoneNum), std::string(15, '9'));
+    EXPECT_EQ(std::string(rec_.sFtpSet.szPassword), std::string(32, 'p'));
 }
 
 TEST_F(CfgBinTest, DecodeCfgImageMatchesTheFileRead) {

@@ -25,46 +25,62 @@
 
 namespace fs = std::filesystem;
 using namespace file_fakes;
-using testing_support::GlobalsTest;
+using testing_support::FolderTest;
 using testing_support::ReadAll;
 using testing_support::WriteAll;
 
 namespace {
 
+// The records a test saves and reads, with the menu's zone and saved clock.
+struct Held {
+    SendSet sendSet{};
+    MenuRecord menu{};
+    int zone = 0;
+    SavedClock savedClock{};
+};
+
 struct Store {
     const char* name;
     const char* fileName;
     std::size_t size;
-    SaveResult (*write)();
-    int (*read)();
-    std::vector<uint8_t> (*record)();
-    void (*setValid)();  // a record worth saving
-    void (*change)();    // a visible change to it
+    SaveResult (*write)(const Held&, const fs::path&);
+    int (*read)(Held&, const fs::path&);
+    std::vector<uint8_t> (*record)(const Held&);
+    void (*setValid)(Held&);  // a record worth saving
+    void (*change)(Held&);    // a visible change to it
 };
 
 const Store kStores[] = {
-    {"CFG_BIN", "CFG.BIN", 1320, WriteCfgBin, [] { return ReadCfgBin(0); },
-     [] { return BytesOf(g_sSendSet); }, [] { SetDefaultSendSet(); },
-     [] { g_sSendSet.byOperatorCountry = 9; }},
-    {"menu_dat", "menu.dat", 44, WriteMenuDat, ReadMenuDat, [] { return BytesOf(g_sMenu); },
-     [] { SetMenuDefaults(); }, [] { g_sMenu.CapMode = 2; }},
+    {"CFG_BIN", "CFG.BIN", 1320, [](const Held& h, const fs::path& f) { return WriteCfgBin(h.sendSet, f); },
+     [](Held& h, const fs::path& f) { return ReadCfgBin(f, h.sendSet); },
+     [](const Held& h) { return BytesOf(h.sendSet); }, [](Held& h) { SetDefaultSendSet(h.sendSet); },
+     [](Held& h) { h.sendSet.byOperatorCountry = 9; }},
+    {"menu_dat", "menu.dat", 44, [](const Held& h, const fs::path& f) { return WriteMenuDat(h.menu, f); },
+     [](Held& h, const fs::path& f) { return ReadMenuDat(f, h.menu, h.zone, h.savedClock); },
+     [](const Held& h) { return BytesOf(h.menu); }, [](Held& h) { h.menu = MenuDefaults(0); },
+     [](Held& h) { h.menu.CapMode = 2; }},
 };
 
 void PrintTo(const Store& store, std::ostream* out) { *out << store.name; }
 
-class StoreFilesTest : public GlobalsTest, public ::testing::WithParamInterface<Store> {
+class StoreFilesTest : public FolderTest, public ::testing::WithParamInterface<Store> {
 protected:
     const Store& store() const { return GetParam(); }
-    fs::path file() const { return SaveDirFile(store().fileName); }
+    fs::path file() const { return folder_ / store().fileName; }
+    SaveResult write() { return store().write(held_, folder_); }
+    int read() { return store().read(held_, folder_); }
+    std::vector<uint8_t> record() const { return store().record(held_); }
+    void setValid() { store().setValid(held_); }
+    void change() { store().change(held_); }
     std::string pathText() const { return PathText(file()); }
 
     // Saves a valid file and returns its bytes; the record is then changed
     // so a later save would write something else.
     std::vector<uint8_t> saveOldFile() {
-        store().setValid();
+        setValid();
         DiagCapture quiet;
-        EXPECT_TRUE(store().write());
-        store().change();
+        EXPECT_TRUE(write());
+        change();
         return ReadAll(file());
     }
 
@@ -75,18 +91,20 @@ protected:
     std::string causeLine(SaveError error) const {
         return "Write file - \"" + pathText() + "\" err: " + SaveErrorText(error) + "!\n";
     }
+    Held held_;
+    fs::path folder_ = dir_.path();
 };
 
 #ifdef __linux__
 TEST_P(StoreFilesTest, ReadOnlyCardKeepsTheOldFile) {
     ScratchMount card(dir_.path() / "card", 64);
     if (!card.mounted()) GTEST_SKIP() << card.error();
-    g_strSaveDir = card.path().string();
+    folder_ = card.path();
     const auto old = saveOldFile();
     if (const std::string why = card.remountReadOnly(); !why.empty()) GTEST_SKIP() << why;
 
     DiagCapture diag;
-    const SaveResult result = store().write();
+    const SaveResult result = write();
 
     EXPECT_EQ(result.error, SaveError::ReadOnly);
     EXPECT_FALSE(result.opened);
@@ -100,12 +118,12 @@ TEST_P(StoreFilesTest, ReadOnlyCardKeepsTheOldFile) {
 TEST_P(StoreFilesTest, FullCardKeepsTheOldFile) {
     ScratchMount card(dir_.path() / "card", 64);
     if (!card.mounted()) GTEST_SKIP() << card.error();
-    g_strSaveDir = card.path().string();
+    folder_ = card.path();
     const auto old = saveOldFile();
     ASSERT_TRUE(card.fillUp());
 
     DiagCapture diag;
-    const SaveResult result = store().write();
+    const SaveResult result = write();
 
     EXPECT_EQ(result.error, SaveError::NoSpace);
     EXPECT_TRUE(result.opened);
@@ -116,21 +134,21 @@ TEST_P(StoreFilesTest, FullCardKeepsTheOldFile) {
 
     // Once there is room again the same save goes through.
     fs::remove(card.path() / "filler");
-    EXPECT_TRUE(store().write());
+    EXPECT_TRUE(write());
 }
 
 // A full FAT card answers EPERM rather than ENOSPC; the free space decides.
 TEST_P(StoreFilesTest, PermissionErrorOnAFullCardSaysFull) {
     ScratchMount card(dir_.path() / "card", 64);
     if (!card.mounted()) GTEST_SKIP() << card.error();
-    g_strSaveDir = card.path().string();
+    folder_ = card.path();
     const auto old = saveOldFile();
     ASSERT_TRUE(card.fillUp());
     FailingLayer layer(Step::Write, EPERM);
     ScopedFileLayer scoped(&layer);
 
     DiagCapture diag;
-    EXPECT_EQ(store().write().error, SaveError::NoSpace);
+    EXPECT_EQ(write().error, SaveError::NoSpace);
     EXPECT_EQ(ReadAll(file()), old);
     EXPECT_TRUE(TemporaryLeftovers(file().parent_path()).empty());
 }
@@ -143,7 +161,7 @@ TEST_P(StoreFilesTest, ReadOnlyFileKeepsTheOldFile) {
     const auto old = saveOldFile();
     ASSERT_TRUE(SetFileAttributesW(file().c_str(), FILE_ATTRIBUTE_READONLY));
     DiagCapture diag;
-    const SaveResult result = store().write();
+    const SaveResult result = write();
     SetFileAttributesW(file().c_str(), FILE_ATTRIBUTE_NORMAL);
 
     EXPECT_EQ(result.error, SaveError::ReadOnly);
@@ -159,32 +177,32 @@ TEST_P(StoreFilesTest, ReadOnlyFileKeepsTheOldFile) {
 TEST_P(StoreFilesTest, FolderWithAChineseName) {
     const fs::path folder = dir_.path() / fs::path(u8"相机存储卡");
     fs::create_directory(folder);
-    g_strSaveDir = PathText(folder);
-    store().setValid();
+    folder_ = Utf8Path(PathText(folder));
+    setValid();
     DiagCapture diag;
-    ASSERT_TRUE(store().write());
+    ASSERT_TRUE(write());
     EXPECT_EQ(ReadAll(folder / store().fileName).size(), store().size);
     EXPECT_NE(diag.text().find(PathText(folder / store().fileName)), std::string::npos) << diag.text();
     EXPECT_NE(diag.text().find("\xE7\x9B\xB8\xE6\x9C\xBA"), std::string::npos) << "UTF-8 of the folder name";
-    store().change();
-    EXPECT_EQ(store().read(), 1);
+    change();
+    EXPECT_EQ(read(), 1);
     EXPECT_EQ(ReadAll(folder / store().fileName), ReadAll(file()));
 }
 
 TEST_P(StoreFilesTest, MissingFolder) {
-    g_strSaveDir = (dir_.path() / "card-removed").string();
+    folder_ = dir_.path() / "card-removed";
     DiagCapture diag;
-    const SaveResult result = store().write();
+    const SaveResult result = write();
     EXPECT_EQ(result.error, SaveError::FolderMissing);
     EXPECT_EQ(diag.text(), createFailedLines());
-    EXPECT_FALSE(fs::exists(g_strSaveDir));
+    EXPECT_FALSE(fs::exists(folder_));
 }
 
 TEST_P(StoreFilesTest, FolderInTheFilesPlace) {
     fs::create_directory(file());
     WriteAll(file() / "keep", {1, 2, 3});
     DiagCapture diag;
-    const SaveResult result = store().write();
+    const SaveResult result = write();
     EXPECT_EQ(result.error, SaveError::TargetIsFolder);
     EXPECT_TRUE(result.opened);
     EXPECT_EQ(diag.text(), "Open file - \"" + pathText() + "\" success!\n" +
@@ -196,9 +214,9 @@ TEST_P(StoreFilesTest, FolderInTheFilesPlace) {
 }
 
 TEST_P(StoreFilesTest, NameTooLong) {
-    g_strSaveDir = (dir_.path() / std::string(300, 'n')).string();
+    folder_ = dir_.path() / std::string(300, 'n');
     DiagCapture diag;
-    const SaveResult result = store().write();
+    const SaveResult result = write();
     EXPECT_EQ(result.error, SaveError::NameTooLong);
     EXPECT_EQ(diag.text(), createFailedLines());
 }
@@ -244,13 +262,13 @@ TEST_P(StoreFilesTest, ReaderRefusesWrongSizesAndSpecialFiles) {
         SCOPED_TRACE(c.what);
         fs::remove_all(file());
         c.make(file());
-        store().change();
-        const auto before = store().record();
+        change();
+        const auto before = record();
         DiagCapture diag;
 
-        EXPECT_EQ(store().read(), 0);
+        EXPECT_EQ(read(), 0);
 
-        EXPECT_EQ(store().record(), before);
+        EXPECT_EQ(record(), before);
         EXPECT_NE(diag.text().find("iGetFileSize = " + std::to_string(c.printedSize) +
                                    "\nFile szie != struct size!\n"),
                   std::string::npos)
@@ -263,9 +281,9 @@ TEST_P(StoreFilesTest, ReaderFollowsASymbolicLinkToAValidFile) {
     saveOldFile();
     fs::rename(file(), dir_.path() / "real");
     fs::create_symlink(dir_.path() / "real", file());
-    store().change();
+    change();
     DiagCapture diag;
-    EXPECT_EQ(store().read(), 1);
+    EXPECT_EQ(read(), 1);
     EXPECT_NE(diag.text().find("Open file - \"" + pathText() + "\" success!\n"), std::string::npos);
 }
 #endif

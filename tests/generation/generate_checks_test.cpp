@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -88,9 +89,9 @@ class GenerateCheckTest : public GenerateTest, public ::testing::WithParamInterf
 TEST_P(GenerateCheckTest, RejectsWithItsTextAndWritesNothing) {
     const CheckCase& c = GetParam();
     GenerationInput in = ValidInput(c.channel);
-    c.tweak(in, g_sSendSet);
+    c.tweak(in, rec_);
 
-    const GenerationOutcome outcome = Generate(in);
+    const GenerationOutcome outcome = generate(in);
 
     ASSERT_EQ(outcome.result, GenerationResult::Rejected);
     ASSERT_NE(outcome.message, nullptr);
@@ -105,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(EachCheck, GenerateCheckTest, ::testing::ValuesIn(kChec
 
 TEST_F(GenerateTest, ValidEntriesPassEveryChannel) {
     for (int channel : {kClose4G, kEmail, kFtp, kCloud}) {
-        FillValidRecord(g_sSendSet);
-        const GenerationOutcome outcome = Generate(ValidInput(channel));
+        FillValidRecord(rec_);
+        const GenerationOutcome outcome = generate(ValidInput(channel));
         EXPECT_EQ(outcome.result, GenerationResult::Success) << "channel position " << channel;
         EXPECT_EQ(outcome.message, &txt::kGenerateSuccess);
         EXPECT_EQ(outcome.caption, &txt::kNotice);
@@ -119,12 +120,14 @@ struct OrderedCheck {
 };
 
 // Breaks checks i..end at once: check i must be the one reported.
-void ExpectFirstFailureWins(int channel, const std::vector<OrderedCheck>& checks) {
+void ExpectFirstFailureWins(int channel, SendSet& rec,
+                            const std::function<GenerationOutcome(const GenerationInput&)>& generate,
+                            const std::vector<OrderedCheck>& checks) {
     for (std::size_t i = 0; i < checks.size(); ++i) {
-        FillValidRecord(g_sSendSet);
+        FillValidRecord(rec);
         GenerationInput in = ValidInput(channel);
-        for (std::size_t k = i; k < checks.size(); ++k) checks[k].tweak(in, g_sSendSet);
-        const GenerationOutcome outcome = Generate(in);
+        for (std::size_t k = i; k < checks.size(); ++k) checks[k].tweak(in, rec);
+        const GenerationOutcome outcome = generate(in);
         ASSERT_EQ(outcome.result, GenerationResult::Rejected)
             << "channel " << channel << ", from check " << i;
         EXPECT_EQ(outcome.message, checks[i].message)
@@ -134,7 +137,7 @@ void ExpectFirstFailureWins(int channel, const std::vector<OrderedCheck>& checks
 }
 
 TEST_F(GenerateTest, EmailChecksRunInOrder) {
-    ExpectFirstFailureWins(kEmail, {{Email1Bad, &txt::kGenEmail1},
+    ExpectFirstFailureWins(kEmail, rec_, generator(), {{Email1Bad, &txt::kGenEmail1},
                                     {Email2Bad, &txt::kGenEmail2},
                                     {RemoteShortPhone, &txt::kGenRemotePhone},
                                     {RemoteBadEmail, &txt::kGenRemoteEmail},
@@ -146,7 +149,7 @@ TEST_F(GenerateTest, EmailChecksRunInOrder) {
 }
 
 TEST_F(GenerateTest, FtpChecksRunInOrder) {
-    ExpectFirstFailureWins(kFtp, {{RemoteShortPhone, &txt::kGenRemotePhone},
+    ExpectFirstFailureWins(kFtp, rec_, generator(), {{RemoteShortPhone, &txt::kGenRemotePhone},
                                   {RemoteBadEmail, &txt::kGenRemoteEmail},
                                   {NoApn, &txt::kGenApn},
                                   {NoFtpServer, &txt::kGenFtpServer},
@@ -156,7 +159,7 @@ TEST_F(GenerateTest, FtpChecksRunInOrder) {
 }
 
 TEST_F(GenerateTest, CloudChecksRunInOrder) {
-    ExpectFirstFailureWins(kCloud, {{RemoteShortPhone, &txt::kGenRemotePhone},
+    ExpectFirstFailureWins(kCloud, rec_, generator(), {{RemoteShortPhone, &txt::kGenRemotePhone},
                                     {RemoteBadEmail, &txt::kGenRemoteEmail},
                                     {NoApn, &txt::kGenApn},
                                     {NoAppKey, &txt::kGenRegisteredMail},
@@ -167,43 +170,43 @@ TEST_F(GenerateTest, EmailNeedsOnlyOneValidRecipient) {
     GenerationInput in = ValidInput(kEmail);
     in.recipients[2] = "";
     in.recipients[3] = "two@example.com";
-    EXPECT_EQ(Generate(in).result, GenerationResult::Success);
+    EXPECT_EQ(generate(in).result, GenerationResult::Success);
 }
 
 TEST_F(GenerateTest, PhoneRecipientsAreNeverChecked) {
     GenerationInput in = ValidInput(kEmail);
     in.recipients[0] = "1";
     in.recipients[1] = "+";
-    EXPECT_EQ(Generate(in).result, GenerationResult::Success);
+    EXPECT_EQ(generate(in).result, GenerationResult::Success);
 }
 
 TEST_F(GenerateTest, CommandBoxSwitchesFtpBetweenMailAndFtpChecks) {
     // Remote on, box unchecked: the mail parameters are checked, not FTP's.
     GenerationInput in = ValidInput(kFtp);
     in.remoteIntervalPosition = 5;
-    NoFtpServer(in, g_sSendSet);
-    EXPECT_EQ(Generate(in).result, GenerationResult::Success);
+    NoFtpServer(in, rec_);
+    EXPECT_EQ(generate(in).result, GenerationResult::Success);
 
-    FillValidRecord(g_sSendSet);
-    NoMailPassword(in, g_sSendSet);
-    EXPECT_EQ(Generate(in).message, &txt::kGenMailPassword);
+    FillValidRecord(rec_);
+    NoMailPassword(in, rec_);
+    EXPECT_EQ(generate(in).message, &txt::kGenMailPassword);
 
     // Box checked: the remote e-mail is not looked at and FTP is checked.
-    FillValidRecord(g_sSendSet);
+    FillValidRecord(rec_);
     in.commandBox = true;
     in.remoteEmail = "not an address";
-    NoMailPassword(in, g_sSendSet);
-    EXPECT_EQ(Generate(in).result, GenerationResult::Success);
-    NoFtpServer(in, g_sSendSet);
-    EXPECT_EQ(Generate(in).message, &txt::kGenFtpServer);
+    NoMailPassword(in, rec_);
+    EXPECT_EQ(generate(in).result, GenerationResult::Success);
+    NoFtpServer(in, rec_);
+    EXPECT_EQ(generate(in).message, &txt::kGenFtpServer);
 }
 
 TEST_F(GenerateTest, RemoteOffChecksNoRemoteField) {
     GenerationInput in = ValidInput(kEmail);
     in.remotePhone = "";
     in.remoteEmail = "";
-    g_sSendSet.byRemoteSwitch = 1;
-    ASSERT_EQ(Generate(in).result, GenerationResult::Success);
+    rec_.byRemoteSwitch = 1;
+    ASSERT_EQ(generate(in).result, GenerationResult::Success);
     EXPECT_EQ(fileByte(3), 0);   // byRemoteSwitch
     EXPECT_EQ(fileByte(4), 25);  // byRemoteInterval
 }
@@ -212,37 +215,37 @@ TEST_F(GenerateTest, RemotePhoneNeedsFiveCharacters) {
     GenerationInput in = ValidInput(kEmail);
     in.remoteIntervalPosition = 3;
     in.remotePhone = "1234";
-    EXPECT_EQ(Generate(in).message, &txt::kGenRemotePhone);
+    EXPECT_EQ(generate(in).message, &txt::kGenRemotePhone);
     EXPECT_FALSE(std::filesystem::exists(cfgPath()));
 
     in.remotePhone = "12345";
-    ASSERT_EQ(Generate(in).result, GenerationResult::Success);
+    ASSERT_EQ(generate(in).result, GenerationResult::Success);
     EXPECT_EQ(fileByte(3), 1);
     EXPECT_EQ(fileByte(4), 3);
     EXPECT_EQ(fileText(898, 6), std::string("12345\0", 6));
 }
 
 TEST_F(GenerateTest, CloseFourGWritesWithoutChecksAndKeepsRemoteAsLeft) {
-    std::memset(&g_sSendSet, 0, sizeof g_sSendSet);
-    g_sSendSet.uwStructFlag = kStructFlag;
-    g_sSendSet.byRemoteSwitch = 1;
-    g_sSendSet.byRemoteInterval = 7;
+    rec_ = SendSet{};
+    rec_.uwStructFlag = kStructFlag;
+    rec_.byRemoteSwitch = 1;
+    rec_.byRemoteInterval = 7;
     GenerationInput in;  // every field empty, remote "Remote Off"
     in.channelPosition = kClose4G;
     in.time = LocalTime{2026, 1, 2, 3, 4, 5};
 
-    ASSERT_EQ(Generate(in).result, GenerationResult::Success);
+    ASSERT_EQ(generate(in).result, GenerationResult::Success);
     EXPECT_EQ(fileByte(0), 0x80);  // bySendBy 0 with the app flag
     EXPECT_EQ(fileByte(3), 1);
     EXPECT_EQ(fileByte(4), 7);
 }
 
 TEST_F(GenerateTest, NoChannelSelectedIsCloseFourG) {
-    std::memset(&g_sSendSet, 0, sizeof g_sSendSet);
-    g_sSendSet.uwStructFlag = kStructFlag;
+    rec_ = SendSet{};
+    rec_.uwStructFlag = kStructFlag;
     GenerationInput in;
     in.channelPosition = -1;
-    ASSERT_EQ(Generate(in).result, GenerationResult::Success);
+    ASSERT_EQ(generate(in).result, GenerationResult::Success);
     EXPECT_EQ(fileByte(0), 0x80);
 }
 
@@ -270,8 +273,8 @@ TEST(AddressRule, SomeDotAfterAnAt) {
 TEST_F(GenerateTest, RecipientCheckedOverItsLength) {
     GenerationInput in = ValidInput(kEmail);
     in.recipients[2] = std::string("to@example\0.com", 15);  // the text ends at the NUL
-    EXPECT_EQ(Generate(in).message, &txt::kGenEmail1);
-    EXPECT_EQ(g_sSendSet.uwRecpLen[2], 10);
+    EXPECT_EQ(generate(in).message, &txt::kGenEmail1);
+    EXPECT_EQ(rec_.uwRecpLen[2], 10);
 }
 
 }  // namespace

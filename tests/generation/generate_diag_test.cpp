@@ -25,10 +25,10 @@ class GenerateDiagTest : public GenerateTest, public ::testing::WithParamInterfa
 
 TEST_P(GenerateDiagTest, OnePieceFromTheFirstLineToTheLast) {
     const Outcome& o = GetParam();
-    if (o.dropFtpPassword) g_sSendSet.sFtpSet.szPassword[0] = '\0';
+    if (o.dropFtpPassword) rec_.sFtpSet.szPassword[0] = '\0';
     std::vector<std::string> pieces;
     const DiagSink previous = SetDiagSink([&pieces](std::string_view text) { pieces.emplace_back(text); });
-    const GenerationResult result = Generate(ValidInput(o.channel)).result;
+    const GenerationResult result = generate(ValidInput(o.channel)).result;
     SetDiagSink(previous);
 
     EXPECT_EQ(result, o.result);
@@ -42,7 +42,7 @@ TEST_P(GenerateDiagTest, OnePieceFromTheFirstLineToTheLast) {
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, GenerateDiagTest,
     ::testing::Values(Outcome{"Written", kClose4G, false, GenerationResult::Success,
-                              "g_sSendSet.sLatitude:\t(0)0\241\2430'0\""},
+                              "rec_.sLatitude:\t(0)0\241\2430'0\""},
                       Outcome{"Rejected", kFtp, true, GenerationResult::Rejected, "** **"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -19,9 +19,9 @@ TEST_F(GenerateTest, RejectionLeavesAnExistingFileUntouched) {
     const std::vector<uint8_t> old(1320, 0x5A);
     testing_support::WriteAll(cfgPath(), old);
     GenerationInput in = ValidInput(kFtp);
-    g_sSendSet.sFtpSet.szPassword[0] = '\0';
+    rec_.sFtpSet.szPassword[0] = '\0';
 
-    EXPECT_EQ(Generate(in).result, GenerationResult::Rejected);
+    EXPECT_EQ(generate(in).result, GenerationResult::Rejected);
     EXPECT_EQ(fileBytes(), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 1);
 }
@@ -29,18 +29,18 @@ TEST_F(GenerateTest, RejectionLeavesAnExistingFileUntouched) {
 TEST_F(GenerateTest, RejectionKeepsTheFieldsSetBeforeTheCheck) {
     GenerationInput in = ValidInput(kEmail);
     in.recipients[3] = "bad";
-    EXPECT_EQ(Generate(in).message, &txt::kGenEmail2);
-    EXPECT_EQ(g_sSendSet.sTime.byYear, 26);
-    EXPECT_EQ(g_sSendSet.bySendBy, kSendEmail);
-    EXPECT_STREQ(g_sSendSet.szRecp[3], "bad");
-    EXPECT_STREQ(g_sSendSet.szRemoteEmail, "rc@example.com");
+    EXPECT_EQ(generate(in).message, &txt::kGenEmail2);
+    EXPECT_EQ(rec_.sTime.byYear, 26);
+    EXPECT_EQ(rec_.bySendBy, kSendEmail);
+    EXPECT_STREQ(rec_.szRecp[3], "bad");
+    EXPECT_STREQ(rec_.szRemoteEmail, "rc@example.com");
 }
 
 // Regression: a failed write used to be reported as nothing at all, and the
 // read-back then replaced the entries with an older file's record.
 TEST_F(GenerateTest, UnwritableSaveFolderFailsVisiblyWithoutReadBack) {
-    g_strSaveDir = (dir_.path() / "missing").string();
-    const GenerationOutcome outcome = Generate(ValidInput(kEmail));
+    folder_ = dir_.path() / "missing";
+    const GenerationOutcome outcome = generate(ValidInput(kEmail));
 
     EXPECT_EQ(outcome.result, GenerationResult::Failed);
     EXPECT_EQ(outcome.message, &txt::kGenerateWriteFailed);
@@ -49,9 +49,9 @@ TEST_F(GenerateTest, UnwritableSaveFolderFailsVisiblyWithoutReadBack) {
     EXPECT_NE(diag_.text().find("Generate fail!\n"), std::string::npos);
     EXPECT_EQ(diag_.text().find("sizeof = "), std::string::npos);  // no read-back
     // The record still holds the entries, plain (not encoded).
-    EXPECT_EQ(g_sSendSet.bySendBy, kSendEmail);
-    EXPECT_STREQ(g_sSendSet.szRecp[2], "to@example.com");
-    EXPECT_EQ(g_sSendSet.byDailySendTime, 24);
+    EXPECT_EQ(rec_.bySendBy, kSendEmail);
+    EXPECT_STREQ(rec_.szRecp[2], "to@example.com");
+    EXPECT_EQ(rec_.byDailySendTime, 24);
 }
 
 // Lets every step through to the real file layer except what a test breaks.
@@ -91,14 +91,14 @@ private:
 // place, and only the stamp check tells.
 TEST_F(GenerateTest, OlderFileReadBackIsAFailureShownToTheUser) {
     GenerationInput in = ValidInput(kEmail);
-    ASSERT_EQ(Generate(in).result, GenerationResult::Success);
+    ASSERT_EQ(generate(in).result, GenerationResult::Success);
     const auto older = fileBytes();
 
     FaultyLayer layer;
     layer.skipRename = true;
     in.time.second = 8;
     diag_.clear();
-    const GenerationOutcome outcome = Generate(in);
+    const GenerationOutcome outcome = generate(in);
 
     EXPECT_EQ(outcome.result, GenerationResult::Failed);
     EXPECT_EQ(outcome.message, &txt::kGenerateWriteFailed);
@@ -113,7 +113,7 @@ TEST_F(GenerateTest, OlderFileReadBackIsAFailureShownToTheUser) {
 TEST_F(GenerateTest, FileDifferingFromTheImageIsAFailure) {
     FaultyLayer layer;
     layer.corruptLast = true;
-    const GenerationOutcome outcome = Generate(ValidInput(kEmail));
+    const GenerationOutcome outcome = generate(ValidInput(kEmail));
 
     EXPECT_EQ(outcome.result, GenerationResult::Failed);
     EXPECT_EQ(outcome.message, &txt::kGenerateWriteFailed);

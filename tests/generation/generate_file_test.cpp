@@ -7,6 +7,7 @@
 #include <string>
 
 #include "generation/generate_support.h"
+#include "cfg_bin/cfg_bin_store.h"
 #include "text/common_texts.h"
 
 namespace generate_test {
@@ -14,13 +15,13 @@ namespace {
 
 TEST_F(GenerateTest, WrittenFileHasFixedSendFields) {
     // Whatever the record held before, the file carries the fixed values.
-    g_sSendSet.bySendMode = 1;
-    g_sSendSet.byDailySendTime = 5;
-    g_sSendSet.uwMaxSendImgNum = 9;
-    g_sSendSet.bySendFileNum = 3;
-    g_sSendSet.sTime.bSet = 1;
+    rec_.bySendMode = 1;
+    rec_.byDailySendTime = 5;
+    rec_.uwMaxSendImgNum = 9;
+    rec_.bySendFileNum = 3;
+    rec_.sTime.bSet = 1;
 
-    const GenerationOutcome outcome = Generate(ValidInput(kEmail));
+    const GenerationOutcome outcome = generate(ValidInput(kEmail));
     ASSERT_EQ(outcome.result, GenerationResult::Success);
     EXPECT_EQ(outcome.message, &txt::kGenerateSuccess);
     EXPECT_EQ(outcome.caption, &txt::kNotice);
@@ -41,9 +42,8 @@ TEST_F(GenerateTest, WrittenFileHasFixedSendFields) {
     // Recipient e-mail 1 and its length.
     EXPECT_EQ(fileWord(562 + 2 * 2), 14);
     EXPECT_EQ(fileText(570 + 2 * 49, 15), std::string("to@example.com\0", 15));
-    // The stamp kept for the read-back check.
-    const uint8_t stamp[6] = {26, 3, 4, 5, 6, 7};
-    EXPECT_EQ(std::memcmp(g_abyGenStamp, stamp, 6), 0);
+    // The stamp the read-back checked, in the record read back.
+    EXPECT_EQ(StampOf(rec_.sTime), (GenerationStamp{26, 3, 4, 5, 6, 7}));
 }
 
 struct YearCase {
@@ -57,7 +57,7 @@ class GenerateYearTest : public GenerateTest, public ::testing::WithParamInterfa
 TEST_P(GenerateYearTest, YearIsStoredInOneByte) {
     GenerationInput in = ValidInput(kFtp);
     in.time.year = GetParam().year;
-    ASSERT_EQ(Generate(in).result, GenerationResult::Success);
+    ASSERT_EQ(generate(in).result, GenerationResult::Success);
     EXPECT_EQ(fileByte(14), GetParam().byYear);
 }
 
@@ -71,7 +71,7 @@ TEST_F(GenerateTest, EveryRemoteIntervalPositionIsWritten) {
     for (int position = 0; position <= 24; ++position) {
         GenerationInput in = ValidInput(kEmail);
         in.remoteIntervalPosition = position;
-        ASSERT_EQ(Generate(in).result, GenerationResult::Success) << position;
+        ASSERT_EQ(generate(in).result, GenerationResult::Success) << position;
         EXPECT_EQ(fileByte(4), position == 0 ? kRemoteOff : position) << position;  // byRemoteInterval
         EXPECT_EQ(fileByte(3), position == 0 ? 0 : 1) << position;                  // byRemoteSwitch
     }
@@ -88,7 +88,7 @@ TEST_F(GenerateTest, CoordinatesAndImageSizeAreReducedToOneByte) {
     in.latitudeMin = 0;
     in.latitudeSec = 256;
     in.imageSizePosition = 1;
-    ASSERT_EQ(Generate(in).result, GenerationResult::Success);
+    ASSERT_EQ(generate(in).result, GenerationResult::Success);
     EXPECT_EQ(fileText(1232, 8), std::string("\x01\x2c\x3b\x01\x01\x59\x00\x00", 8));
     EXPECT_EQ(fileByte(2), 1);  // bySendImgSize
 }
@@ -104,7 +104,7 @@ TEST_F(GenerateTest, TextsAreCutToTheirFields) {
     in.recipients[3] = mail;
     in.remotePhone = digits;
     in.remoteEmail = mail;
-    ASSERT_EQ(Generate(in).result, GenerationResult::Success);
+    ASSERT_EQ(generate(in).result, GenerationResult::Success);
 
     const std::size_t limits[4] = {15, 15, 48, 48};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -120,20 +120,20 @@ TEST_F(GenerateTest, TextsAreCutToTheirFields) {
 }
 
 TEST_F(GenerateTest, PrintsItsDiagnosticLinesInOrder) {
-    g_sSendSet.byDebugFlag = 1;
-    std::strcpy(g_sSendSet.szDebugUrl, "dbg.example.com");
-    g_sSendSet.uwDebugPort = 8080;
+    rec_.byDebugFlag = 1;
+    std::strcpy(rec_.szDebugUrl, "dbg.example.com");
+    rec_.uwDebugPort = 8080;
     GenerationInput in = ValidInput(kEmail);
     in.remoteIntervalPosition = 2;
     in.imageSizePosition = 1;
 
-    ASSERT_EQ(Generate(in).result, GenerationResult::Success);
+    ASSERT_EQ(generate(in).result, GenerationResult::Success);
     const std::string expected =
         "Sytem time: 2026-3-4, 5:6:7\n"
         "EDIT_MAX_SEND_IMG_NUM val=0\n"
         "#byRemoteInterval-0 = 2, lIndex = 2\n"
         "** **\n"
-        ":: g_sSendSet.sSmtpSet.szServer[0]=115\n"
+        ":: rec_.sSmtpSet.szServer[0]=115\n"
         ":: Get SendMode=0\n"
         ":: Get SendImgSize=1\n"
         "*DebugUrl:dbg.example.com, DebugPort:8080\r\n";
@@ -142,7 +142,7 @@ TEST_F(GenerateTest, PrintsItsDiagnosticLinesInOrder) {
 }
 
 TEST_F(GenerateTest, CloseFourGPrintsNoRemoteOrMailLine) {
-    ASSERT_EQ(Generate(ValidInput(kClose4G)).result, GenerationResult::Success);
+    ASSERT_EQ(generate(ValidInput(kClose4G)).result, GenerationResult::Success);
     const std::string expected =
         "Sytem time: 2026-3-4, 5:6:7\n"
         "EDIT_MAX_SEND_IMG_NUM val=0\n"
@@ -153,8 +153,8 @@ TEST_F(GenerateTest, CloseFourGPrintsNoRemoteOrMailLine) {
 }
 
 TEST_F(GenerateTest, SuccessLeavesTheRecordAsReadBack) {
-    ASSERT_EQ(Generate(ValidInput(kEmail)).result, GenerationResult::Success);
-    EXPECT_EQ(g_sSendSet.bySendBy, kSendEmail);  // the app flag is removed by the read
+    ASSERT_EQ(generate(ValidInput(kEmail)).result, GenerationResult::Success);
+    EXPECT_EQ(rec_.bySendBy, kSendEmail);  // the app flag is removed by the read
     EXPECT_NE(diag_.text().find("sizeof = 1320\n"), std::string::npos);
 }
 

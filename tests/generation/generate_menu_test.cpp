@@ -99,6 +99,26 @@ TEST_F(GenerateMenuTest, MissingFolderWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(dir_.path() / "gone"));
 }
 
+// The Flag the page holds becomes 0x8081 only once the file could be opened.
+TEST_F(GenerateMenuTest, FlagIsSetOnlyWhenTheFileWasOpened) {
+    MenuRecord menu = Menu(kClockInput);
+    menu.Flag = 0x1234;
+    {
+        file_fakes::FailingLayer failing(file_fakes::Step::Create, EROFS);
+        const file_fakes::ScopedFileLayer layer(&failing);
+        const MenuOutcome outcome = GenerateMenu(menu, 12, kClock, dir_.path());
+        EXPECT_EQ(outcome.writeError, SaveError::ReadOnly);
+        EXPECT_EQ(outcome.record.Flag, 0x1234);
+    }
+    {
+        file_fakes::FailingLayer failing(file_fakes::Step::Close, ENOSPC);
+        const file_fakes::ScopedFileLayer layer(&failing);
+        const MenuOutcome outcome = GenerateMenu(menu, 12, kClock, dir_.path());
+        EXPECT_EQ(outcome.writeError, SaveError::NoSpace);
+        EXPECT_EQ(outcome.record.Flag, kMenuFlag);
+    }
+}
+
 // A file that does not hold the record is not read back: the record keeps
 // the entries, not the file's bytes.
 TEST_F(GenerateMenuTest, FileThatDiffersIsNotReadBack) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,11 +49,14 @@ inline GenerationInput ValidInput(int channelPosition) {
     return in;
 }
 
-class GenerateTest : public testing_support::GlobalsTest {
+class GenerateTest : public testing_support::FolderTest {
 protected:
-    void SetUp() override {
-        GlobalsTest::SetUp();
-        FillValidRecord(g_sSendSet);
+    void SetUp() override { FillValidRecord(rec_); }
+
+    // Generate on the test's record into its folder.
+    GenerationOutcome generate(const GenerationInput& input) { return Generate(rec_, input, folder_, language_); }
+    std::function<GenerationOutcome(const GenerationInput&)> generator() {
+        return [this](const GenerationInput& input) { return generate(input); };
     }
 
     std::filesystem::path cfgPath() const { return dir_.path() / "CFG.BIN"; }
@@ -76,6 +80,9 @@ protected:
         return text;
     }
 
+    SendSet rec_{};
+    std::filesystem::path folder_ = dir_.path();
+    int language_ = 1;
     DiagCapture diag_;
 };
 

@@ -15,7 +15,7 @@
 
 namespace fs = std::filesystem;
 using namespace file_fakes;
-using testing_support::GlobalsTest;
+using testing_support::FolderTest;
 using testing_support::ReadAll;
 using testing_support::WriteAll;
 
@@ -23,7 +23,7 @@ namespace {
 
 constexpr std::size_t kSize = 44;
 
-class MenuStoreTest : public GlobalsTest {
+class MenuStoreTest : public FolderTest {
 protected:
     fs::path file() const { return dir_.path() / "menu.dat"; }
     std::string pathText() const { return PathText(file()); }
@@ -36,7 +36,11 @@ protected:
     }
     void writeFile(const std::vector<uint8_t>& plain) const { WriteAll(file(), EncodedCopy(plain)); }
     // The PC zone for every test that reads: UTC+08:00, index 20.
-    ScopedTimeZone zone_{"UTC-8"};
+    ScopedTimeZone pcZone_{"UTC-8"};
+
+    MenuRecord menu_{};
+    int zone_ = 0;
+    SavedClock saved_{};
 };
 
 // --- Defaults -------------------------------------------------------------
@@ -44,12 +48,7 @@ protected:
 TEST_F(MenuStoreTest, DefaultsPerCameraModel) {
     for (int model : {0, 1, 2}) {
         SCOPED_TRACE(model);
-        g_iCameraModel = model;
-        std::memset(&g_sMenu, 0x77, sizeof g_sMenu);
-        g_iTimeZoneIndex = 5;
-        g_sSavedClock = SavedClock{2024, 1, 2, 3, 4, 5};
-
-        SetMenuDefaults();
+        const MenuRecord menu = MenuDefaults(model);
 
         std::vector<uint8_t> expected(kSize, 0);
         expected[1] = 1;                    // ImgSize 5 MP
@@ -65,17 +64,14 @@ TEST_F(MenuStoreTest, DefaultsPerCameraModel) {
         expected[40] = 143;                 // MenuTag
         expected[42] = 0x81;
         expected[43] = 0x80;
-        EXPECT_EQ(BytesOf(g_sMenu), expected);
-        EXPECT_EQ(g_iTimeZoneIndex, 5);
-        EXPECT_EQ(g_sSavedClock.year, 2024);
+        EXPECT_EQ(BytesOf(menu), expected);
     }
 }
 
 TEST_F(MenuStoreTest, DefaultsAsStoredOnTheCard) {
-    g_iCameraModel = 1;
-    SetMenuDefaults();
+    menu_ = MenuDefaults(1);
     DiagCapture quiet;
-    ASSERT_TRUE(WriteMenuDat());
+    ASSERT_TRUE(WriteMenuDat(menu_, dir_.path()));
     const auto stored = ReadAll(file());
     ASSERT_EQ(stored.size(), kSize);
     EXPECT_EQ(stored[0], 0xBB);   // 0x00
@@ -145,9 +141,9 @@ TEST_F(MenuStoreTest, EveryFieldLandsAtItsOffset) {
     DiagCapture quiet;
     for (const MenuField& f : fields) {
         SCOPED_TRACE(f.name);
-        std::memset(&g_sMenu, 0, sizeof g_sMenu);
-        f.set(g_sMenu);
-        ASSERT_TRUE(WriteMenuDat());
+        std::memset(&menu_, 0, sizeof menu_);
+        f.set(menu_);
+        ASSERT_TRUE(WriteMenuDat(menu_, dir_.path()));
         auto expected = plainImage();
         std::copy(f.bytes.begin(), f.bytes.end(), expected.begin() + static_cast<std::ptrdiff_t>(f.offset));
         EXPECT_EQ(DecodedCopy(ReadAll(file())), expected);
@@ -166,9 +162,7 @@ class LocalZone : public ::testing::TestWithParam<ZoneCase> {};
 
 TEST_P(LocalZone, IndexOfThePcZone) {
     ScopedTimeZone zone(GetParam().tz);
-    g_iTimeZoneIndex = -1;
     EXPECT_EQ(LocalTimeZoneIndex(), GetParam().index);
-    EXPECT_EQ(g_iTimeZoneIndex, -1);  // the caller decides where the zone goes
 }
 
 // POSIX TZ offsets are west-positive: "UTC-8" is UTC+08:00.
@@ -193,17 +187,17 @@ TEST_F(MenuStoreTest, FullDiagnosticOutputOfARead) {
     plain[1] = 0;
     writeFile(plain);
     DiagCapture diag;
-    EXPECT_EQ(ReadMenuDat(), 1);
+    EXPECT_EQ(ReadMenuDat(dir_.path(), menu_, zone_, saved_), 1);
     EXPECT_EQ(diag.text(), "___sizeof menu data:44___\niGetFileSize = 44\nOpen file - \"" + pathText() +
                                "\" success!\nCapMode = 2\nImgSize = 0\nFlag = 0x8081\n");
-    EXPECT_EQ(g_sMenu.CapMode, 2);
+    EXPECT_EQ(menu_.CapMode, 2);
 }
 
 TEST_F(MenuStoreTest, EachOperationHandsItsLinesOverInOnePiece) {
     std::vector<std::string> pieces;
     const DiagSink previous = SetDiagSink([&pieces](std::string_view text) { pieces.emplace_back(text); });
-    const bool written = static_cast<bool>(WriteMenuDat());
-    const int read = ReadMenuDat();
+    const bool written = static_cast<bool>(WriteMenuDat(menu_, dir_.path()));
+    const int read = ReadMenuDat(dir_.path(), menu_, zone_, saved_);
     SetDiagSink(previous);
     EXPECT_TRUE(written);
     EXPECT_EQ(read, 1);
@@ -232,11 +226,11 @@ TEST_F(MenuStoreTest, ClockCtrlCarriesZoneAndMode) {
         auto plain = plainImage();
         plain[13] = c.clockCtrl;
         writeFile(plain);
-        g_iTimeZoneIndex = 3;  // restarts from the PC's zone on every read
+        zone_ = 3;  // restarts from the PC's zone on every read
         DiagCapture quiet;
-        ASSERT_EQ(ReadMenuDat(), 1);
-        EXPECT_EQ(g_iTimeZoneIndex, c.zone);
-        EXPECT_EQ(g_sMenu.ClockCtrl, c.mode);
+        ASSERT_EQ(ReadMenuDat(dir_.path(), menu_, zone_, saved_), 1);
+        EXPECT_EQ(zone_, c.zone);
+        EXPECT_EQ(menu_.ClockCtrl, c.mode);
     }
 }
 
@@ -246,33 +240,32 @@ TEST_F(MenuStoreTest, AnyFlagIsAcceptedAndTheNextWriteStores8081) {
     plain[43] = 0x12;
     writeFile(plain);
     DiagCapture diag;
-    ASSERT_EQ(ReadMenuDat(), 1);
+    ASSERT_EQ(ReadMenuDat(dir_.path(), menu_, zone_, saved_), 1);
     EXPECT_NE(diag.text().find("Flag = 0x1234\n"), std::string::npos);
-    EXPECT_EQ(g_sMenu.Flag, 0x1234);
+    EXPECT_EQ(menu_.Flag, 0x1234);
 
     diag.clear();
-    ASSERT_TRUE(WriteMenuDat());
+    ASSERT_TRUE(WriteMenuDat(menu_, dir_.path()));
     EXPECT_EQ(diag.text(),
               "Open file - \"" + pathText() + "\" success!\n[W]Flag = 0x8081\n" + kUnderscores + "\n");
-    EXPECT_EQ(g_sMenu.Flag, 0x8081);
     const auto stored = ReadAll(file());
     EXPECT_EQ(stored[42], 0xDB);
     EXPECT_EQ(stored[43], 0x9B);
 }
 
 TEST_F(MenuStoreTest, SavedClockMustMatchTheFile) {
-    SetMenuDefaults();
-    g_sMenu.ClockYear = 2026;
-    g_sMenu.ClockMonth = 5;
-    g_sMenu.ClockDay = 17;
-    g_sMenu.ClockHour = 8;
-    g_sMenu.ClockMinute = 30;
-    g_sMenu.ClockSecond = 45;
-    g_sSavedClock = SavedClock{2026, 5, 17, 8, 30, 45};
+    menu_ = MenuDefaults(0);
+    menu_.ClockYear = 2026;
+    menu_.ClockMonth = 5;
+    menu_.ClockDay = 17;
+    menu_.ClockHour = 8;
+    menu_.ClockMinute = 30;
+    menu_.ClockSecond = 45;
+    saved_ = SavedClock{2026, 5, 17, 8, 30, 45};
     DiagCapture diag;
-    ASSERT_TRUE(WriteMenuDat());
+    ASSERT_TRUE(WriteMenuDat(menu_, dir_.path()));
     const auto written = DecodedCopy(ReadAll(file()));
-    EXPECT_EQ(ReadMenuDat(), 1);
+    EXPECT_EQ(ReadMenuDat(dir_.path(), menu_, zone_, saved_), 1);
 
     // One changed byte anywhere in the clock (both year bytes included).
     for (std::size_t offset = 14; offset <= 20; ++offset) {
@@ -281,14 +274,14 @@ TEST_F(MenuStoreTest, SavedClockMustMatchTheFile) {
         plain[offset] ^= 1;
         writeFile(plain);
         diag.clear();
-        EXPECT_EQ(ReadMenuDat(), 0);
+        EXPECT_EQ(ReadMenuDat(dir_.path(), menu_, zone_, saved_), 0);
         EXPECT_NE(diag.text().find("Flag = 0x8081\nSave clock is different!\n"), std::string::npos);
-        EXPECT_EQ(DecodedCopy(ReadAll(file()))[offset], BytesOf(g_sMenu)[offset])
+        EXPECT_EQ(DecodedCopy(ReadAll(file()))[offset], BytesOf(menu_)[offset])
             << "the record keeps what was read";
     }
 
-    g_sSavedClock = SavedClock{};  // no clock taken yet: nothing to compare
-    EXPECT_EQ(ReadMenuDat(), 1);
+    saved_ = SavedClock{};  // no clock taken yet: nothing to compare
+    EXPECT_EQ(ReadMenuDat(dir_.path(), menu_, zone_, saved_), 1);
 }
 
 TEST_F(MenuStoreTest, DecodeMenuImageIsThePureStep) {
@@ -310,25 +303,28 @@ TEST_F(MenuStoreTest, DecodeMenuImageIsThePureStep) {
 
 // --- Writing failures -----------------------------------------------------
 
-// Flag becomes 0x8081 only once the file could be opened.
-TEST_F(MenuStoreTest, FlagIsSetOnlyWhenTheFileWasOpened) {
+// The diagnostic lines of a failed create and of a failure after it; the
+// record given stays as it was (GenerateMenu sets the page's Flag once the
+// file was opened).
+TEST_F(MenuStoreTest, FailedWritesPrintTheirStep) {
     {
         FailingLayer layer(Step::Create, EROFS);
         ScopedFileLayer scoped(&layer);
-        g_sMenu.Flag = 0x1234;
+        menu_.Flag = 0x1234;
         DiagCapture diag;
-        const SaveResult result = WriteMenuDat();
+        const SaveResult result = WriteMenuDat(menu_, dir_.path());
         EXPECT_EQ(result.error, SaveError::ReadOnly);
-        EXPECT_EQ(g_sMenu.Flag, 0x1234);
+        EXPECT_FALSE(result.opened);
         EXPECT_EQ(diag.text(), "Open file - \"" + pathText() + "\" err!\n" + kUnderscores + "\n");
     }
     {
         FailingLayer layer(Step::Close, ENOSPC);
         ScopedFileLayer scoped(&layer);
         DiagCapture diag;
-        const SaveResult result = WriteMenuDat();
+        const SaveResult result = WriteMenuDat(menu_, dir_.path());
         EXPECT_EQ(result.error, SaveError::NoSpace);
-        EXPECT_EQ(g_sMenu.Flag, 0x8081);
+        EXPECT_TRUE(result.opened);
+        EXPECT_EQ(menu_.Flag, 0x1234);
         EXPECT_EQ(diag.text(), "Open file - \"" + pathText() +
                                    "\" success!\n[W]Flag = 0x8081\nWrite file - \"" + pathText() +
                                    "\" err: the card is full!\n" + kUnderscores + "\n");

@@ -10,6 +10,8 @@
 #include "text/common_texts.h"
 #include "text/generate_texts.h"
 #include "text/net_texts.h"
+#include "ui/interface_language.h"
+#include "pages/four_g_state.h"
 
 namespace {
 

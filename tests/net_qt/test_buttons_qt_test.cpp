@@ -19,12 +19,14 @@
 #include "qt/qt_test_support.h"
 #include "base/diag.h"
 #include "support/test_support.h"
+#include "support/ui_globals.h"
 #include "text/common_texts.h"
 #include "text/language.h"
 #include "text/net_texts.h"
 #include "frontends/qt/qt_dialog_runner.h"
 #include "frontends/qt/qt_dialog_view.h"
 #include "frontends/qt/qt_port.h"
+#include "ui/interface_language.h"
 
 namespace {
 
@@ -56,7 +58,7 @@ QPixmap Picture(QWidget& page, QMessageBox& box) {
     return picture;
 }
 
-class TestButtonsOnQt : public testing_support::GlobalsTest, public testing::WithParamInterface<ButtonCase> {
+class TestButtonsOnQt : public testing_support::UiGlobalsTest, public testing::WithParamInterface<ButtonCase> {
 protected:
     DiagCapture quiet_;
     ui::QtPort port_;

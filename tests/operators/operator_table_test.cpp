@@ -458,14 +458,15 @@ TEST(OperatorTableLists, OthersAndIndexesOutsideTheTable) {
 }
 
 // Fill and clear, checked on the record's bytes at their file offsets.
-class OperatorFillTest : public testing_support::GlobalsTest {
+class OperatorFillTest : public ::testing::Test {
 protected:
     static constexpr uint8_t kJunk = 0xA5;
     DiagCapture quiet_;  // keeps FillMmsFromTable's line off the test output
+    SendSet rec_{};
 
-    uint8_t* bytes() { return reinterpret_cast<uint8_t*>(&g_sSendSet); }
+    uint8_t* bytes() { return reinterpret_cast<uint8_t*>(&rec_); }
 
-    void fillWithJunk() { std::memset(&g_sSendSet, kJunk, sizeof g_sSendSet); }
+    void fillWithJunk() { std::memset(&rec_, kJunk, sizeof rec_); }
 
     // The field holds `expected`, then zeros up to its end.
     ::testing::AssertionResult fieldIs(std::size_t offset, std::size_t size, const std::string& expected) {
@@ -499,8 +500,8 @@ protected:
 
 TEST_F(OperatorFillTest, ChinaTelecomFillsApnAndMmsButNoMmsCredentials) {
     fillWithJunk();
-    FillMmsFromTable(0, 2);
-    FillApnFromTable(0, 2);
+    FillMmsFromTable(rec_.sMmsSet, 0, 2);
+    FillApnFromTable(rec_.sSmtpSet, 0, 2);
     const OperatorApn apn = OperatorApnOf(0, 2);
     const OperatorMms mms = OperatorMmsOf(0, 2);
     for (const char* value : {apn.apn, apn.account, apn.password, mms.url, mms.apn, mms.gateway}) {
@@ -520,8 +521,8 @@ TEST_F(OperatorFillTest, ChinaTelecomFillsApnAndMmsButNoMmsCredentials) {
 
 TEST_F(OperatorFillTest, KoreaLgUplusFillsOnlyTheUrl) {
     fillWithJunk();
-    FillMmsFromTable(42, 1);
-    FillApnFromTable(42, 1);
+    FillMmsFromTable(rec_.sMmsSet, 42, 1);
+    FillApnFromTable(rec_.sSmtpSet, 42, 1);
     EXPECT_STRNE(OperatorApnOf(42, 1).apn, "");
     EXPECT_TRUE(fieldIs(28, 61, OperatorApnOf(42, 1).apn));
     EXPECT_TRUE(fieldIs(89, 33, ""));
@@ -536,10 +537,10 @@ TEST_F(OperatorFillTest, KoreaLgUplusFillsOnlyTheUrl) {
 
 TEST_F(OperatorFillTest, FillMmsPrintsTheChoiceFillApnPrintsNothing) {
     DiagCapture capture;
-    FillMmsFromTable(12, 9);
+    FillMmsFromTable(rec_.sMmsSet, 12, 9);
     EXPECT_EQ(capture.text(), "lCountrySel = 12, lrOperatorIndex = 9\n");
     capture.clear();
-    FillApnFromTable(12, 9);
+    FillApnFromTable(rec_.sSmtpSet, 12, 9);
     EXPECT_EQ(capture.text(), "");
     EXPECT_TRUE(fieldIs(487, 9, "8080"));
 }
@@ -553,8 +554,8 @@ TEST_F(OperatorFillTest, ChoicesOutsideTheTableCopyEmptyStrings) {
         SCOPED_TRACE(std::to_string(country) + "/" + std::to_string(op));
         fillWithJunk();
         DiagCapture capture;
-        FillMmsFromTable(country, op);
-        FillApnFromTable(country, op);
+        FillMmsFromTable(rec_.sMmsSet, country, op);
+        FillApnFromTable(rec_.sSmtpSet, country, op);
         EXPECT_EQ(capture.text(), "lCountrySel = " + std::to_string(country) +
                                       ", lrOperatorIndex = " + std::to_string(op) + "\n");
         for (auto [offset, size] : {std::pair{28, 61},
@@ -574,23 +575,23 @@ TEST_F(OperatorFillTest, ChoicesOutsideTheTableCopyEmptyStrings) {
 
 TEST_F(OperatorFillTest, ClearFunctionsZeroFillTheWholeFields) {
     fillWithJunk();
-    ClearMmsSet();
+    ClearMmsSet(rec_.sMmsSet);
     for (std::size_t i = 348; i < 562; ++i) ASSERT_EQ(bytes()[i], 0) << "byte " << i;
     EXPECT_TRUE(untouched(0, 348));
     EXPECT_TRUE(untouched(562, 1320));
 
     fillWithJunk();
-    ClearApnSet();
+    ClearApnSet(rec_.sSmtpSet);
     for (std::size_t i = 28; i < 155; ++i) ASSERT_EQ(bytes()[i], 0) << "byte " << i;
     EXPECT_TRUE(untouched(0, 28));
     EXPECT_TRUE(untouched(155, 1320));
 }
 
 TEST_F(OperatorFillTest, ALongerValueIsReplacedCompletelyByAShorterOne) {
-    FillApnFromTable(21, 3);  // Three AU: "3services", "a", "a"
-    FillMmsFromTable(21, 3);
-    FillApnFromTable(0, 0);
-    FillMmsFromTable(0, 0);
+    FillApnFromTable(rec_.sSmtpSet, 21, 3);  // Three AU: "3services", "a", "a"
+    FillMmsFromTable(rec_.sMmsSet, 21, 3);
+    FillApnFromTable(rec_.sSmtpSet, 0, 0);
+    FillMmsFromTable(rec_.sMmsSet, 0, 0);
     EXPECT_TRUE(fieldIs(28, 61, OperatorApnOf(0, 0).apn));
     EXPECT_TRUE(fieldIs(89, 33, ""));
     EXPECT_TRUE(fieldIs(348, 61, OperatorMmsOf(0, 0).url));

@@ -11,6 +11,9 @@
 #include "text/camera_texts.h"
 #include "text/common_texts.h"
 #include "text/generate_texts.h"
+#include "ui/interface_language.h"
+#include "pages/camera_state.h"
+#include "pages/save_path.h"
 
 namespace page_test {
 namespace {

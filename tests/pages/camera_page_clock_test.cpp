@@ -5,6 +5,7 @@
 #include "camera_page_fixture.h"
 #include "base/diag.h"
 #include "text/common_texts.h"
+#include "pages/camera_state.h"
 
 namespace page_test {
 namespace {

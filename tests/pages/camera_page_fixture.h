@@ -16,6 +16,7 @@
 #include "base/file_fakes.h"
 #include "support/page_test.h"
 #include "support/test_support.h"
+#include "pages/camera_state.h"
 
 namespace page_test {
 

@@ -9,6 +9,9 @@
 #include "base/diag.h"
 #include "base/save_dir.h"
 #include "text/language.h"
+#include "ui/interface_language.h"
+#include "pages/camera_state.h"
+#include "pages/save_path.h"
 
 namespace page_test {
 namespace {

@@ -10,6 +10,8 @@
 #include "text/card_texts.h"
 #include "text/common_texts.h"
 #include "text/generate_texts.h"
+#include "ui/interface_language.h"
+#include "pages/save_path.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "param_page_fixture.h"
+#include "pages/four_g_state.h"
 
 namespace param_test {
 namespace {

@@ -6,6 +6,7 @@
 #include "pages/field_text.h"
 #include "param_page_fixture.h"
 #include "text/generate_texts.h"
+#include "pages/four_g_state.h"
 
 namespace param_test {
 namespace {

@@ -4,6 +4,8 @@
 
 #include "param_page_fixture.h"
 #include "text/language.h"
+#include "ui/interface_language.h"
+#include "pages/four_g_state.h"
 
 namespace param_test {
 namespace {

@@ -6,6 +6,8 @@
 #include "send_page_fixture.h"
 #include "base/save_dir.h"
 #include "text/common_texts.h"
+#include "pages/four_g_state.h"
+#include "pages/save_path.h"
 
 namespace send_page_test {
 namespace {

@@ -23,6 +23,7 @@
 #include "pages/param_page.h"
 #include "pages/send_page.h"
 #include "pages/four_g_state.h"
+#include "pages/save_path.h"
 
 namespace send_page_test {
 

@@ -5,6 +5,9 @@
 #include "send_page_fixture.h"
 #include "text/common_texts.h"
 #include "text/language.h"
+#include "ui/interface_language.h"
+#include "pages/four_g_state.h"
+#include "pages/save_path.h"
 
 namespace send_page_test {
 namespace {

@@ -17,7 +17,7 @@ using profile::Profile;
 using testing_support::TempDir;
 using testing_support::WriteAll;
 
-class CardFolderTest : public testing_support::GlobalsTest {
+class CardFolderTest : public testing_support::FolderTest {
 protected:
     void writeCfg(const SendSet& record) {
         uint8_t image[kSendSetSize];

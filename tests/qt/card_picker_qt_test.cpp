@@ -22,11 +22,15 @@
 #include "base/save_dir.h"
 #include "support/mounted_image.h"
 #include "support/test_support.h"
+#include "support/ui_globals.h"
 #include "text/card_texts.h"
 #include "text/common_texts.h"
 #include "text/language.h"
 #include "frontends/qt/qt_dialog_view.h"
 #include "frontends/qt/qt_port.h"
+#include "ui/interface_language.h"
+#include "pages/camera_state.h"
+#include "pages/save_path.h"
 
 namespace {
 
@@ -55,10 +59,10 @@ bool SaveScreen(QWidget* window, QWidget* over, const char* name) {
     return shot.save(ScreenshotPath(name));
 }
 
-class CardPickerOnQt : public testing_support::GlobalsTest {
+class CardPickerOnQt : public testing_support::UiGlobalsTest {
 protected:
     void SetUp() override {
-        GlobalsTest::SetUp();
+        UiGlobalsTest::SetUp();
         if (!card_.mounted()) GTEST_SKIP() << card_.skipReason();
         g_iCameraModel = 1;
     }

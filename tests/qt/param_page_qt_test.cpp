@@ -20,6 +20,7 @@
 #include "frontends/qt/qt_dialog_view.h"
 #include "frontends/qt/qt_port.h"
 #include "pages/param_page.h"
+#include "ui/interface_language.h"
 
 namespace {
 

@@ -29,6 +29,7 @@
 #include "frontends/qt/qt_dialog_runner.h"
 #include "frontends/qt/qt_dialog_view.h"
 #include "frontends/qt/qt_port.h"
+#include "ui/interface_language.h"
 
 namespace {
 

@@ -30,6 +30,8 @@
 #include "text/language.h"
 #include "frontends/qt/qt_dialog_view.h"
 #include "frontends/qt/qt_port.h"
+#include "ui/interface_language.h"
+#include "pages/save_path.h"
 
 namespace {
 

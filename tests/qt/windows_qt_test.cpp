@@ -23,6 +23,7 @@
 #include "frontends/qt/qt_port.h"
 #include "frontends/qt/qt_translations.h"
 #include "frontends/qt/window_placement.h"
+#include "ui/interface_language.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "support/ui_globals.h"
 #include "text/language.h"
 #include "ui/dialog.h"
+#include "ui/interface_language.h"
 
 namespace {
 

@@ -12,6 +12,9 @@
 #include "support/fake_port.h"
 #include "support/ui_globals.h"
 #include "text/language.h"
+#include "ui/interface_language.h"
+#include "pages/camera_state.h"
+#include "pages/save_path.h"
 
 namespace {
 

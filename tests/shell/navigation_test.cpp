@@ -11,6 +11,8 @@
 #include "text/language.h"
 #include "pages/param_page.h"
 #include "pages/send_page.h"
+#include "pages/camera_state.h"
+#include "pages/save_path.h"
 
 namespace {
 

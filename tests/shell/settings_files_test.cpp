@@ -24,6 +24,7 @@
 #include "support/ui_globals.h"
 #include "text/language.h"
 #include "text/profile_texts.h"
+#include "ui/interface_language.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-// Shared fixtures: every test starts from the program-start state of the
-// process-wide values, in a fresh temporary save directory.
+// Shared fixtures of the core tests: a fresh temporary folder for the files
+// a test writes. The core holds no process-wide state, so nothing is reset.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,11 +10,6 @@
 #include <vector>
 
 namespace testing_support {
-
-// Puts every process-wide value of the core (settings, text, camera) back
-// to its program-start state; support/ui_globals.h adds those of the dialog
-// layer, the pages and the shell.
-void ResetGlobals();
 
 // A fresh folder under the system temp dir, removed at the end.
 class TempDir {
@@ -32,10 +27,9 @@ private:
 std::vector<uint8_t> ReadAll(const std::filesystem::path& path);
 void WriteAll(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
 
-// Resets the globals and points the save directory at a fresh folder.
-class GlobalsTest : public ::testing::Test {
+// A test with a fresh folder of its own.
+class FolderTest : public ::testing::Test {
 protected:
-    void SetUp() override;
     TempDir dir_;
 };
 

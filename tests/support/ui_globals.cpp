@@ -2,13 +2,21 @@
 
 #include "pages/camera_state.h"
 #include "pages/four_g_state.h"
+#include "pages/save_path.h"
 #include "shell/start_state.h"
 #include "ui/filtered_input.h"
+#include "ui/interface_language.h"
 
 namespace testing_support {
 
 void ResetUiGlobals() {
-    ResetGlobals();
+    g_sSendSet = SendSet{};
+    g_sSendSetCopy = SendSet{};
+    g_sMenu = MenuRecord{};
+    g_sSavedClock = SavedClock{};
+    g_iTimeZoneIndex = 0;
+    g_iCameraModel = 0;
+    g_iLanguage = 1;
     ui::g_bClampWarn = false;
     g_bFirstStart = true;
     g_bMenuFirstOpen = true;
@@ -21,8 +29,8 @@ void ResetUiGlobals() {
 }
 
 void UiGlobalsTest::SetUp() {
-    GlobalsTest::SetUp();
     ResetUiGlobals();
+    g_strSaveDir = dir_.path().string();
 }
 
 }  // namespace testing_support

@@ -1,17 +1,18 @@
 // The process-wide values of the dialog layer, the pages and the shell, for
-// the tests above the core (the core's own are reset by ResetGlobals).
+// the tests above the core (the core holds none).
 #pragma once
 
 #include "support/test_support.h"
 
 namespace testing_support {
 
-// ResetGlobals(), then every value of the dialog layer, the pages and the
-// shell back to its program-start state.
+// Every value of the dialog layer, the pages and the shell back to its
+// program-start state.
 void ResetUiGlobals();
 
-// GlobalsTest with the values above the core reset too.
-class UiGlobalsTest : public GlobalsTest {
+// The values above the core reset, and the save directory pointed at the
+// test's fresh folder.
+class UiGlobalsTest : public FolderTest {
 protected:
     void SetUp() override;
 };

@@ -46,10 +46,9 @@ TEST_F(DumpTest, DumpMenuReadsAsTheFirstOpeningDoes) {
 
     std::vector<uint8_t> plain(44, 0);
     plain[0] = 1;
-    plain[14] = 0xE0;  // a clock that differs from any saved one
+    plain[14] = 0xE0;  // a clock: dump-menu has none to compare it with
     plain[15] = 0x07;
     WriteEncoded(dir / "menu.dat", plain);
-    g_sSavedClock = SavedClock{2000, 1, 1, 0, 0, 0};
     const ToolRun run = RunCli({"dump-menu", dir.string()});
     EXPECT_EQ(run.code, kExitOk);
     EXPECT_NE(run.diag.find("CapMode = 1\n"), std::string::npos) << run.diag;

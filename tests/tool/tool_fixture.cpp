@@ -40,7 +40,6 @@ std::string ConsoleLines(const TextPair& text, int language) {
 }
 
 void ToolTest::SetUp() {
-    GlobalsTest::SetUp();
     std::filesystem::create_directory(dir_.path() / "inputs");
 }
 

@@ -21,7 +21,7 @@ struct ToolRun {
 // RunTool with "trailcfg-tool" as argv[0], capturing all three outputs.
 ToolRun RunCli(std::vector<std::string> args);
 
-class ToolTest : public testing_support::GlobalsTest {
+class ToolTest : public testing_support::FolderTest {
 protected:
     void SetUp() override;
 

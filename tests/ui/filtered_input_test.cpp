@@ -14,6 +14,7 @@
 #include "text/common_texts.h"
 #include "text/language.h"
 #include "ui/dialog.h"
+#include "ui/interface_language.h"
 
 namespace {
 

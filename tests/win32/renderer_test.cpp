@@ -20,6 +20,7 @@
 #include "frontends/win32/win32_port.h"
 #include "frontends/win32/win32_text.h"
 #include "win32/win32_test_support.h"
+#include "ui/interface_language.h"
 
 namespace {
 

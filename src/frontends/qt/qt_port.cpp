@@ -17,6 +17,7 @@
 #include "frontends/qt/qt_dialog_view.h"
 #include "frontends/qt/qt_translations.h"
 #include "frontends/qt/window_placement.h"
+#include "ui/interface_language.h"
 
 #ifdef _WIN32
 #define NOMINMAX

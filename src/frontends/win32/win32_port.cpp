@@ -7,6 +7,7 @@
 #include "frontends/win32/win32_dialog_view.h"
 #include "frontends/win32/win32_text.h"
 #include "volumes/volume_list.h"
+#include "ui/interface_language.h"
 
 namespace ui {
 
