@@ -3,6 +3,7 @@
 // by trailcfg-tool.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "cfg_bin/send_settings.h"
@@ -15,7 +16,7 @@ inline constexpr int kEmailLength = 48;
 inline constexpr int kRecipientLengths[4] = {kPhoneLength, kPhoneLength, kEmailLength, kEmailLength};
 
 struct SendEntries {
-    std::string recipients[4];      // phone 1, phone 2, e-mail 1, e-mail 2
+    std::array<std::string, 4> recipients;  // phone 1, phone 2, e-mail 1, e-mail 2
     int remoteIntervalPosition = 0; // 0 Remote Off, n = n hours
     std::string remotePhone;
     std::string remoteEmail;
