@@ -42,7 +42,7 @@ TEST_P(GenerateDiagTest, OnePieceFromTheFirstLineToTheLast) {
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, GenerateDiagTest,
     ::testing::Values(Outcome{"Written", kClose4G, false, GenerationResult::Success,
-                              "rec_.sLatitude:\t(0)0\241\2430'0\""},
+                              "g_sSendSet.sLatitude:\t(0)0\241\2430'0\""},
                       Outcome{"Rejected", kFtp, true, GenerationResult::Rejected, "** **"}),
     [](const auto& info) { return std::string(info.param.name); });
 

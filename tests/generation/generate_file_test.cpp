@@ -133,7 +133,7 @@ TEST_F(GenerateTest, PrintsItsDiagnosticLinesInOrder) {
         "EDIT_MAX_SEND_IMG_NUM val=0\n"
         "#byRemoteInterval-0 = 2, lIndex = 2\n"
         "** **\n"
-        ":: rec_.sSmtpSet.szServer[0]=115\n"
+        ":: g_sSendSet.sSmtpSet.szServer[0]=115\n"
         ":: Get SendMode=0\n"
         ":: Get SendImgSize=1\n"
         "*DebugUrl:dbg.example.com, DebugPort:8080\r\n";
