@@ -21,6 +21,7 @@
 #include "frontends/qt/qt_port.h"
 #include "pages/param_page.h"
 #include "ui/interface_language.h"
+#include "pages/four_g_state.h"
 
 namespace {
 
