@@ -27,20 +27,16 @@ struct FleetInput {
 };
 
 // The profile as generate-all reads and checks it.
-profile::Profile ReadSharedProfile(const FleetOptions& options, const LocalTime& time) {
+profile::Profile ReadSharedProfile(const FleetOptions& options) {
     const std::string source = Quoted(options.from);
     const profile::Json document = ReadSettingsDocument(options.from);
     if (!profile::IsProfileDocument(document)) BadInput(source + " is not a profile: it has no key \"version\"");
     profile::Profile read;
     SetDefaultSendSet(read.sendSet);
-    const int model = g_iCameraModel;
-    g_iCameraModel = options.cameraModel;
-    SetMenuDefaults();
-    read.menu = g_sMenu;
-    g_iCameraModel = model;
+    read.menu = MenuDefaults(options.cameraModel);
     NamingSource(source, [&] { profile::ApplyProfileJson(document, read); });
     CheckSendSettings(read.sendSet, source);
-    PrepareMenu(read.menu, read.timeZoneIndex, time, source);
+    read.timeZoneIndex = CheckMenuInput(read.menu, read.timeZoneIndex, source);
     return read;
 }
 
@@ -68,7 +64,7 @@ FleetInput ReadFleetInput(const FleetOptions& options) {
     input.setup = fleet::CameraSetup{options.cameraModel, options.language};
     CheckRegularFile(options.from);
     CheckRegularFile(options.cameras);
-    input.shared = ReadSharedProfile(options, input.time);
+    input.shared = ReadSharedProfile(options);
     fleet::CameraList list = fleet::ReadCameraList(Utf8Path(options.cameras));
     if (list.problem) BadInput(Quoted(options.cameras) + ": " + list.problem->text(options.language));
     input.cameras = std::move(list.rows);

@@ -16,10 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class CardRunTest : public testing_support::GlobalsTest {
+class CardRunTest : public testing_support::FolderTest {
 protected:
     void SetUp() override {
-        GlobalsTest::SetUp();
         const fleet::CameraList list =
             fleet::ParseCameraList("name,serial,sim\nNorth ridge 1,NR01,1001\nNorth ridge 2,NR02,1002\nCreek,CR03,\n");
         ASSERT_FALSE(list.problem.has_value());
@@ -115,12 +114,12 @@ TEST_F(CardRunTest, AFailedCardKeepsTheCameraForTheNextCard) {
 // when menu.dat is about to be written, after CFG.BIN.
 class PullBeforeMenu final : public FileLayer {
 public:
-    int create(const fs::path& path, void** handle) override {
+    int create(const fs::path& path, FileAccess access, void** handle) override {
         if (path.filename().string().starts_with(kMenuDatName)) {
             fs::remove_all(path.parent_path());
             return ENOENT;
         }
-        return real_.create(path, handle);
+        return real_.create(path, access, handle);
     }
     int write(void* h, const uint8_t* d, std::size_t n) override { return real_.write(h, d, n); }
     int flush(void* h) override { return real_.flush(h); }

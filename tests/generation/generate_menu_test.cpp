@@ -36,7 +36,9 @@ MenuRecord Menu(ClockMode mode) {
 // then differs from the record.
 class CorruptingLayer final : public FileLayer {
 public:
-    int create(const std::filesystem::path& path, void** handle) override { return real_.create(path, handle); }
+    int create(const std::filesystem::path& path, FileAccess access, void** handle) override {
+        return real_.create(path, access, handle);
+    }
     int write(void* handle, const uint8_t* data, std::size_t size) override {
         std::vector<uint8_t> changed(data, data + size);
         changed[0] ^= 0x01;
