@@ -97,6 +97,18 @@ bool Wait(int intervalMs) {
     return !g_stop;
 }
 
+// The card volumes, or (for tests sharing the machine with other mounts)
+// those mounted below one folder.
+std::vector<volumes::Volume> CardVolumes(const std::string& under) {
+    std::vector<volumes::Volume> cards = volumes::ListCardVolumes();
+    if (under.empty()) return cards;
+    std::erase_if(cards, [&](const volumes::Volume& card) {
+        return volumes::CheckCardPath(card.root, {volumes::Volume{under, {}, 0, volumes::FileSystem::Fat, {}, {}}})
+                   .finding == volumes::CardFinding::NotOnCard;
+    });
+    return cards;
+}
+
 }  // namespace
 
 void RequestFleetStop() { g_stop = true; }
@@ -115,11 +127,11 @@ int WatchCards(fleet::RunSettings settings, const FleetOptions& options, std::os
     const DiagMute mute;  // the per-card lines are the output
     g_stop = false;
     const auto previous = std::signal(SIGINT, OnInterrupt);
-    const std::vector<volumes::Volume> present = volumes::ListCardVolumes();
+    const std::vector<volumes::Volume> present = CardVolumes(options.cardsUnder);
     run.start(present);
     printer.waiting();
     if (!present.empty() && !run.finished()) printer.line(txt::kRunPresentCards, {});
-    while (!run.finished() && Wait(options.intervalMs)) run.poll(volumes::ListCardVolumes());
+    while (!run.finished() && Wait(options.intervalMs)) run.poll(CardVolumes(options.cardsUnder));
     std::signal(SIGINT, previous);
 
     const std::vector<std::string> counts = {std::to_string(CamerasWritten(run)), std::to_string(run.count())};

@@ -83,6 +83,7 @@ struct FleetOptions {
     int cameraModel = 1;
     bool checkCard = false;
     int intervalMs = 1000;  // between two looks at the card volumes
+    std::string cardsUnder;  // tests: only the card volumes mounted below this folder
 };
 // Checks the profile, the list and every camera's settings, then writes.
 int RunFleet(const FleetOptions& options, std::ostream& out, std::ostream& err);

@@ -190,6 +190,7 @@ void AddFleet(CLI::App& app, Commands& c) {
         ->capture_default_str();
     AddCardCheckOption(*cmd, f.checkCard);
     cmd->add_option("--interval-ms", f.intervalMs, "")->check(CLI::Range(10, 10000))->group("");
+    cmd->add_option("--cards-under", f.cardsUnder, "")->group("");
     cmd->callback([cmd, &f] {
         if (!f.watch && f.camera.empty()) throw CLI::ValidationError(cmd->get_name(), "give --camera NAME DIR or --watch");
     });

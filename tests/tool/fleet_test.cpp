@@ -166,7 +166,7 @@ TEST_F(FleetTest, WatchWritesEachNewCardOnceAndReportsIt) {
     ToolRun result;
     std::thread watch([&] {
         result = RunCli({"fleet", "--from", profile_, "--cameras", cameras_, "--watch", "--report", report.string(),
-                         "--time", kTime, "--interval-ms", "50"});
+                         "--time", kTime, "--interval-ms", "50", "--cards-under", images.string()});
     });
     // A failed assertion returns early: the run is stopped and waited for.
     struct Joiner {
