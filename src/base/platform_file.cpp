@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <string>
 #include <ctime>
 #include <limits>
 #include <system_error>
@@ -145,6 +147,44 @@ bool ReadExactFile(const std::filesystem::path& path, std::span<uint8_t> out) {
     }
     ::close(fd);
     return ok;
+}
+
+BoundedRead ReadBoundedFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& out, int& err) {
+    err = 0;
+    // O_NONBLOCK: a FIFO opens at once (and is then refused as not a file).
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        err = LastError();
+        return err == ENOENT ? BoundedRead::Missing : BoundedRead::Failed;
+    }
+    struct stat info {};
+    BoundedRead result = BoundedRead::Ok;
+    if (fstat(fd, &info) != 0) {
+        err = LastError();
+        result = BoundedRead::Failed;
+    } else if (!S_ISREG(info.st_mode)) {
+        result = BoundedRead::NotRegular;
+    } else if (static_cast<uintmax_t>(info.st_size) > maxBytes) {
+        result = BoundedRead::TooLarge;
+    }
+    std::string text(result == BoundedRead::Ok ? maxBytes + 1 : 0, '\0');
+    std::size_t done = 0;
+    while (result == BoundedRead::Ok && done < text.size()) {
+        errno = 0;
+        const ssize_t got = ::read(fd, text.data() + done, text.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got == 0) break;
+        if (got < 0) {
+            err = LastError();
+            result = BoundedRead::Failed;
+        } else {
+            done += static_cast<std::size_t>(got);
+        }
+    }
+    ::close(fd);
+    if (result == BoundedRead::Ok && done > maxBytes) result = BoundedRead::TooLarge;  // it grew
+    if (result == BoundedRead::Ok) out.assign(text, 0, done);
+    return result;
 }
 
 #endif  // !_WIN32

@@ -271,4 +271,39 @@ bool ReadExactFile(const std::filesystem::path& path, std::span<uint8_t> out) {
     return ok;
 }
 
+BoundedRead ReadBoundedFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& out, int& err) {
+    err = 0;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        err = ErrnoOfLastError(path);
+        return err == ENOENT ? BoundedRead::Missing : BoundedRead::Failed;
+    }
+    BoundedRead result = BoundedRead::Ok;
+    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &info) ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        result = BoundedRead::NotRegular;
+    } else if (SizeOf(info) > maxBytes) {
+        result = BoundedRead::TooLarge;
+    }
+    std::string text(result == BoundedRead::Ok ? maxBytes + 1 : 0, '\0');
+    std::size_t done = 0;
+    while (result == BoundedRead::Ok && done < text.size()) {
+        DWORD got = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(text.size() - done, 1u << 30));
+        if (!ReadFile(file, text.data() + done, chunk, &got, nullptr)) {
+            err = ErrnoOfLastError(path);
+            result = BoundedRead::Failed;
+        } else if (got == 0) {
+            break;
+        }
+        done += got;
+    }
+    CloseHandle(file);
+    if (result == BoundedRead::Ok && done > maxBytes) result = BoundedRead::TooLarge;  // it grew
+    if (result == BoundedRead::Ok) out.assign(text, 0, done);
+    return result;
+}
+
 #endif  // _WIN32

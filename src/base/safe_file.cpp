@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -192,34 +193,56 @@ bool IsTemporaryNameOf(const std::filesystem::path& target, const std::filesyste
     return token.find_first_not_of(kTokenDigits) == std::string_view::npos;
 }
 
-SaveResult SaveFileReplacing(const std::filesystem::path& target, std::span<const uint8_t> bytes, FileAccess access) {
+PreparedFile::PreparedFile(std::filesystem::path target, std::span<const uint8_t> bytes, FileAccess access)
+    : target_(std::move(target)), size_(bytes.size()) {
     FileLayer& layer = CurrentLayer();
-    RemoveLeftovers(layer, target);
-
-    SaveResult result;
-    std::filesystem::path temp;
+    RemoveLeftovers(layer, target_);
     void* handle = nullptr;
-    if (int err = CreateTemporary(layer, target, access, temp, &handle); err != 0) {
+    if (int err = CreateTemporary(layer, target_, access, temp_, &handle); err != 0) {
         // Nothing of ours exists; whatever took the names is not ours to remove.
-        result.error = ErrorOf(err, SaveStep::Create, target, temp, bytes.size());
-        return result;
+        prepared_.error = ErrorOf(err, SaveStep::Create, target_, temp_, size_);
+        return;
     }
-    result.opened = true;
-
+    prepared_.opened = true;
+    pending_ = true;
     if (int err = WriteAndClose(layer, handle, bytes); err != 0) {
-        result.error = ErrorOf(err, SaveStep::Write, target, temp, bytes.size());
-        layer.remove(temp);
-        return result;
+        prepared_.error = ErrorOf(err, SaveStep::Write, target_, temp_, size_);
+        layer.remove(temp_);
+        pending_ = false;
     }
-    if (int err = layer.rename(temp, target); err != 0) {
-        result.error = ErrorOf(err, SaveStep::Rename, target, temp, bytes.size());
-        layer.remove(temp);
+}
+
+PreparedFile::~PreparedFile() {
+    if (pending_) CurrentLayer().remove(temp_);
+}
+
+SaveResult PreparedFile::commit() {
+    if (!pending_) return prepared_;
+    FileLayer& layer = CurrentLayer();
+    SaveResult result = prepared_;
+    pending_ = false;
+    if (int err = layer.rename(temp_, target_); err != 0) {
+        result.error = ErrorOf(err, SaveStep::Rename, target_, temp_, size_);
+        layer.remove(temp_);
         return result;
     }
     // The new name is in place; a failed folder sync means it may not
     // survive a power cut, which is still a failure to report.
-    if (int err = layer.syncFolder(FolderOf(target)); err != 0) {
-        result.error = ErrorOf(err, SaveStep::Write, target, temp, bytes.size());
+    if (int err = layer.syncFolder(FolderOf(target_)); err != 0) {
+        result.error = ErrorOf(err, SaveStep::Write, target_, temp_, size_);
     }
     return result;
+}
+
+SaveResult SaveFileReplacing(const std::filesystem::path& target, std::span<const uint8_t> bytes, FileAccess access) {
+    PreparedFile file(target, bytes, access);
+    if (!file.prepared()) return file.prepared();
+    return file.commit();
+}
+
+SaveError RemoveFileSynced(const std::filesystem::path& target) {
+    FileLayer& layer = CurrentLayer();
+    int err = layer.remove(target);
+    if (err == 0) err = layer.syncFolder(FolderOf(target));
+    return err == 0 ? SaveError::None : ErrorOf(err, SaveStep::Write, target, target, 0);
 }

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 enum class SaveError {
@@ -87,10 +88,46 @@ struct SaveResult {
 SaveResult SaveFileReplacing(const std::filesystem::path& target, std::span<const uint8_t> bytes,
                              FileAccess access = FileAccess::Default);
 
+// The first half of a save, for files that must change together: the bytes
+// written and synced under a temporary name; commit() renames them over the
+// target. Until then the target is untouched; the temporary file is removed
+// unless committed.
+class PreparedFile {
+public:
+    PreparedFile(std::filesystem::path target, std::span<const uint8_t> bytes, FileAccess access);
+    ~PreparedFile();
+    PreparedFile(const PreparedFile&) = delete;
+    PreparedFile& operator=(const PreparedFile&) = delete;
+
+    // How the preparation went (opened: the temporary file was created).
+    const SaveResult& prepared() const { return prepared_; }
+    // Renames the temporary file over the target and syncs the folder.
+    SaveResult commit();
+
+private:
+    std::filesystem::path target_;
+    std::filesystem::path temp_;
+    std::size_t size_;
+    SaveResult prepared_;
+    bool pending_ = false;  // a temporary file of ours exists
+};
+
+// Removes a file and syncs its folder (a save undone where there was no
+// file before).
+SaveError RemoveFileSynced(const std::filesystem::path& target);
+
 // Size of a regular file (symbolic links followed) as a signed 32-bit value,
 // saturated; 0 when it is missing, unreadable or not a regular file (a
 // folder, FIFO or device is never opened).
 int32_t FileSizeOf(const std::filesystem::path& path);
+
+// Reads a whole regular file of at most maxBytes with one open: whether it
+// is a regular file and how long it is are checked on the opened file, so
+// nothing put in its place meanwhile (a link to a device, a FIFO) is read,
+// and the read stops at maxBytes whatever the file does. err: the errno
+// value of a failed open or read (Missing, Failed).
+enum class BoundedRead { Ok, Missing, NotRegular, TooLarge, Failed };
+BoundedRead ReadBoundedFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& out, int& err);
 
 // Reads exactly size bytes of a regular file; false when it cannot be
 // opened, is not a regular file, or is not exactly that long.

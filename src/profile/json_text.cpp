@@ -1,31 +1,78 @@
 #include "profile/json_text.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 #include <set>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "profile/profile_error.h"
+#include "base/safe_file.h"
 
 namespace profile {
 
+namespace {
+
+// Where a parse stopped: line and column (both from 1) of byte `offset`.
+std::string PositionText(std::string_view text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    const std::string_view before = text.substr(0, offset);
+    const std::size_t lineStart = before.rfind('\n');
+    const auto line = std::count(before.begin(), before.end(), '\n') + 1;
+    const std::size_t column = lineStart == std::string_view::npos ? offset + 1 : offset - lineStart;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The keys of the objects open while parsing, for the position of a fault:
+// one entry per open object, its latest key.
+std::string KeyPath(const std::vector<std::string>& open) {
+    std::string path;
+    for (const auto& key : open) {
+        if (key.empty()) continue;
+        if (!path.empty()) path += '.';
+        path += key;
+    }
+    return path;
+}
+
+// The parse's own message quotes what it read last (a password, say); the
+// file's content is never repeated, only where the fault is.
+[[noreturn]] void RefuseMalformed(std::string_view text, std::size_t offset, const std::string& key) {
+    std::string message = "malformed JSON at " + PositionText(text, offset);
+    if (!key.empty()) message += ", after key " + Quoted(key);
+    throw ProfileError(Problem::NotJson, "", message);
+}
+
+}  // namespace
+
 Json ParseJsonText(std::string_view text) {
-    // One set of keys per open object, to find duplicates.
+    // One set of keys per open object, to find duplicates and count them;
+    // the set keeps each look-up logarithmic.
     std::vector<std::set<std::string>> keys;
+    std::vector<std::string> openKeys;
     std::string duplicate;
     const Json::parser_callback_t callback = [&](int, Json::parse_event_t event, Json& parsed) {
         switch (event) {
-        case Json::parse_event_t::object_start: keys.emplace_back(); break;
+        case Json::parse_event_t::object_start:
+            keys.emplace_back();
+            openKeys.emplace_back();
+            break;
         case Json::parse_event_t::object_end:
             if (!keys.empty()) keys.pop_back();
+            if (!openKeys.empty()) openKeys.pop_back();
             break;
-        case Json::parse_event_t::key:
-            if (!keys.empty() && !keys.back().insert(parsed.get<std::string>()).second && duplicate.empty()) {
-                duplicate = parsed.get<std::string>();
+        case Json::parse_event_t::key: {
+            auto name = parsed.get<std::string>();
+            if (!keys.empty() && keys.back().size() >= kMaxKeysPerObject) {
+                const std::string object = KeyPath({openKeys.begin(), openKeys.end() - 1});
+                throw ProfileError(Problem::TooLarge, "",
+                                   "an object" + (object.empty() ? std::string() : " (" + Quoted(object) + ")") +
+                                       " holds more than " + std::to_string(kMaxKeysPerObject) + " keys");
             }
+            if (!keys.empty() && !keys.back().insert(name).second && duplicate.empty()) duplicate = name;
+            if (!openKeys.empty()) openKeys.back() = std::move(name);
             break;
+        }
         default: break;
         }
         return true;
@@ -33,8 +80,10 @@ Json ParseJsonText(std::string_view text) {
     Json document;
     try {
         document = Json::parse(text, callback, true, false);
-    } catch (const Json::exception& e) {
-        throw ProfileError(Problem::NotJson, "", std::string("malformed JSON: ") + e.what());
+    } catch (const Json::parse_error& e) {
+        RefuseMalformed(text, e.byte > 0 ? e.byte - 1 : 0, KeyPath(openKeys));
+    } catch (const Json::exception&) {
+        RefuseMalformed(text, text.size(), KeyPath(openKeys));
     }
     if (!duplicate.empty()) {
         throw ProfileError(Problem::NotJson, duplicate, "malformed JSON: duplicate key " + Quoted(duplicate));
@@ -43,18 +92,17 @@ Json ParseJsonText(std::string_view text) {
 }
 
 Json ReadJsonFile(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(std::filesystem::status(path, ec))) {
-        throw ProfileError(Problem::Unreadable, "", "not a regular file");
+    std::string text;
+    int err = 0;
+    switch (ReadBoundedFile(path, kMaxJsonBytes, text, err)) {
+        case BoundedRead::Ok: break;
+        case BoundedRead::Missing: throw ProfileError(Problem::Unreadable, "", "does not exist");
+        case BoundedRead::NotRegular: throw ProfileError(Problem::Unreadable, "", "not a regular file");
+        case BoundedRead::TooLarge:
+            throw ProfileError(Problem::TooLarge, "", "too large for a settings file (over 1 MiB)");
+        case BoundedRead::Failed:
+            throw ProfileError(Problem::Unreadable, "", "cannot be read: " + std::generic_category().message(err));
     }
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) throw ProfileError(Problem::Unreadable, "", "cannot be read: " + ec.message());
-    if (size > kMaxJsonBytes) throw ProfileError(Problem::TooLarge, "", "too large for a settings file (over 1 MiB)");
-
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ProfileError(Problem::Unreadable, "", "cannot be opened");
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) throw ProfileError(Problem::Unreadable, "", "cannot be read");
     return ParseJsonText(text);
 }
 

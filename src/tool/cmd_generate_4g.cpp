@@ -75,8 +75,9 @@ int RunGenerate4g(const GenerateOptions& options, std::ostream& err) {
 }
 
 int Generate4g(const SendSet& record, bool commandBox, const LocalTime& time, const GenerateOptions& options,
-               std::ostream& err) {
-    const GenerationInput input = InputFromRecord(record, commandBox, time);
+               std::ostream& err, const std::function<bool()>& beforeWrite) {
+    GenerationInput input = InputFromRecord(record, commandBox, time);
+    input.confirmWrite = beforeWrite;
     SendSet generated = record;
     const GenerationOutcome outcome = Generate(generated, input, Utf8Path(options.dir), options.language);
     switch (outcome.result) {
@@ -84,8 +85,8 @@ int Generate4g(const SendSet& record, bool commandBox, const LocalTime& time, co
     case GenerationResult::Rejected:
         err << (outcome.message != nullptr ? ConsoleText(outcome.text) : "Generate failed!") << '\n';
         return kExitRejected;
-    case GenerationResult::Failed:
-    case GenerationResult::Cancelled: break;  // the tool never asks
+    case GenerationResult::Cancelled: throw ToolError(kExitFailed, "nothing was written to " + Quoted(options.dir));
+    case GenerationResult::Failed: break;
     }
     if (outcome.writeError != SaveError::None) {
         throw ToolError(kExitFailed, std::string("CFG.BIN could not be written to ") + Quoted(options.dir) + ": " +

@@ -7,13 +7,48 @@
 #include "profile/profile.h"
 #include "base/local_time.h"
 #include "base/save_dir.h"
+#include "cfg_bin/cfg_bin_store.h"
 #include "cfg_bin/send_settings.h"
+#include "menu_dat/menu_store.h"
+#include "tool/card_backup.h"
 #include "tool/commands.h"
 #include "tool/tool_args.h"
 #include "tool/tool_error.h"
 #include "tool/tool_input.h"
 
 namespace tool {
+
+namespace {
+
+// Both files as one change: every check has passed before the first write
+// (the card, both records, the Send page's checks); the present files are
+// kept beside them first, so a failure after CFG.BIN was replaced puts it
+// back and the card never holds a new CFG.BIN with an old menu.dat.
+int WriteBoth(const profile::Profile& read, int zone, const LocalTime& time,
+              const GenerateOptions& options, std::ostream& err) {
+    const std::filesystem::path dir = Utf8Path(options.dir);
+    CardFilesBackup backup({{dir / kCfgBinName, FileAccess::OwnerOnly}, {dir / kMenuDatName, FileAccess::Default}});
+    SaveError backupError = SaveError::None;
+    const auto keepFiles = [&] {
+        backupError = backup.prepare();
+        return backupError == SaveError::None;
+    };
+    try {
+        const int code = Generate4g(read.sendSet, read.commandBox, time, options, err, keepFiles);
+        if (code != kExitOk) return code;
+        // One clock for both files.
+        return WriteMenu(read.menu, zone, time, options.dir);
+    } catch (const ToolError& e) {
+        if (backupError != SaveError::None) {
+            throw ToolError(kExitFailed, "nothing was written to " + Quoted(options.dir) + ": " +
+                                             backup.failedName() + " could not be kept first: " +
+                                             SaveErrorText(backupError));
+        }
+        throw ToolError(e.exitCode(), e.what() + backup.putBack());
+    }
+}
+
+}  // namespace
 
 int RunExportProfile(const ProfileOptions& options) {
     CheckSaveDir(options.dir);
@@ -32,6 +67,12 @@ int RunExportProfile(const ProfileOptions& options) {
 
     const profile::Outcome written = profile::WriteProfileFile(Utf8Path(options.file), read, options.withPasswords);
     if (!written) throw ToolError(kExitFailed, Quoted(options.file) + ": " + written.message);
+    // Read back as any reader would: the same profile, or a failure.
+    profile::Profile back;
+    const bool same = profile::ReadProfileFile(Utf8Path(options.file), back) &&
+                      profile::ProfileToJson(back, options.withPasswords) ==
+                          profile::ProfileToJson(read, options.withPasswords);
+    if (!same) throw ToolError(kExitFailed, Quoted(options.file) + " did not read back as it was written");
     return kExitOk;
 }
 
@@ -54,10 +95,7 @@ int RunGenerateAll(const ProfileOptions& options, std::ostream& err) {
 
     GenerateOptions into = generate;
     into.dir = options.dir;
-    const int code = Generate4g(read.sendSet, read.commandBox, time, into, err);
-    if (code != kExitOk) return code;
-    // One clock for both files.
-    return WriteMenu(read.menu, zone, time, options.dir);
+    return WriteBoth(read, zone, time, into, err);
 }
 
 }  // namespace tool

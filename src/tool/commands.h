@@ -2,6 +2,7 @@
 // throws a ToolError that RunTool turns into one line on stderr.
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -95,9 +96,11 @@ void RequestFleetStop();
 // The pages' limits on a 4G record (channel, country, operator, ...).
 void CheckSendSettings(const SendSet& record, const std::string& source);
 // Generation from the Send page's view of the record: CFG.BIN written and
-// verified, or the rejection on err.
+// verified, or the rejection on err. beforeWrite, when set, runs once every
+// check has passed, just before the write; false writes nothing (a
+// ToolError saying so).
 int Generate4g(const SendSet& record, bool commandBox, const LocalTime& time, const GenerateOptions& options,
-               std::ostream& err);
+               std::ostream& err, const std::function<bool()>& beforeWrite = {});
 // Checks what the camera page could not hold (a typed clock of mode Input
 // outside its fields' ranges, clock mode 3); returns the zone to write: the
 // PC's for -1, UTC+00 for one beyond the list.

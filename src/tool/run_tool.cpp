@@ -40,13 +40,9 @@ constexpr const char* kFooter =
     "Passwords are exported only with --with-passwords (the file is then readable by\n"
     "its owner only). generate-4g and generate-menu also read a profile's part.";
 
-// An error text on one line, whatever a library put into it.
-std::string OneLine(std::string text) {
-    for (char& c : text) {
-        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
-    }
-    return text;
-}
+// An error text on one line with its control characters escaped, whatever
+// a library, a file or a folder name put into it.
+std::string OneLine(const std::string& text) { return tool::TerminalSafe(text, tool::TerminalBreaks::Join); }
 
 void AddLanguageOption(CLI::App& command, std::string& language, const char* what) {
     command.add_option("--lang", language, what)->check(CLI::IsMember({"en", "zh"}))->capture_default_str();

@@ -1,6 +1,7 @@
 #include "tool/tool_args.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -63,7 +64,12 @@ LocalTime ParseTimeArg(const std::string& text) {
 bool CardCheckPasses(const std::string& dir, int language, std::ostream& err) {
     const volumes::CardCheck check = volumes::CheckCard(dir);
     if (check.finding == volumes::CardFinding::Ok) return true;
-    err << "trailcfg-tool: " << Quoted(dir) << ": " << ConsoleText(volumes::CardFindingText(check, language)) << '\n';
+    // One line: what is wrong, then the rule.
+    std::string finding = volumes::CardFindingText(check, language);
+    for (std::size_t at = finding.find("\r\n"); at != std::string::npos; at = finding.find("\r\n", at)) {
+        finding.replace(at, 2, " ");
+    }
+    err << TerminalSafe("trailcfg-tool: " + Quoted(dir) + ": " + finding, TerminalBreaks::Join) << '\n';
     return false;
 }
 
@@ -76,7 +82,33 @@ std::string ConsoleText(std::string_view text) {
             lines += '\n';
         }
     }
-    return lines;
+    return TerminalSafe(lines, TerminalBreaks::Keep);
+}
+
+std::string TerminalSafe(std::string_view text, TerminalBreaks breaks) {
+    std::string safe;
+    safe.reserve(text.size());
+    char escaped[8];
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const bool lineBreak = c == '\n' || c == '\r' || c == '\t';
+        if (lineBreak && breaks == TerminalBreaks::Keep && c != '\r') {
+            safe += text[i];
+        } else if (lineBreak && breaks == TerminalBreaks::Join) {
+            safe += ' ';
+        } else if (c < 0x20 || c == 0x7F) {
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            safe += escaped;
+        } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            // U+0080..U+009F: the C1 controls (CSI among them) in UTF-8.
+            std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned char>(text[++i]));
+            safe += escaped;
+        } else {
+            safe += text[i];
+        }
+    }
+    return safe;
 }
 
 int LanguageIndexOf(const std::string& code) { return code == "zh" ? 0 : 1; }

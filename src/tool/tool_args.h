@@ -30,6 +30,13 @@ bool CardCheckPasses(const std::string& dir, int language, std::ostream& err);
 // becomes "\n".
 std::string ConsoleText(std::string_view text);
 
+// Text for a terminal with every control character shown as an escape
+// ("\x1B", "\u009B"), so no name or server reply can move the cursor, ring,
+// retitle or clear the terminal. Line breaks and tabs are kept (Keep; a CR
+// is escaped) or become spaces (Join: one line).
+enum class TerminalBreaks { Keep, Join };
+std::string TerminalSafe(std::string_view text, TerminalBreaks breaks);
+
 // "en" -> 1, "zh" -> 0 (the language index).
 int LanguageIndexOf(const std::string& code);
 

@@ -1,9 +1,18 @@
 #include "volumes/boot_sector.h"
 
+#ifdef _WIN32
+#include <fstream>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -32,6 +41,7 @@ struct Layout {
     RootDirectory root;
     std::string bootLabel;
     std::string serial;
+    uint64_t sizeBytes = 0;
 };
 
 
@@ -87,6 +97,8 @@ Layout ExFatLayout(std::span<const uint8_t> s) {
     layout.fileSystem = FileSystem::ExFat;
     layout.serial = VolumeSerialText(Le32(s, 100));
     const uint64_t sectorSize = uint64_t{1} << sectorShift;
+    const uint64_t sectors = Le32(s, 72) | uint64_t{Le32(s, 76)} << 32;
+    if (sectors < (uint64_t{1} << 52)) layout.sizeBytes = sectors << sectorShift;
     const uint64_t clusterSize = sectorSize << clusterShift;
     const uint32_t rootCluster = Le32(s, 96);
     if (rootCluster >= 2) {
@@ -115,6 +127,7 @@ Layout FatLayout(std::span<const uint8_t> s) {
     const uint64_t clusters = (totalSectors - metaSectors) / sectorsPerCluster;
     const bool fat32 = clusters >= 65525;
     layout.fileSystem = clusters < 4085 ? FileSystem::Fat12 : fat32 ? FileSystem::Fat32 : FileSystem::Fat16;
+    layout.sizeBytes = uint64_t{totalSectors} * bytesPerSector;
 
     const uint64_t fatEnd = (reserved + uint64_t{fatCount} * fatSize) * bytesPerSector;
     if (fat32) {
@@ -139,7 +152,7 @@ Layout FatLayout(std::span<const uint8_t> s) {
 }
 
 Layout LayoutOf(std::span<const uint8_t> sector) {
-    if (sector.size() < kBootSectorSize) return Layout{FileSystem::Unknown, {}, {}, {}};
+    if (sector.size() < kBootSectorSize) return Layout{FileSystem::Unknown, {}, {}, {}, 0};
     if (std::memcmp(sector.data() + 3, "EXFAT   ", 8) == 0) return ExFatLayout(sector);
     return FatLayout(sector);
 }
@@ -162,33 +175,98 @@ std::optional<std::string> LabelInRoot(std::span<const uint8_t> dir, FileSystem 
     return std::nullopt;
 }
 
-bool ReadAt(std::ifstream& in, uint64_t offset, std::vector<uint8_t>& out) {
-    in.seekg(static_cast<std::streamoff>(offset));
-    in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
-    out.resize(static_cast<std::size_t>(in.gcount()));
-    return in.good() || !out.empty();
+#ifdef _WIN32
+// Windows lists its volumes without this reader; image files only.
+class VolumeFile {
+public:
+    explicit VolumeFile(const std::filesystem::path& path) : in_(path, std::ios::binary) {}
+    bool ok() const { return static_cast<bool>(in_); }
+    bool readAt(uint64_t offset, std::vector<uint8_t>& out) {
+        in_.clear();
+        in_.seekg(static_cast<std::streamoff>(offset));
+        in_.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
+        out.resize(static_cast<std::size_t>(in_.gcount()));
+        return !out.empty();
+    }
+
+private:
+    std::ifstream in_;
+};
+#else
+// A block device or an image file, opened without waiting; anything else
+// (a FIFO named as a FUSE mount's source would block a plain open and every
+// read) is not opened for reading at all.
+class VolumeFile {
+public:
+    explicit VolumeFile(const std::filesystem::path& path)
+        : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)) {
+        struct stat info {};
+        if (fd_ >= 0 && (fstat(fd_, &info) != 0 || !(S_ISBLK(info.st_mode) || S_ISREG(info.st_mode)))) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~VolumeFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    VolumeFile(const VolumeFile&) = delete;
+    VolumeFile& operator=(const VolumeFile&) = delete;
+
+    bool ok() const { return fd_ >= 0; }
+    bool readAt(uint64_t offset, std::vector<uint8_t>& out) {
+        std::size_t done = 0;
+        while (done < out.size()) {
+            const ssize_t got = ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            done += static_cast<std::size_t>(got);
+        }
+        out.resize(done);
+        return done > 0;
+    }
+
+private:
+    int fd_;
+};
+#endif
+
+// The boot sector, then the label entry of the root directory, through a
+// reader of (offset, bytes wanted) that shortens what it could not read.
+template <typename ReadAt>
+BootSectorInfo BootInfoFrom(ReadAt readAt) {
+    std::vector<uint8_t> sector(kBootSectorSize);
+    if (!readAt(0, sector) || sector.size() < kBootSectorSize) return {};
+    const Layout layout = LayoutOf(sector);
+    BootSectorInfo info{layout.fileSystem, layout.bootLabel, layout.serial, layout.sizeBytes};
+    if (layout.root.size == 0) return info;
+    std::vector<uint8_t> dir(layout.root.size);
+    if (readAt(layout.root.offset, dir)) {
+        if (auto label = LabelInRoot(dir, layout.fileSystem)) info.label = *label;
+    }
+    return info;
 }
 
 }  // namespace
 
 BootSectorInfo ParseBootSector(std::span<const uint8_t> sector) {
     const Layout layout = LayoutOf(sector);
-    return {layout.fileSystem, layout.bootLabel, layout.serial};
+    return {layout.fileSystem, layout.bootLabel, layout.serial, layout.sizeBytes};
 }
 
 BootSectorInfo ReadVolumeBootInfo(const std::filesystem::path& device) {
-    std::ifstream in(device, std::ios::binary);
-    std::vector<uint8_t> sector(kBootSectorSize);
-    if (!in || !ReadAt(in, 0, sector) || sector.size() < kBootSectorSize) return {};
-    const Layout layout = LayoutOf(sector);
-    BootSectorInfo info{layout.fileSystem, layout.bootLabel, layout.serial};
-    if (layout.root.size == 0) return info;
-    std::vector<uint8_t> dir(layout.root.size);
-    in.clear();
-    if (ReadAt(in, layout.root.offset, dir)) {
-        if (auto label = LabelInRoot(dir, layout.fileSystem)) info.label = *label;
-    }
-    return info;
+    VolumeFile file(device);
+    if (!file.ok()) return {};
+    return BootInfoFrom([&](uint64_t offset, std::vector<uint8_t>& out) { return file.readAt(offset, out); });
+}
+
+BootSectorInfo ParseVolumeImage(std::span<const uint8_t> image) {
+    return BootInfoFrom([&](uint64_t offset, std::vector<uint8_t>& out) {
+        const std::size_t from = static_cast<std::size_t>(std::min<uint64_t>(offset, image.size()));
+        const std::size_t count = std::min(out.size(), image.size() - from);
+        std::copy_n(image.begin() + static_cast<std::ptrdiff_t>(from), count, out.begin());
+        out.resize(count);
+        return count > 0;
+    });
 }
 
 std::string VolumeSerialText(uint32_t serial) {

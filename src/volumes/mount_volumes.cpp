@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "volumes/boot_sector.h"
 #include "volumes/mount_info.h"
@@ -82,15 +83,75 @@ std::string LabelFromLinks(const fs::path& labels, const std::string& source) {
     return {};
 }
 
+// The positional arguments of a command line (NUL-separated), options and
+// the values of "-o" left out: "fusefat -o rw+ card.img /mnt/card" gives
+// card.img and /mnt/card.
+std::vector<std::string> Positionals(const std::string& commandLine) {
+    std::vector<std::string> args;
+    std::size_t start = 0;
+    bool first = true;
+    bool optionValue = false;
+    while (start < commandLine.size()) {
+        std::size_t end = commandLine.find('\0', start);
+        if (end == std::string::npos) end = commandLine.size();
+        const std::string arg = commandLine.substr(start, end - start);
+        start = end + 1;
+        if (first || arg.empty()) {
+            first = false;
+        } else if (optionValue) {
+            optionValue = false;
+        } else if (arg == "-o") {
+            optionValue = true;
+        } else if (arg[0] != '-') {
+            args.push_back(arg);
+        }
+    }
+    return args;
+}
+
+// A FUSE program (fusefat) names no device in mountinfo ("fusefat"); its
+// command line does: the program of that name whose last argument is the
+// mount point has its device or image file just before it. Empty when none
+// is found (another user's program, an unknown command line).
+fs::path FuseSourceOf(const MountEntry& entry, const fs::path& proc) {
+    const std::string program = entry.type.substr(5, 15);  // comm holds 15 characters
+    std::error_code ec;
+    int seen = 0;
+    for (fs::directory_iterator it(proc, ec), end; !ec && it != end && seen < 65536; it.increment(ec), ++seen) {
+        const std::string pid = it->path().filename().string();
+        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (FirstLine(it->path() / "comm") != program) continue;
+        std::ifstream in(it->path() / "cmdline", std::ios::binary);
+        std::string commandLine(4096, '\0');
+        in.read(commandLine.data(), static_cast<std::streamsize>(commandLine.size()));
+        commandLine.resize(static_cast<std::size_t>(in.gcount()));
+        const std::vector<std::string> args = Positionals(commandLine);
+        if (args.size() < 2) continue;
+        std::error_code linkEc;
+        const fs::path cwd = fs::read_symlink(it->path() / "cwd", linkEc);
+        // Lexically: looking at the mount point itself could wait on the
+        // FUSE program.
+        const auto resolved = [&](const std::string& arg) {
+            fs::path path = (fs::path(arg).is_absolute() ? fs::path(arg) : cwd / arg).lexically_normal();
+            return path.has_filename() ? path : path.parent_path();
+        };
+        if (resolved(args.back()) != fs::path(entry.mountPoint)) continue;
+        return resolved(args[args.size() - 2]);
+    }
+    return {};
+}
+
 void SetFileSystem(Volume& volume, FileSystem fs, const std::string& otherName) {
     volume.fileSystem = fs;
     volume.fileSystemName =
         fs == FileSystem::Other || fs == FileSystem::Unknown ? otherName : FileSystemText(fs);
 }
 
-// The file system of a mount: the boot sector where the device can be read,
-// else what the mount type (or a FUSE program's name) says.
-void DescribeFileSystem(const MountEntry& entry, Volume& volume) {
+// The file system of a mount: the boot sector where the device (or a FUSE
+// program's image file) can be read, else what the mount type (or a FUSE
+// program's name) says. The boot sector's size stands in for a FUSE
+// program that reports none.
+void DescribeFileSystem(const MountEntry& entry, const fs::path& proc, Volume& volume) {
     const bool fuse = entry.type == "fuseblk" || entry.type.starts_with("fuse.");
     const bool fat = entry.type == "vfat" || entry.type == "msdos" || entry.type == "fat";
     if (!fuse && !fat && entry.type != "exfat") {
@@ -98,9 +159,14 @@ void DescribeFileSystem(const MountEntry& entry, Volume& volume) {
         return;
     }
     BootSectorInfo boot;
-    if (!entry.source.empty() && entry.source[0] == '/') boot = ReadVolumeBootInfo(entry.source);
+    if (!entry.source.empty() && entry.source[0] == '/') {
+        boot = ReadVolumeBootInfo(entry.source);
+    } else if (entry.type.starts_with("fuse.")) {
+        if (const fs::path source = FuseSourceOf(entry, proc); !source.empty()) boot = ReadVolumeBootInfo(source);
+    }
     volume.label = boot.label;
     volume.serial = boot.serial;
+    volume.sizeBytes = boot.sizeBytes;
     FileSystem fs = boot.fileSystem;
     if (fs == FileSystem::Unknown) {
         if (fat)
@@ -165,10 +231,10 @@ std::vector<Volume> CardVolumesFromMountInfo(std::string_view mountInfo, const L
         if (!device.disk.empty() && device.disk == systemDisk) continue;
         Volume volume;
         volume.root = entry.mountPoint;
-        DescribeFileSystem(entry, volume);
+        DescribeFileSystem(entry, paths.proc, volume);
         if (!device.removable && !device.sdMmc && !CameraReads(volume.fileSystem)) continue;
         if (volume.label.empty()) volume.label = LabelFromLinks(paths.labels, entry.source);
-        volume.sizeBytes = SizeOf(entry, device, paths.sysfs);
+        if (const uint64_t size = SizeOf(entry, device, paths.sysfs); size != 0) volume.sizeBytes = size;
         volumes.push_back(std::move(volume));
     }
     std::reverse(volumes.begin(), volumes.end());

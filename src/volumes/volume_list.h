@@ -19,6 +19,7 @@ std::vector<Volume> ListCardVolumes();
 struct LinuxDevicePaths {
     std::filesystem::path sysfs = "/sys";                 // dev/block/MAJ:MIN links to the devices
     std::filesystem::path labels = "/dev/disk/by-label";  // udev's label links
+    std::filesystem::path proc = "/proc";                 // the FUSE programs' command lines
 };
 
 // The card volumes among the lines of a /proc/self/mountinfo text.

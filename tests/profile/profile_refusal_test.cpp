@@ -2,8 +2,13 @@
 // save leaves the existing profile as it was.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "profile/json_text.h"
@@ -69,6 +74,12 @@ const BadProfile kBadProfiles[] = {
     {"RecipientTooLong", With(R"({"szRecp": ["", "", ")" + std::string(49, 'a') + R"(", ""]})"), Problem::TooLong,
      "sendSettings.szRecp[2]"},
     {"NulInString", With(R"({"szRemoteEmail": "a\u0000b"})"), Problem::NulCharacter, "sendSettings.szRemoteEmail"},
+    {"TooManyKeys", With([] {
+         std::string keys = "{";
+         for (int i = 0; i <= 256; ++i) keys += (i > 0 ? ", \"k" : "\"k") + std::to_string(i) + "\": 0";
+         return keys + "}";
+     }()),
+     Problem::TooLarge, ""},
     // The first bad field is named, in document order.
     {"FirstOfTwo", With(R"({"byOperator": -1, "bySendMode": 300})"), Problem::OutOfRange, "sendSettings.byOperator"},
 };
@@ -101,6 +112,38 @@ TEST_P(BadProfileTest, IsRefusedNamingTheFieldAndNothingChanges) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadProfileTest, ::testing::ValuesIn(kBadProfiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The parser's own message quotes what it read last; the refusal names the
+// line, the column and the key, never the text (here a password).
+TEST(ProfileFiles, MalformedTextIsPlacedNotQuoted) {
+    const std::string text = "{\"version\": 1,\n \"sendSettings\": {\"sFtpSet\": {\"szPassword\": \"S3CRETPW\x01\"}}}";
+    try {
+        profile::ParseJsonText(text);
+        ADD_FAILURE() << "accepted";
+    } catch (const profile::ProfileError& error) {
+        const std::string message = error.what();
+        EXPECT_EQ(error.problem(), Problem::NotJson);
+        EXPECT_EQ(message.find("S3CRET"), std::string::npos) << message;
+        EXPECT_NE(message.find("line 2, column 54"), std::string::npos) << message;
+        EXPECT_NE(message.find("\"sendSettings.sFtpSet.szPassword\""), std::string::npos) << message;
+    }
+}
+
+// Reading checks the opened file, not the name: a link to a device or a
+// FIFO is refused without reading or waiting.
+TEST(ProfileFiles, OnlyARegularFileIsRead) {
+    TempDir dir;
+    Profile held;
+#ifndef _WIN32
+    std::filesystem::create_symlink("/dev/zero", dir.path() / "zero.json");
+    EXPECT_EQ(profile::ReadProfileFile(dir.path() / "zero.json", held).problem, Problem::Unreadable);
+    ASSERT_EQ(mkfifo((dir.path() / "fifo.json").c_str(), 0600), 0);
+    EXPECT_EQ(profile::ReadProfileFile(dir.path() / "fifo.json", held).problem, Problem::Unreadable);
+#endif
+    const std::string exact(profile::kMaxJsonBytes, ' ');
+    WriteAll(dir.path() / "exact.json", {exact.begin(), exact.end()});
+    EXPECT_EQ(profile::ReadProfileFile(dir.path() / "exact.json", held).problem, Problem::NotJson);  // read, all blank
+}
 
 TEST(ProfileFiles, MissingOrOversizedFilesAreRefusedUnread) {
     TempDir dir;

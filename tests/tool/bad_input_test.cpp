@@ -120,6 +120,37 @@ TEST_F(ToolTest, MissingFoldersAndFilesAreBadInput) {
     EXPECT_EQ(filesIn(card()).size(), 0u);
 }
 
+// Names from a file or the command line reach the terminal with every
+// control character escaped: a crafted key cannot ring, retitle or clear it.
+TEST_F(ToolTest, ControlCharactersInNamesAreEscaped) {
+    const auto dir = card();
+    const std::string crafted = input("k.json", R"({"\u001b]0;owned\u0007\u001b[2J\u009b\u007f": 1})");
+    const std::string folder = (dir_.path() / "a\x1b[31mb\x07").string();
+    for (const auto& args : {std::vector<std::string>{"generate-4g", dir.string(), "--from", crafted},
+                             std::vector<std::string>{"generate-4g", folder, "--from", crafted}}) {
+        const ToolRun run = RunCli(args);
+        EXPECT_EQ(run.code, kExitBadInput);
+        for (const char control : {'\x1b', '\x07', '\x7f', '\r'}) {
+            EXPECT_EQ(run.err.find(control), std::string::npos) << run.err;
+        }
+        EXPECT_EQ(run.err.find("\xc2\x9b"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("\\x1B"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+}
+
+#ifdef __linux__
+// A read that fails midway (EIO: /proc/self/mem at address 0 is a regular
+// file that cannot be read) is told with the file's name.
+TEST_F(ToolTest, AFailedReadNamesTheFile) {
+    const ToolRun run = RunCli({"generate-4g", card().string(), "--from", "/proc/self/mem"});
+    EXPECT_NE(run.code, kExitOk);
+    EXPECT_NE(run.err.find("\"/proc/self/mem\": cannot be read: "), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("internal error"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+}
+#endif
+
 TEST_F(ToolTest, HelpListsTheExitCodes) {
     const ToolRun run = RunCli({"--help"});
     EXPECT_EQ(run.code, kExitOk);

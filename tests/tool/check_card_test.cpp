@@ -21,7 +21,7 @@ TEST_F(CheckCardTest, FolderOnTheSystemDiskIsRefusedInTheChosenLanguage) {
         const char* command;
         const char* lang;
         int language;
-        bool wholeText;  // else its first line
+        bool wholeText;  // else its first part
     } cases[] = {
         {"generate-4g", "en", 1, true},
         {"generate-menu", "en", 1, false},
@@ -29,12 +29,14 @@ TEST_F(CheckCardTest, FolderOnTheSystemDiskIsRefusedInTheChosenLanguage) {
         {"generate-menu", "zh", 0, false},
     };
     for (const auto& c : cases) {
-        std::string finding = ConsoleLines(txt::kCardNotOnCard, c.language) + "\n";
+        // One line: the finding, then the rule.
+        std::string finding = ConsoleLines(txt::kCardNotOnCard, c.language) + " ";
         if (c.wholeText) finding += ConsoleLines(txt::kCardRule, c.language) + "\n";
         const ToolRun run = RunCli(
             {c.command, dir.string(), "--from", json, "--time", kTime, "--lang", c.lang, "--check-card"});
         EXPECT_EQ(run.code, kExitBadInput) << c.command;
         EXPECT_NE(run.err.find("\"" + dir.string() + "\": " + finding), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
         EXPECT_TRUE(filesIn(dir).empty()) << c.command;
     }
     // Without the option the same folder is written, as before.

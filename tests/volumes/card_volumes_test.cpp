@@ -1,10 +1,16 @@
 // The card list on Linux, from a mountinfo text and a fixture sysfs.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <algorithm>
 #include <fstream>
+#include <string>
 
 #include "support/test_support.h"
+#include "volumes/boot_sector.h"
 #include "volumes/volume_fixtures.h"
 #include "volumes/volume_list.h"
 
@@ -23,7 +29,9 @@ protected:
 #endif
         paths_.sysfs = dir_.path() / "sys";
         paths_.labels = dir_.path() / "by-label";
+        paths_.proc = dir_.path() / "proc";
         fs::create_directories(paths_.labels);
+        fs::create_directories(paths_.proc);
         // vda: the system disk; sdb: a USB card reader; mmcblk0: a built-in
         // reader that does not call itself removable; sdc: a fixed disk.
         disk("vda", "254:0", {"254:1", "254:2"}, "0", "");
@@ -136,6 +144,43 @@ TEST_F(CardVolumes, FuseFileSystemFromBootSectorOrProgramName) {
     EXPECT_EQ(volumes[1].fileSystemName, "fuseblk");
     EXPECT_EQ(volumes[2].fileSystem, FileSystem::ExFat);
     EXPECT_EQ(volumes[3].fileSystem, FileSystem::ExFat);
+}
+
+// fusefat names no device in mountinfo; its command line does. The boot
+// sector of that image gives the label, the size (fusefat reports none) and
+// FAT12/16/32. A source that is a FIFO is never waited on.
+TEST_F(CardVolumes, FuseProgramsImageFromItsCommandLine) {
+    const fs::path image = dir_.path() / "card.img";
+    testing_support::WriteAll(image, volume_test::Fat16Image("BOOT       ", volume_test::LabelEntry("CAMFAT     ")));
+    const fs::path fifo = dir_.path() / "fifo";
+#ifndef _WIN32
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+#endif
+    const auto program = [&](const std::string& pid, const std::string& comm, const std::string& commandLine) {
+        write(paths_.proc / pid / "comm", comm);
+        std::ofstream(paths_.proc / pid / "cmdline", std::ios::binary) << commandLine;
+        fs::create_directory_symlink(dir_.path(), paths_.proc / pid / "cwd");
+    };
+    using namespace std::string_literals;
+    program("1200", "fusefat", "fusefat\0-o\0rw+\0card.img\0/media/f/\0"s);  // relative image, trailing slash
+    program("1300", "fusefat", "fusefat\0"s + fifo.string() + "\0/media/g\0"s);
+    program("1400", "sshfs", "sshfs\0card.img\0/media/h\0"s);  // another program
+    program("self", "fusefat", "fusefat\0card.img\0/media/h\0"s);  // not a process folder
+    const auto volumes = list(std::string(kSystemLines) +
+                              "45 28 0:46 / /media/f rw - fuse.fusefat fusefat rw\n"
+                              "46 28 0:47 / /media/g rw - fuse.fusefat fusefat rw\n"
+                              "47 28 0:48 / /media/h rw - fuse.fusefat fusefat rw\n"
+                              "48 28 0:49 / /media/i rw - fuseblk " + fifo.string() + " rw\n");
+    ASSERT_EQ(roots(volumes), (std::vector<std::string>{"/media/f", "/media/g", "/media/h"}));
+    EXPECT_EQ(volumes[0].fileSystem, FileSystem::Fat16);
+    EXPECT_EQ(volumes[0].fileSystemName, "FAT16");
+    EXPECT_EQ(volumes[0].label, "CAMFAT");
+    EXPECT_EQ(volumes[0].sizeBytes, volumes::ParseBootSector(volume_test::FatBootSector(5000)).sizeBytes);
+    EXPECT_GT(volumes[0].sizeBytes, 5000u * 512u);
+    for (std::size_t i = 1; i < volumes.size(); ++i) {
+        EXPECT_EQ(volumes[i].fileSystem, FileSystem::Fat) << volumes[i].root;  // from the program's name
+        EXPECT_EQ(volumes[i].label, "") << volumes[i].root;
+    }
 }
 
 TEST_F(CardVolumes, LabelFromUdevLinksWhenTheDeviceCannotBeRead) {

@@ -46,8 +46,11 @@ TEST_F(RealVolumes, ListsTheFatAndExFatImagesNotExt4NorTheSystem) {
     const auto list = volumes::ListCardVolumes();
     const auto* fat = Find(list, fat_->root());
     ASSERT_NE(fat, nullptr) << "the fusefat mount is not listed";
-    EXPECT_EQ(fat->fileSystem, FileSystem::Fat);  // fusefat shows no device to read
-    EXPECT_EQ(fat->fileSystemName, "FAT");
+    // fusefat names no device; the image on its command line gives the
+    // label, the size and the FAT type.
+    EXPECT_EQ(fat->fileSystem, FileSystem::Fat16);
+    EXPECT_EQ(fat->fileSystemName, "FAT16");
+    EXPECT_EQ(fat->label, "FATCARD");
     EXPECT_GT(fat->sizeBytes, 15u << 20);
     EXPECT_LE(fat->sizeBytes, 16u << 20);
 
