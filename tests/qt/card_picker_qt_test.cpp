@@ -103,7 +103,9 @@ TEST_F(CardPickerOnQt, PickTheCardGenerateAndGetAskedBeforeASubfolder) {
         QApplication::processEvents();
         const int entry = entryOfCard(list, card_.root());
         ASSERT_GE(entry, 0) << "the mounted FAT image is not in the list";
-        EXPECT_TRUE(list->itemText(entry).contains(QStringLiteral(", FAT, ")));
+        // The boot sector of the served image gives the label and the FAT type.
+        EXPECT_TRUE(list->itemText(entry).contains(QStringLiteral("TRAILCAM"))) << list->itemText(entry).toStdString();
+        EXPECT_TRUE(list->itemText(entry).contains(QStringLiteral(", FAT16, "))) << list->itemText(entry).toStdString();
         EXPECT_TRUE(
             SaveScreen(&view, list->view()->window(), (std::string("card_picker_") + suffix).c_str()));
         list->hidePopup();
