@@ -14,9 +14,10 @@
 #include <cstring>
 #include <functional>
 
-#include "shell/navigation.h"
 #include "frontends/qt/qt_dialog_runner.h"
 #include "frontends/qt/qt_port.h"
+#include "shell/navigation.h"
+#include "system/system.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void WhenPainted(QWidget& window, const std::function<void()>& done) {
 
 int RunMain() {
     ui::QtPort port;
+    sys::HostSystem system;
     ui::QtDialogRunner runner;
     runner.onShown = [](ui::QtDialogView& view) {
         WhenPainted(view, [&view] {
@@ -42,7 +44,7 @@ int RunMain() {
             view.refresh();
         });
     };
-    RunApplication(port, runner);
+    RunApplication(port, system, runner);
     return 0;
 }
 

@@ -59,7 +59,7 @@ uint8_t Byte(int position) { return static_cast<uint8_t>(position); }
 
 }  // namespace
 
-CameraPage::CameraPage(ui::Port& port) : port_(port) {
+CameraPage::CameraPage(ui::Port& port, sys::System& system) : port_(port), system_(system) {
     build();
     dialog_.onEvent = [this](const ui::Event& event) { onEvent(event); };
 }
@@ -237,7 +237,7 @@ void CameraPage::onEvent(const ui::Event& event) {
 }
 
 void CameraPage::fillClockFields() {
-    const LocalTime now = port_.localTime();
+    const LocalTime now = system_.localTime();
     dialog_.setText(kYear, Format("%04d", now.year));
     dialog_.setText(kMonth, Format("%02d", now.month));
     dialog_.setText(kDay, Format("%02d", now.day));

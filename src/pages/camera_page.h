@@ -11,6 +11,7 @@
 #include "text/language.h"
 #include "pages/card_picker.h"
 #include "ui/dialog.h"
+#include "system/system.h"
 #include "ui/port.h"
 
 class CameraPage {
@@ -121,7 +122,7 @@ public:
     // The clock fields, year to second.
     static constexpr int kClockFields[6] = {kYear, kMonth, kDay, kHour, kMinute, kSecond};
 
-    explicit CameraPage(ui::Port& port);
+    CameraPage(ui::Port& port, sys::System& system);
     CameraPage(const CameraPage&) = delete;
     CameraPage& operator=(const CameraPage&) = delete;
 
@@ -172,8 +173,9 @@ private:
     void followSwitch(int list);
 
     ui::Port& port_;
+    sys::System& system_;
     ui::Dialog dialog_;
-    CardPicker cardPicker_{dialog_, port_, kCardLabel, kCardList, kPath};
+    CardPicker cardPicker_{dialog_, port_, system_, kCardLabel, kCardList, kPath};
 };
 
 // The enabling rules switch runs of adjacent ids (a switch list and the

@@ -7,8 +7,9 @@
 #include "pages/save_path.h"
 #include "ui/interface_language.h"
 
-CardPicker::CardPicker(ui::Dialog& dialog, ui::Port& port, int labelId, int listId, int pathId)
-    : dialog_(dialog), port_(port), labelId_(labelId), listId_(listId), pathId_(pathId) {}
+CardPicker::CardPicker(ui::Dialog& dialog, ui::Port& port, sys::System& system, int labelId, int listId,
+                       int pathId)
+    : dialog_(dialog), port_(port), system_(system), labelId_(labelId), listId_(listId), pathId_(pathId) {}
 
 void CardPicker::build(int group, int row, int listColumnSpan) {
     dialog_.addLabelled(labelId_, listId_, ui::ControlKind::List, ui::Place{group, row, 0}, listColumnSpan);
@@ -20,7 +21,7 @@ void CardPicker::open() {
 }
 
 void CardPicker::refresh() {
-    cards_ = port_.cardVolumes();
+    cards_ = system_.cardVolumes();
     if (cards_.empty()) {
         dialog_.setEntries(listId_, {Tr(txt::kCardNoneFound)});
         dialog_.select(listId_, 0);
@@ -52,7 +53,7 @@ bool CardPicker::handle(const ui::Event& event) {
 }
 
 bool CardPicker::confirmWrite() {
-    const volumes::CardCheck check = volumes::CheckCardPath(g_strSaveDir, port_.cardVolumes());
+    const volumes::CardCheck check = volumes::CheckCardPath(g_strSaveDir, system_.cardVolumes());
     savedOnCard_ = check.finding != volumes::CardFinding::NotOnCard;
     if (check.finding == volumes::CardFinding::Ok) return true;
     const std::string question =

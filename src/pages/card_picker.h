@@ -10,6 +10,7 @@
 
 #include "text/language.h"
 #include "ui/dialog.h"
+#include "system/system.h"
 #include "ui/port.h"
 #include "volumes/volume.h"
 
@@ -17,7 +18,7 @@ class CardPicker {
 public:
     // labelId names listId (its visible caption is the list's spoken name);
     // pathId is the edit that shows the save directory.
-    CardPicker(ui::Dialog& dialog, ui::Port& port, int labelId, int listId, int pathId);
+    CardPicker(ui::Dialog& dialog, ui::Port& port, sys::System& system, int labelId, int listId, int pathId);
 
     // Adds the caption at (row, 0) of group and the list beside it.
     void build(int group, int row, int listColumnSpan);
@@ -39,6 +40,7 @@ public:
 private:
     ui::Dialog& dialog_;
     ui::Port& port_;
+    sys::System& system_;
     int labelId_;
     int listId_;
     int pathId_;

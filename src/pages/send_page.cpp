@@ -39,7 +39,8 @@ uint8_t PositionByte(int position) { return static_cast<uint8_t>(std::max(positi
 
 }  // namespace
 
-SendPage::SendPage(ui::Port& port, const ParamPage& paramPage) : port_(port), paramPage_(paramPage) {
+SendPage::SendPage(ui::Port& port, sys::System& system, const ParamPage& paramPage)
+    : port_(port), system_(system), paramPage_(paramPage) {
     build();
     dialog_.onEvent = [this](const ui::Event& event) { onEvent(event); };
 }
@@ -249,7 +250,7 @@ void SendPage::onGenerate() {
     GenerationInput input;
     static_cast<SendEntries&>(input) = entries();
     input.channelPosition = paramPage_.channelPosition();
-    input.time = port_.localTime();
+    input.time = system_.localTime();
     input.confirmWrite = [this] { return cardPicker_.confirmWrite(); };
 
     const GenerationOutcome outcome = Generate(g_sSendSet, input, SaveDir(), g_iLanguage);

@@ -8,6 +8,7 @@
 #include "pages/card_picker.h"
 #include "cfg_bin/send_settings.h"
 #include "ui/dialog.h"
+#include "system/system.h"
 #include "ui/port.h"
 
 class ParamPage;
@@ -88,7 +89,7 @@ public:
                                                     {kLatitudeDir, kLatitudeDeg, kLatitudeMin, kLatitudeSec}};
 
     // paramPage stays alive (hidden) while this page is open.
-    SendPage(ui::Port& port, const ParamPage& paramPage);
+    SendPage(ui::Port& port, sys::System& system, const ParamPage& paramPage);
     SendPage(const SendPage&) = delete;
     SendPage& operator=(const SendPage&) = delete;
     ui::Dialog& dialog() { return dialog_; }
@@ -123,9 +124,10 @@ private:
     std::string text(int id) const { return dialog_.text(id); }
 
     ui::Port& port_;
+    sys::System& system_;
     const ParamPage& paramPage_;
     ui::Dialog dialog_;
-    CardPicker cardPicker_{dialog_, port_, kCardLabel, kCardList, kPath};
+    CardPicker cardPicker_{dialog_, port_, system_, kCardLabel, kCardList, kPath};
 };
 
 // A degree field's minute and second follow it (the range check reads them).

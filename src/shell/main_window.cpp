@@ -16,7 +16,7 @@
 #include "pages/camera_state.h"
 #include "ui/interface_language.h"
 
-MainWindow::MainWindow(ui::Port& port) : port_(port) {
+MainWindow::MainWindow(ui::Port& port, sys::System& system) : port_(port), system_(system) {
     using ui::ControlKind;
     using ui::Place;
     ui::Dialog& d = dialog_;
@@ -37,9 +37,9 @@ MainWindow::MainWindow(ui::Port& port) : port_(port) {
 
 void MainWindow::open() {
     if (g_bFirstStart) {
-        g_iLanguage = StartLanguageIndex(port_.systemLanguageIsChinesePrc());
+        g_iLanguage = StartLanguageIndex(system_.systemLanguageIsChinesePrc());
         // Unreadable: the save directory keeps its start value.
-        if (const std::optional<std::string> dir = port_.workingDirectory()) {
+        if (const std::optional<std::string> dir = system_.workingDirectory()) {
             g_strSaveDir = *dir;
             Diag("CurDir:%s\n", g_strSaveDir.c_str());
         }

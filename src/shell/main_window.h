@@ -5,6 +5,7 @@
 
 #include "shell/start_state.h"
 #include "ui/dialog.h"
+#include "system/system.h"
 #include "ui/port.h"
 
 class MainWindow {
@@ -31,7 +32,7 @@ public:
     // 340 x 72 region.
     static constexpr const char* kLogoName = "logo";
 
-    explicit MainWindow(ui::Port& port);
+    MainWindow(ui::Port& port, sys::System& system);
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
@@ -47,5 +48,6 @@ private:
     void onEvent(const ui::Event& event);
 
     ui::Port& port_;
+    sys::System& system_;
     ui::Dialog dialog_;
 };

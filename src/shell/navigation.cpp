@@ -5,8 +5,8 @@
 #include "pages/param_page.h"
 #include "pages/send_page.h"
 
-Screen RunMainWindow(ui::Port& port, ui::DialogRunner& runner) {
-    MainWindow window(port);
+Screen RunMainWindow(ui::Port& port, sys::System& system, ui::DialogRunner& runner) {
+    MainWindow window(port, system);
     window.open();
     runner.runModal(window.dialog());
     switch (window.dialog().result()) {
@@ -19,14 +19,14 @@ Screen RunMainWindow(ui::Port& port, ui::DialogRunner& runner) {
     }
 }
 
-Screen RunCameraSetup(ui::Port& port, ui::DialogRunner& runner) {
-    CameraPage page(port);
+Screen RunCameraSetup(ui::Port& port, sys::System& system, ui::DialogRunner& runner) {
+    CameraPage page(port, system);
     page.open();
     runner.runModal(page.dialog());
     return Screen::Main;
 }
 
-Screen RunFourGSetup(ui::Port& port, ui::DialogRunner& runner) {
+Screen RunFourGSetup(ui::Port& port, sys::System& system, ui::DialogRunner& runner) {
     // "Next Page" leads to the Send page, "Previous Page" back to a new
     // Parameter page; closing either returns to the Main window. The
     // Parameter page stays alive, hidden, under the Send page: generation
@@ -37,25 +37,25 @@ Screen RunFourGSetup(ui::Port& port, ui::DialogRunner& runner) {
         runner.runModal(param.dialog());
         if (param.dialog().result() != ParamPage::kNextPage) return Screen::Main;
 
-        SendPage send(port, param);
+        SendPage send(port, system, param);
         send.open();
         runner.runModal(send.dialog());
         if (send.dialog().result() != SendPage::kPreviousPage) return Screen::Main;
     }
 }
 
-void RunApplication(ui::Port& port, ui::DialogRunner& runner) {
+void RunApplication(ui::Port& port, sys::System& system, ui::DialogRunner& runner) {
     Screen next = Screen::Main;
     while (next != Screen::Exit) {
         switch (next) {
             case Screen::Main:
-                next = RunMainWindow(port, runner);
+                next = RunMainWindow(port, system, runner);
                 break;
             case Screen::CameraSetup:
-                next = RunCameraSetup(port, runner);
+                next = RunCameraSetup(port, system, runner);
                 break;
             case Screen::FourGSetup:
-                next = RunFourGSetup(port, runner);
+                next = RunFourGSetup(port, system, runner);
                 break;
             case Screen::Exit:
                 break;

@@ -2,6 +2,7 @@
 // before the next one is built and shown.
 #pragma once
 
+#include "system/system.h"
 #include "ui/port.h"
 
 // What is shown next.
@@ -10,10 +11,12 @@ enum class Screen { Main, CameraSetup, FourGSetup, Exit };
 // The Main window first; "Camera Setup" ends it and shows the Camera setup
 // page, whose closing shows the Main window again; "4G Setup" leads to the
 // Parameter page and from there to the Send page and back; closing either
-// 4G page shows the Main window; closing the Main window ends the run.
-void RunApplication(ui::Port& port, ui::DialogRunner& runner);
+// 4G page shows the Main window; closing the Main window ends the run. The
+// pages take the windows from port and the clock, language, working
+// directory and cards from system.
+void RunApplication(ui::Port& port, sys::System& system, ui::DialogRunner& runner);
 
 // Shows one dialog and says what follows it.
-Screen RunMainWindow(ui::Port& port, ui::DialogRunner& runner);
-Screen RunCameraSetup(ui::Port& port, ui::DialogRunner& runner);
-Screen RunFourGSetup(ui::Port& port, ui::DialogRunner& runner);
+Screen RunMainWindow(ui::Port& port, sys::System& system, ui::DialogRunner& runner);
+Screen RunCameraSetup(ui::Port& port, sys::System& system, ui::DialogRunner& runner);
+Screen RunFourGSetup(ui::Port& port, sys::System& system, ui::DialogRunner& runner);

@@ -14,8 +14,5 @@ inline const char* Tr(const TextPair& pair, int language) { return language == 0
 // Whether a POSIX locale name ("zh_CN.UTF-8", "zh_CN@...", "zh_TW", "C")
 // means Chinese as used in the People's Republic of China.
 bool IsChinesePrcLocaleName(std::string_view name);
-// Windows: the system's default language is 0x0804. Elsewhere: the user's
-// locale from LC_ALL, LC_MESSAGES, LANG (first set one).
-bool SystemLanguageIsChinesePrc();
 // The start-up choice: 0 for Chinese (PRC), else 1.
 inline int StartLanguageIndex(bool chinesePrc) { return chinesePrc ? 0 : 1; }

@@ -1,7 +1,7 @@
-// Everything the pages need from outside themselves: message boxes, the
-// folder chooser, the one-second clock timer, the PC clock, the system
-// language, the working directory, work off the UI thread and the mounted
-// memory cards.
+// Everything the pages need from the windowing side: message boxes, the
+// folder and file choosers, the one-second clock timer, work off the UI
+// thread and the Yes/No question. What they need from the computer itself
+// (clock, system language, working directory, cards) is sys::System.
 #pragma once
 
 #include <functional>
@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "base/local_time.h"
-#include "volumes/volume.h"
 
 namespace ui {
 
@@ -38,9 +36,6 @@ public:
     // Starts (or restarts) the one-second timer; tick runs on the UI thread.
     virtual void startClockTimer(Dialog& owner, std::function<void()> tick) = 0;
     virtual void stopClockTimer() = 0;
-    virtual LocalTime localTime() = 0;
-    virtual bool systemLanguageIsChinesePrc() = 0;
-    virtual std::optional<std::string> workingDirectory() = 0;
     // The user's documents folder (where "Save settings…" starts, away from
     // the card); the home folder when there is none, empty when neither is
     // known.
@@ -55,8 +50,6 @@ public:
     // runs once the port is gone; whatever else done touches, its creator
     // must keep alive or check. (The test port runs both at once.)
     virtual void runInBackground(Dialog& owner, std::function<void()> work, std::function<void()> done) = 0;
-    // The mounted volumes that can be a camera card, listed afresh.
-    virtual std::vector<volumes::Volume> cardVolumes() = 0;
     // A modal question owned by the dialog, warning icon, buttons "Yes" and
     // "No" in the interface language (No is the default); true for Yes.
     virtual bool askYesNo(Dialog& owner, const std::string& text, const std::string& caption) = 0;

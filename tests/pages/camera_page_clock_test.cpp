@@ -98,7 +98,7 @@ TEST_F(CameraPageTest, ALetterTypedIntoAClockFieldIsRemovedAtOnce) {
 
 TEST_F(CameraPageTest, SetClockModesLockFillAndEmptyTheFields) {
     open();
-    port_.now = LocalTime{2031, 1, 2, 3, 4, 5};
+    system_.now = LocalTime{2031, 1, 2, 3, 4, 5};
     pickText(P::kClockMode, "Input");
     EXPECT_EQ(d().text(P::kYear), "2031");
     EXPECT_EQ(d().text(P::kSecond), "05");
@@ -110,7 +110,7 @@ TEST_F(CameraPageTest, SetClockModesLockFillAndEmptyTheFields) {
         EXPECT_FALSE(d().enabled(id));
     }
 
-    port_.now = LocalTime{2032, 12, 31, 23, 59, 58};
+    system_.now = LocalTime{2032, 12, 31, 23, 59, 58};
     pickText(P::kClockMode, "Auto");
     EXPECT_EQ(d().text(P::kMonth), "12");
     EXPECT_EQ(d().text(P::kSecond), "58");
@@ -119,17 +119,17 @@ TEST_F(CameraPageTest, SetClockModesLockFillAndEmptyTheFields) {
 
 TEST_F(CameraPageTest, TheTimerRunsTheClockOnlyInAuto) {
     open();
-    port_.now = LocalTime{2025, 3, 4, 5, 6, 7};
+    system_.now = LocalTime{2025, 3, 4, 5, 6, 7};
     ASSERT_TRUE(port_.tick());
     EXPECT_EQ(d().text(P::kYear), "2025");
     EXPECT_EQ(d().text(P::kMonth), "03");
     EXPECT_EQ(d().text(P::kMinute), "06");
 
-    port_.now = LocalTime{2026, 8, 9, 10, 11, 12};
+    system_.now = LocalTime{2026, 8, 9, 10, 11, 12};
     pickText(P::kClockMode, "Input");
     EXPECT_EQ(d().text(P::kYear), "2026");  // filled when Input is picked...
     enter(P::kHour, "9");
-    port_.now = LocalTime{2027, 8, 9, 10, 11, 12};
+    system_.now = LocalTime{2027, 8, 9, 10, 11, 12};
     ASSERT_TRUE(port_.tick());
     EXPECT_EQ(d().text(P::kYear), "2026");  // ...then left alone
     EXPECT_EQ(d().text(P::kHour), "9");

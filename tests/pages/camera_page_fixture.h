@@ -53,7 +53,7 @@ protected:
 
     // Builds and opens a page, as the Main window's "Camera Setup" does.
     void open() {
-        page_ = std::make_unique<CameraPage>(port_);
+        page_ = std::make_unique<CameraPage>(port_, system_);
         page_->open();
     }
     // The window close: the page reads itself back and ends.

@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(CardPickerTest, ListsTheCardsAndChoosingOneMakesItsRootTheSavePath) {
-    port_.cards = {Card("/media/anna/CAM1", "CAM1", 16u << 20, FileSystem::Fat32),
+    system_.cards = {Card("/media/anna/CAM1", "CAM1", 16u << 20, FileSystem::Fat32),
                    Card("/media/anna/4A2B-1C3D", "", 31ull << 30, FileSystem::ExFat)};
     open();
     EXPECT_EQ(d().text(P::kCardLabel), "Memory Card");
@@ -73,10 +73,10 @@ TEST_F(CardPickerTest, RefreshedWhenTheListOpensAndSaysSoWhenThereIsNoCard) {
     EXPECT_EQ(g_strSaveDir, before);
 
     // A card put in while the page is open shows when the list opens.
-    port_.cards = {Card("/media/anna/CAM1", "CAM1", 2u << 30, FileSystem::Fat32)};
-    const int listings = port_.cardListings;
+    system_.cards = {Card("/media/anna/CAM1", "CAM1", 2u << 30, FileSystem::Fat32)};
+    const int listings = system_.cardListings;
     d().dropDown(P::kCardList);
-    EXPECT_EQ(port_.cardListings, listings + 1);
+    EXPECT_EQ(system_.cardListings, listings + 1);
     EXPECT_EQ(d().control(P::kCardList).entries,
               std::vector<std::string>{"CAM1, 2.0 GB, FAT32, /media/anna/CAM1"});
 
@@ -95,7 +95,7 @@ TEST_F(CardPickerTest, ChineseTexts) {
     open();
     EXPECT_EQ(d().text(P::kCardLabel), "存储卡");
     EXPECT_EQ(shown(P::kCardList), txt::kCardNoneFound.zh);
-    port_.cards = {Card("/media/a/x", "", 0, FileSystem::Fat)};
+    system_.cards = {Card("/media/a/x", "", 0, FileSystem::Fat)};
     d().dropDown(P::kCardList);
     EXPECT_EQ(d().control(P::kCardList).entries, std::vector<std::string>{"存储卡, FAT, /media/a/x"});
 }
@@ -129,7 +129,7 @@ TEST_F(CardPickerTest, GenerateAndDefaultAskFirstAndNoWritesNothing) {
 
 TEST_F(CardPickerTest, CardRootIsWrittenWithoutAQuestionAndSaysTheCardCanBeRemoved) {
     // The test's save folder stands for the root of a FAT32 card.
-    port_.cards = {Card(dir_.path().string(), "CAM1", 8u << 30, FileSystem::Fat32)};
+    system_.cards = {Card(dir_.path().string(), "CAM1", 8u << 30, FileSystem::Fat32)};
     open();
     EXPECT_EQ(d().selection(P::kCardList), 0);
     d().click(P::kDefault);
@@ -159,7 +159,7 @@ TEST_F(CardPickerTest, SubfolderOrUnreadFileSystemIsAskedAboutInBothLanguages) {
         SCOPED_TRACE(c.question);
         g_iLanguage = c.language;
         g_strSaveDir = c.folder;
-        port_.cards = {c.card};
+        system_.cards = {c.card};
         port_.questions.clear();
         port_.messages.clear();
         open();
@@ -183,7 +183,7 @@ namespace send_page_test {
 namespace {
 
 TEST_F(SendPageTest, CardPickerBesideBrowseSetsTheSavePath) {
-    port_.cards = {Card("/media/anna/CAM1", "CAM1", 16u << 20, FileSystem::Fat32)};
+    system_.cards = {Card("/media/anna/CAM1", "CAM1", 16u << 20, FileSystem::Fat32)};
     open();
     EXPECT_EQ(d().text(P::kCardLabel), "Memory Card");
     EXPECT_EQ(d().control(P::kCardList).place.group, P::kSavePathGroup);
@@ -223,7 +223,7 @@ TEST_F(SendPageTest, GenerateAsksOnlyWhenAboutToWrite) {
 }
 
 TEST_F(SendPageTest, GenerateOnACardRootSaysTheCardCanBeRemoved) {
-    port_.cards = {Card(g_strSaveDir, "CAM1", 16u << 20, FileSystem::ExFat)};
+    system_.cards = {Card(g_strSaveDir, "CAM1", 16u << 20, FileSystem::ExFat)};
     open();
     d().replace(P::kEmail1, "to@example.com");
     d().click(P::kGenerate);

@@ -55,7 +55,7 @@ protected:
     // A Send page on whatever the record and the working copy hold.
     void openSendPage() {
         if (!param_) param_ = std::make_unique<ParamPage>(port_);
-        page_ = std::make_unique<SendPage>(port_, *param_);
+        page_ = std::make_unique<SendPage>(port_, system_, *param_);
         page_->open();
     }
 

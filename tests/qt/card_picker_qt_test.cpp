@@ -23,6 +23,7 @@
 #include "support/mounted_image.h"
 #include "support/test_support.h"
 #include "support/ui_globals.h"
+#include "system/system.h"
 #include "text/card_texts.h"
 #include "text/common_texts.h"
 #include "text/language.h"
@@ -79,6 +80,7 @@ protected:
     file_fakes::ScopedTimeZone zone_{"UTC"};
     testing_support::MountedImage card_{testing_support::ImageKind::Fat16Fuse, dir_.path(), "TRAILCAM"};
     ui::QtPort port_;
+    sys::HostSystem system_;
 };
 
 TEST_F(CardPickerOnQt, PickTheCardGenerateAndGetAskedBeforeASubfolder) {
@@ -89,7 +91,7 @@ TEST_F(CardPickerOnQt, PickTheCardGenerateAndGetAskedBeforeASubfolder) {
         const char* suffix = language == 1 ? "en" : "zh";
         g_iLanguage = language;
         g_strSaveDir = dir_.path().string();  // the PC's own disk, as after a start in the home folder
-        CameraPage page(port_);
+        CameraPage page(port_, system_);
         page.open();
         ui::QtDialogView view(page.dialog());
         view.show();

@@ -28,6 +28,7 @@
 #include "shell/main_window.h"
 #include "shell/navigation.h"
 #include "support/ui_globals.h"
+#include "system/system.h"
 #include "text/common_texts.h"
 #include "text/generate_texts.h"
 #include "text/language.h"
@@ -110,7 +111,7 @@ protected:
         // The first start takes the working directory: start in the test's.
         const QString previous = QDir::currentPath();
         QDir::setCurrent(QString::fromStdString(dir_.path().string()));
-        RunApplication(port_, runner_);
+        RunApplication(port_, system_, runner_);
         QDir::setCurrent(previous);
         EXPECT_TRUE(scripts_.empty()) << "the program ended before every script ran";
     }
@@ -119,6 +120,7 @@ protected:
     file_fakes::ScopedTimeZone zone_{"UTC"};
     std::optional<std::string> oldLcAll_;
     ui::QtPort port_;
+    sys::HostSystem system_;
     ui::QtDialogRunner runner_;
     std::deque<std::function<void(ui::QtDialogView&)>> scripts_;
 };

@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -379,14 +378,13 @@ TEST(QtPortTest, CompletionsDieWithThePort) {
     EXPECT_FALSE(done);
 }
 
-TEST_F(RendererTest, FolderChooserAndSystemValues) {
+TEST_F(RendererTest, FolderChooserAnswersInPlaceOfTheDialog) {
     port_.folderChooser = [](const std::string& start) -> std::optional<std::string> { return start + "/card"; };
     EXPECT_EQ(port_.chooseFolder(page_->dialog, "/media"), std::optional<std::string>("/media/card"));
-    EXPECT_EQ(port_.workingDirectory(), std::optional<std::string>(ui::FromQt(QDir::toNativeSeparators(QDir::currentPath()))));
 }
 
 TEST_F(RendererTest, LogoIsPaintedAtItsPlaceWithItsRightColumnsHidden) {
-    const QImage logo = ui::LogoPicture();
+    const QImage logo = ui::LogoPicture(1);
     EXPECT_EQ(logo.size(), QSize(360, 52));
     EXPECT_EQ(logo.depth(), 24);
     auto* picture = static_cast<ui::PictureWidget*>(view_->widgetFor(kLogo));

@@ -26,6 +26,7 @@
 #include "base/save_dir.h"
 #include "cfg_bin/send_settings.h"
 #include "support/ui_globals.h"
+#include "system/system.h"
 #include "text/common_texts.h"
 #include "text/language.h"
 #include "frontends/qt/qt_dialog_view.h"
@@ -69,7 +70,7 @@ protected:
         param_->open();
         g_sSendSet = record_;
         g_sSendSetCopy = record_;
-        page_ = std::make_unique<SendPage>(port_, *param_);
+        page_ = std::make_unique<SendPage>(port_, system_, *param_);
         page_->open();
         ui::QtDialogView::Options options;
         options.scrollWhenTooLarge = false;  // measure the real size
@@ -97,6 +98,7 @@ protected:
 
     DiagCapture quiet_;
     ui::QtPort port_;
+    sys::HostSystem system_;
     SendSet record_{};
     std::unique_ptr<ParamPage> param_;
     std::unique_ptr<SendPage> page_;

@@ -18,6 +18,7 @@
 #include "shell/main_window.h"
 #include "support/every_page.h"
 #include "support/ui_globals.h"
+#include "system/system.h"
 #include "text/language.h"
 #include "frontends/qt/qt_dialog_view.h"
 #include "frontends/qt/qt_port.h"
@@ -48,6 +49,7 @@ protected:
 
     DiagCapture quiet_;
     ui::QtPort port_;
+    sys::HostSystem system_;
 };
 
 // The window frame as the window manager will draw it around the view.
@@ -59,7 +61,7 @@ TEST_F(WindowsOnQt, EveryPageOpensInsideASmallScreenInBothLanguages) {
     for (const QRect& area : areas) {
         for (int language : {0, 1}) {
             g_iLanguage = language;
-            testing_support::ForEveryPage(port_, [&](const char* name, ui::Dialog& dialog) {
+            testing_support::ForEveryPage(port_, system_, [&](const char* name, ui::Dialog& dialog) {
                 SCOPED_TRACE(std::string(name) + (language == 0 ? ", Chinese" : ", English") + ", area " +
                              Describe(area));
                 // Replacing a window in the top-right corner: centring on it
@@ -110,7 +112,7 @@ TEST_F(WindowsOnQt, QtTextsFollowTheLanguageChosenOnTheMainWindow) {
     ASSERT_TRUE(ui::UseQtTranslations(0)) << "Qt's Chinese translations are missing in "
                                           << ui::QtTranslationsFolder().toStdString();
     ui::UseQtTranslations(1);
-    MainWindow window(port_);
+    MainWindow window(port_, system_);
     const auto view = showMainWindow(window);
     auto okButton = [&] {
         QString text;
@@ -144,7 +146,7 @@ TEST_F(WindowsOnQt, QtTextsFollowTheLanguageChosenOnTheMainWindow) {
 TEST_F(WindowsOnQt, EveryWidgetIsNamedAsItsControlInBothLanguages) {
     for (int language : {0, 1}) {
         g_iLanguage = language;
-        testing_support::ForEveryPage(port_, [&](const char* page, ui::Dialog& dialog) {
+        testing_support::ForEveryPage(port_, system_, [&](const char* page, ui::Dialog& dialog) {
             SCOPED_TRACE(std::string(page) + (language == 0 ? ", Chinese" : ", English"));
             ui::QtDialogView view(dialog);
             for (const ui::Control& control : dialog.controls()) {
@@ -159,7 +161,7 @@ TEST_F(WindowsOnQt, EveryWidgetIsNamedAsItsControlInBothLanguages) {
 }
 
 TEST_F(WindowsOnQt, NamesFollowTheLanguageChosenOnTheMainWindow) {
-    MainWindow window(port_);
+    MainWindow window(port_, system_);
     const auto shown = showMainWindow(window);
     ui::QtDialogView& view = *shown;
     EXPECT_EQ(view.widgetFor(MainWindow::kLanguageList)->accessibleName(), "Interface Language");

@@ -14,6 +14,7 @@
 #include "shell/main_window.h"
 #include "support/every_page.h"
 #include "support/fake_port.h"
+#include "support/fake_system.h"
 #include "support/ui_globals.h"
 #include "text/language.h"
 #include "ui/dialog.h"
@@ -32,12 +33,13 @@ protected:
 
     DiagCapture quiet_;
     testing_support::FakePort port_;
+    testing_support::FakeSystem system_;
 };
 
 TEST_F(ControlNamesTest, EveryControlOfEveryPageHasANameOfItsOwnInItsGroup) {
     for (int language : {0, 1}) {
         g_iLanguage = language;
-        testing_support::ForEveryPage(port_, [&](const char* page, ui::Dialog& dialog) {
+        testing_support::ForEveryPage(port_, system_, [&](const char* page, ui::Dialog& dialog) {
             SCOPED_TRACE(std::string(page) + (language == 0 ? ", Chinese" : ", English"));
             std::map<std::pair<int, std::string>, int> named;  // (group, name) -> control
             for (const ui::Control& control : dialog.controls()) {
@@ -82,7 +84,7 @@ TEST_F(ControlNamesTest, FieldsAndListsAreNamedByWhatTheyHoldInBothLanguages) {
     };
     for (int language : {0, 1}) {
         g_iLanguage = language;
-        testing_support::ForEveryPage(port_, [&](const char* page, ui::Dialog& dialog) {
+        testing_support::ForEveryPage(port_, system_, [&](const char* page, ui::Dialog& dialog) {
             for (const NamedControl& c : cases) {
                 if (std::string(c.page) != page) continue;
                 EXPECT_EQ(ui::SpokenName(dialog, dialog.control(c.id)), language == 0 ? c.zh : c.en)
@@ -95,7 +97,7 @@ TEST_F(ControlNamesTest, FieldsAndListsAreNamedByWhatTheyHoldInBothLanguages) {
 TEST_F(ControlNamesTest, MainWindowNamesFollowALanguageSwitch) {
     g_bFirstStart = false;
     g_iLanguage = 1;
-    MainWindow window(port_);
+    MainWindow window(port_, system_);
     window.open();
     ui::Dialog& d = window.dialog();
     EXPECT_EQ(ui::SpokenName(d, d.control(MainWindow::kModelList)), "Camera Model");

@@ -10,6 +10,7 @@
 #include "base/save_dir.h"
 #include "support/dialog_probe.h"
 #include "support/fake_port.h"
+#include "support/fake_system.h"
 #include "support/ui_globals.h"
 #include "text/language.h"
 #include "ui/interface_language.h"
@@ -24,13 +25,14 @@ class MainWindowTest : public testing_support::UiGlobalsTest {
 protected:
     ui::Dialog& d() { return window_->dialog(); }
     void open() {
-        window_ = std::make_unique<MainWindow>(port_);
+        window_ = std::make_unique<MainWindow>(port_, system_);
         window_->open();
     }
     std::string shown(int id) { return testing_support::ShownEntry(d(), id); }
 
     DiagCapture quiet_;
     testing_support::FakePort port_;
+    testing_support::FakeSystem system_;
     std::unique_ptr<MainWindow> window_;
 };
 
@@ -44,8 +46,8 @@ struct FirstStartCase {
 class FirstStart : public MainWindowTest, public testing::WithParamInterface<FirstStartCase> {};
 
 TEST_P(FirstStart, TakesLanguageWorkingDirectoryAndModel) {
-    port_.chinesePrc = GetParam().chinesePrc;
-    port_.workingDir = "/media/card";
+    system_.chinesePrc = GetParam().chinesePrc;
+    system_.workingDir = "/media/card";
     DiagCapture diag;
     open();
     EXPECT_EQ(g_iLanguage, GetParam().language);
@@ -62,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, FirstStart,
 
 TEST_F(MainWindowTest, UnreadableWorkingDirectoryKeepsTheSaveDirectory) {
     g_strSaveDir = "C:\\";
-    port_.workingDir.reset();
+    system_.workingDir.reset();
     DiagCapture diag;
     open();
     EXPECT_EQ(g_strSaveDir, "C:\\");
@@ -74,8 +76,8 @@ TEST_F(MainWindowTest, LaterOpeningsKeepTheChoicesMade) {
     d().pick(W::kLanguageList, 0);
     d().pick(W::kModelList, 2);
     g_strSaveDir = "/chosen/by/browse";
-    port_.chinesePrc = false;
-    port_.workingDir = "/elsewhere";
+    system_.chinesePrc = false;
+    system_.workingDir = "/elsewhere";
     open();
     EXPECT_EQ(g_iLanguage, 0);
     EXPECT_EQ(g_iCameraModel, 2);

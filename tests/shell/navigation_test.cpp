@@ -7,6 +7,7 @@
 #include "base/save_dir.h"
 #include "shell/main_window.h"
 #include "support/fake_port.h"
+#include "support/fake_system.h"
 #include "support/ui_globals.h"
 #include "text/language.h"
 #include "pages/param_page.h"
@@ -24,12 +25,12 @@ protected:
     // The first start takes the save directory from here.
     void SetUp() override {
         UiGlobalsTest::SetUp();
-        port_.workingDir = dir_.path().string();
+        system_.workingDir = dir_.path().string();
     }
 
     void run(std::initializer_list<Script> scripts) {
         runner_.scripts.assign(scripts.begin(), scripts.end());
-        RunApplication(port_, runner_);
+        RunApplication(port_, system_, runner_);
         EXPECT_TRUE(runner_.scripts.empty()) << "the program ended before every script ran";
     }
 
@@ -42,6 +43,7 @@ protected:
 
     DiagCapture quiet_;
     testing_support::FakePort port_;
+    testing_support::FakeSystem system_;
     FakeRunner runner_;
 };
 
@@ -103,12 +105,12 @@ TEST_F(NavigationTest, ChoicesSurviveACameraPageVisit) {
 }
 
 TEST_F(NavigationTest, FirstStartHappensOnce) {
-    port_.chinesePrc = true;
+    system_.chinesePrc = true;
     run({
         [this](ui::Dialog& d) {
             EXPECT_EQ(d.title(), "设置");
             d.pick(MainWindow::kLanguageList, 1);
-            port_.workingDir = "/not/used";
+            system_.workingDir = "/not/used";
             d.click(MainWindow::kCameraButton);
         },
         close(),

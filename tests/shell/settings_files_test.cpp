@@ -20,6 +20,7 @@
 #include "shell/main_window.h"
 #include "shell/navigation.h"
 #include "support/fake_port.h"
+#include "support/fake_system.h"
 #include "support/filled_text.h"
 #include "support/ui_globals.h"
 #include "text/language.h"
@@ -62,11 +63,11 @@ protected:
     // One program run from its start, the Main window in `folder`.
     void run(const fs::path& workingDir, std::initializer_list<Script> scripts) {
         testing_support::ResetUiGlobals();
-        port_.workingDir = workingDir.string();
+        system_.workingDir = workingDir.string();
         port_.messages.clear();
         FakeRunner runner;
         runner.scripts.assign(scripts.begin(), scripts.end());
-        RunApplication(port_, runner);
+        RunApplication(port_, system_, runner);
         EXPECT_TRUE(runner.scripts.empty()) << "the program ended before every script ran";
     }
 
@@ -118,6 +119,7 @@ protected:
 
     DiagCapture quiet_;
     testing_support::FakePort port_;
+    testing_support::FakeSystem system_;
 };
 
 TEST_F(SettingsFilesTest, AProfileSavedInOneRunRegeneratesTheSameFilesInTheNext) {

@@ -10,6 +10,7 @@
 #include "pages/send_page.h"
 #include "shell/main_window.h"
 #include "shell/start_state.h"
+#include "system/system.h"
 #include "ui/dialog.h"
 #include "ui/port.h"
 
@@ -18,15 +19,16 @@ namespace testing_support {
 // Calls visit(name, dialog) for each dialog while it is open. The language
 // index stays as the caller set it (the Main window's first-start step,
 // which would choose it, is skipped).
-inline void ForEveryPage(ui::Port& port, const std::function<void(const char* name, ui::Dialog& dialog)>& visit) {
+inline void ForEveryPage(ui::Port& port, sys::System& system,
+                         const std::function<void(const char* name, ui::Dialog& dialog)>& visit) {
     g_bFirstStart = false;
     {
-        MainWindow window(port);
+        MainWindow window(port, system);
         window.open();
         visit("Main window", window.dialog());
     }
     {
-        CameraPage page(port);
+        CameraPage page(port, system);
         page.open();
         visit("Camera setup page", page.dialog());
         port.stopClockTimer();
@@ -34,7 +36,7 @@ inline void ForEveryPage(ui::Port& port, const std::function<void(const char* na
     ParamPage param(port);
     param.open();
     visit("Parameter page", param.dialog());
-    SendPage send(port, param);
+    SendPage send(port, system, param);
     send.open();
     visit("Send page", send.dialog());
 }

@@ -38,11 +38,6 @@ std::optional<std::string> FakePort::chooseOpenFile(ui::Dialog&, const ui::FileC
     return NextAnswer(openFileAnswers);
 }
 
-std::vector<volumes::Volume> FakePort::cardVolumes() {
-    ++cardListings;
-    return cards;
-}
-
 bool FakePort::askYesNo(ui::Dialog& owner, const std::string& text, const std::string& caption) {
     questions.push_back({text, caption, ui::Icon::Warning, &owner});
     if (answers.empty()) return true;

@@ -1,7 +1,7 @@
 // Test doubles of the platform port and the dialog runner: message boxes and
 // questions are recorded, the folder chooser and the questions answer from
-// queues, the card volumes and the clock are set by the test and the
-// one-second timer runs only when the test calls tick().
+// queues and the one-second timer runs only when the test calls tick().
+// The clock and the cards are FakeSystem's (fake_system.h).
 #pragma once
 
 #include <deque>
@@ -29,9 +29,6 @@ public:
     std::optional<std::string> chooseFolder(ui::Dialog& owner, const std::string& start) override;
     void startClockTimer(ui::Dialog& owner, std::function<void()> tick) override;
     void stopClockTimer() override;
-    LocalTime localTime() override { return now; }
-    bool systemLanguageIsChinesePrc() override { return chinesePrc; }
-    std::optional<std::string> workingDirectory() override { return workingDir; }
     std::string documentsFolder() override { return documents; }
     std::optional<std::string> chooseSaveFile(ui::Dialog& owner, const ui::FileChoice& choice) override;
     std::optional<std::string> chooseOpenFile(ui::Dialog& owner, const ui::FileChoice& choice) override;
@@ -43,7 +40,6 @@ public:
     // lets a test act while a check is "running".
     bool deferBackground = false;
     void finishBackground();
-    std::vector<volumes::Volume> cardVolumes() override;
     bool askYesNo(ui::Dialog& owner, const std::string& text, const std::string& caption) override;
 
     // Runs the timer callback once if the timer is running; false if not.
@@ -68,19 +64,12 @@ public:
     std::deque<std::optional<std::string>> openFileAnswers;
     std::vector<ui::FileChoice> fileChoices;
 
-    // The card volumes the port lists, and how often it was asked.
-    std::vector<volumes::Volume> cards;
-    int cardListings = 0;
-
     // Every Yes/No question asked, in order (icon: Warning), and the
     // answers, one per question; an empty queue answers Yes (writes go on
     // as they did before the question existed).
     std::vector<ShownMessage> questions;
     std::deque<bool> answers;
 
-    LocalTime now{2024, 5, 17, 13, 45, 30};
-    bool chinesePrc = false;
-    std::optional<std::string> workingDir = std::string("/home/hunter/cards");
     std::string documents = "/home/hunter/Documents";
 
     int backgroundRuns = 0;

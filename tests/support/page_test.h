@@ -1,5 +1,5 @@
 // What the page tests share: the process-wide values reset and a fresh save
-// directory (UiGlobalsTest), a fake port, the diagnostic output captured, and
+// directory (UiGlobalsTest), a fake port and system, the diagnostic output captured, and
 // list entries read and picked by their text.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include "base/diag.h"
 #include "support/dialog_probe.h"
 #include "support/fake_port.h"
+#include "support/fake_system.h"
 #include "support/test_support.h"
 #include "support/ui_globals.h"
 #include "ui/dialog.h"
@@ -34,6 +35,7 @@ protected:
 
     DiagCapture diag_;  // also keeps the diagnostic lines out of the test log
     FakePort port_;
+    FakeSystem system_;
 };
 
 }  // namespace testing_support

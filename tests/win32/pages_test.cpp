@@ -23,6 +23,7 @@
 #include "shell/main_window.h"
 #include "shell/navigation.h"
 #include "support/ui_globals.h"
+#include "system/system.h"
 #include "text/common_texts.h"
 #include "text/generate_texts.h"
 #include "text/language.h"
@@ -62,7 +63,7 @@ protected:
         // The first start takes the working directory as the save directory.
         const std::filesystem::path previous = std::filesystem::current_path();
         std::filesystem::current_path(dir_.path());
-        RunApplication(port_, runner_);
+        RunApplication(port_, system_, runner_);
         std::filesystem::current_path(previous);
         EXPECT_TRUE(scripts_.empty()) << "the program ended before every script ran";
     }
@@ -91,6 +92,7 @@ protected:
 
     DiagCapture quiet_;
     ui::Win32Port port_;
+    sys::HostSystem system_;
     ui::Win32DialogRunner runner_;
     std::deque<Script> scripts_;
 };

@@ -367,18 +367,11 @@ TEST_F(Win32RendererTest, ClockTicksRefreshTheControlsAndStopWithTheDialog) {
     EXPECT_EQ(ticks, 2);
 }
 
-TEST_F(Win32RendererTest, FolderChooserAndSystemValues) {
+TEST_F(Win32RendererTest, FolderChooserAnswersInPlaceOfTheDialog) {
     port_.folderChooser = [](const std::string& start) -> std::optional<std::string> {
         return start + "\\卡";
     };
     EXPECT_EQ(port_.chooseFolder(page_->dialog, "E:"), std::optional<std::string>("E:\\卡"));
-    wchar_t directory[MAX_PATH] = {};
-    GetCurrentDirectoryW(MAX_PATH, directory);
-    EXPECT_EQ(port_.workingDirectory(), std::optional<std::string>(ui::Narrow(directory)));
-    EXPECT_EQ(port_.systemLanguageIsChinesePrc(), GetSystemDefaultLangID() == 0x0804);
-    const LocalTime now = port_.localTime();
-    EXPECT_GE(now.year, 2024);
-    EXPECT_TRUE(now.month >= 1 && now.month <= 12);
 }
 
 TEST_F(Win32RendererTest, TheColouredCaptionIsDrawnInItsColour) {

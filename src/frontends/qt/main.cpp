@@ -8,6 +8,8 @@
 #include "shell/navigation.h"
 #include "frontends/qt/qt_dialog_runner.h"
 #include "frontends/qt/qt_port.h"
+#include "shell/navigation.h"
+#include "system/system.h"
 
 namespace {
 
@@ -36,7 +38,8 @@ int main(int argc, char** argv) {
     DiagOnlyToTerminal();
     QApplication app(argc, argv);
     ui::QtPort port;
+    sys::HostSystem system;
     ui::QtDialogRunner runner;
-    RunApplication(port, runner);
+    RunApplication(port, system, runner);
     return 0;
 }

@@ -13,16 +13,10 @@
 
 #include "text/box_texts.h"
 #include "text/language.h"
-#include "volumes/volume_list.h"
 #include "frontends/qt/qt_dialog_view.h"
 #include "frontends/qt/qt_translations.h"
 #include "frontends/qt/window_placement.h"
 #include "ui/interface_language.h"
-
-#ifdef _WIN32
-#define NOMINMAX
-#include <windows.h>
-#endif
 
 namespace ui {
 
@@ -128,8 +122,6 @@ bool QtPort::askYesNo(Dialog& owner, const std::string& text, const std::string&
     return box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
-std::vector<volumes::Volume> QtPort::cardVolumes() { return volumes::ListCardVolumes(); }
-
 std::optional<std::string> QtPort::chooseFolder(Dialog& owner, const std::string& start) {
     if (folderChooser) return folderChooser(start);
     UseQtTranslations(g_iLanguage);
@@ -194,26 +186,10 @@ void QtPort::runInBackground(Dialog& owner, std::function<void()> work, std::fun
     workers_.push_back(Worker{std::move(thread), std::move(finished)});
 }
 
-LocalTime QtPort::localTime() { return PcLocalTime(); }
-
-bool QtPort::systemLanguageIsChinesePrc() {
-#ifdef _WIN32
-    return GetSystemDefaultLangID() == 0x0804;
-#else
-    return SystemLanguageIsChinesePrc();
-#endif
-}
-
 std::string QtPort::documentsFolder() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
     return FromQt(QDir::toNativeSeparators(folder));
-}
-
-std::optional<std::string> QtPort::workingDirectory() {
-    const QString directory = QDir::currentPath();
-    if (directory.isEmpty()) return std::nullopt;
-    return FromQt(QDir::toNativeSeparators(directory));
 }
 
 }  // namespace ui

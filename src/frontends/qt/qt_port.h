@@ -1,5 +1,5 @@
-// The platform port on Qt: message boxes, the folder chooser, the clock
-// timer, the PC clock, the system language and the working directory.
+// The platform port on Qt: message boxes, the folder and file choosers,
+// the clock timer, work off the UI thread and the Yes/No question.
 #pragma once
 
 #include <QObject>
@@ -32,15 +32,11 @@ public:
     std::optional<std::string> chooseFolder(Dialog& owner, const std::string& start) override;
     void startClockTimer(Dialog& owner, std::function<void()> tick) override;
     void stopClockTimer() override;
-    LocalTime localTime() override;
-    bool systemLanguageIsChinesePrc() override;
-    std::optional<std::string> workingDirectory() override;
     std::string documentsFolder() override;
     std::optional<std::string> chooseSaveFile(Dialog& owner, const FileChoice& choice) override;
     std::optional<std::string> chooseOpenFile(Dialog& owner, const FileChoice& choice) override;
     // A thread per piece of work; done comes back through a queued call.
     void runInBackground(Dialog& owner, std::function<void()> work, std::function<void()> done) override;
-    std::vector<volumes::Volume> cardVolumes() override;
     bool askYesNo(Dialog& owner, const std::string& text, const std::string& caption) override;
 
     // --- for automated runs (no one to press OK) ---

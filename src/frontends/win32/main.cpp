@@ -6,12 +6,15 @@
 #include "frontends/win32/win32_app.h"
 #include "frontends/win32/win32_dialog_runner.h"
 #include "frontends/win32/win32_port.h"
+#include "shell/navigation.h"
+#include "system/system.h"
 
 int main() {
     DiagOnlyToTerminal();
     ui::Win32App app;
     ui::Win32Port port;
+    sys::HostSystem system;
     ui::Win32DialogRunner runner;
-    RunApplication(port, runner);
+    RunApplication(port, system, runner);
     return 0;
 }

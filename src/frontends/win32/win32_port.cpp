@@ -6,7 +6,6 @@
 #include "text/language.h"
 #include "frontends/win32/win32_dialog_view.h"
 #include "frontends/win32/win32_text.h"
-#include "volumes/volume_list.h"
 #include "ui/interface_language.h"
 
 namespace ui {
@@ -109,8 +108,6 @@ int Win32Port::showBox(HWND window, const std::string& text, const std::string& 
     g_messageBoxAutoButton = previousButton;
     return pressed;
 }
-
-std::vector<volumes::Volume> Win32Port::cardVolumes() { return volumes::ListCardVolumes(); }
 
 void CALLBACK Win32Port::onMessageBoxTimer(HWND, UINT, UINT_PTR id, DWORD) {
     // Runs inside the message box's own loop: the box is the active window
@@ -229,33 +226,12 @@ void Win32Port::runCompletions() {
     for (auto& completion : ready) completion();
 }
 
-LocalTime Win32Port::localTime() { return PcLocalTime(); }
-
-bool Win32Port::systemLanguageIsChinesePrc() { return GetSystemDefaultLangID() == 0x0804; }
-
 std::string Win32Port::documentsFolder() {
     PWSTR folder = nullptr;
     std::string documents;
     if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &folder))) documents = Narrow(folder);
     CoTaskMemFree(folder);
     return documents;
-}
-
-std::optional<std::string> Win32Port::workingDirectory() {
-    // The length first, then a buffer of that size; the directory may
-    // change in between, so ask until it fits.
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        const DWORD needed = GetCurrentDirectoryW(0, nullptr);
-        if (needed == 0) return std::nullopt;
-        std::wstring directory(needed, L'\0');
-        const DWORD length = GetCurrentDirectoryW(needed, directory.data());
-        if (length == 0) return std::nullopt;
-        if (length < needed) {
-            directory.resize(length);
-            return Narrow(directory);
-        }
-    }
-    return std::nullopt;
 }
 
 }  // namespace ui

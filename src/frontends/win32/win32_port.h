@@ -1,9 +1,7 @@
 // The platform port on Windows: message boxes (MessageBoxW), the folder
 // chooser (IFileOpenDialog picking folders), the one-second clock timer
-// (SetTimer), the PC clock, the system language (GetSystemDefaultLangID),
-// the working directory (GetCurrentDirectoryW), work off the UI thread, the
-// card volumes and the Yes/No question (MessageBoxW with its buttons in the
-// interface language).
+// (SetTimer), work off the UI thread and the Yes/No question (MessageBoxW
+// with its buttons in the interface language).
 #pragma once
 
 #include <atomic>
@@ -31,16 +29,12 @@ public:
     std::optional<std::string> chooseFolder(Dialog& owner, const std::string& start) override;
     void startClockTimer(Dialog& owner, std::function<void()> tick) override;
     void stopClockTimer() override;
-    LocalTime localTime() override;
-    bool systemLanguageIsChinesePrc() override;
-    std::optional<std::string> workingDirectory() override;
     std::string documentsFolder() override;
     std::optional<std::string> chooseSaveFile(Dialog& owner, const FileChoice& choice) override;
     std::optional<std::string> chooseOpenFile(Dialog& owner, const FileChoice& choice) override;
     // A thread per piece of work; done comes back as a message to a
     // message-only window of the port, so modal loops deliver it too.
     void runInBackground(Dialog& owner, std::function<void()> work, std::function<void()> done) override;
-    std::vector<volumes::Volume> cardVolumes() override;
     bool askYesNo(Dialog& owner, const std::string& text, const std::string& caption) override;
 
     // --- for automated runs (no one to press OK) ---
