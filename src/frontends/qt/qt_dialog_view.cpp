@@ -17,14 +17,14 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <map>
 
-#include "text/language.h"
 #include "frontends/qt/pictures.h"
 #include "frontends/qt/qt_port.h"
 #include "frontends/qt/qt_translations.h"
 #include "frontends/qt/window_placement.h"
 #include "ui/interface_language.h"
+#include "text/language.h"
+#include "ui/reading_order.h"
 
 namespace ui {
 
@@ -213,20 +213,13 @@ void QtDialogView::createBindings() {
 // Places every widget into its group's grid, or the dialog's when its group
 // is not a group box or would hold it in a circle.
 void QtDialogView::placeWidgets(QGridLayout& top) {
-    auto holder = [&](const Control& control) -> QGroupBox* {
-        const Control* group = model_.find(control.place.group);
-        if (group == nullptr || group->kind != ControlKind::Group) return nullptr;
-        int steps = 0;
-        for (const Control* up = group; up != nullptr && up->place.group != 0; up = model_.find(up->place.group)) {
-            if (up->id == control.id || up->place.group == control.id || ++steps > 64) return nullptr;
-        }
-        return qobject_cast<QGroupBox*>(widgetFor(group->id));
-    };
     const std::vector<Control>& controls = model_.controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Place& place = controls[i].place;
         QGridLayout* layout = &top;
-        if (QGroupBox* group = holder(controls[i])) layout = static_cast<QGridLayout*>(group->layout());
+        const int holder = HolderOf(controls, controls[i]);
+        if (auto* group = holder != 0 ? qobject_cast<QGroupBox*>(widgetFor(holder)) : nullptr)
+            layout = static_cast<QGridLayout*>(group->layout());
         layout->addWidget(bindings_[i].widget, place.row, place.column, std::max(1, place.rowSpan),
                           std::max(1, place.columnSpan));
     }
@@ -309,32 +302,12 @@ void QtDialogView::connectWidget(Binding& binding) {
 }
 
 void QtDialogView::setTabOrder() {
-    // Row by row through the dialog's grid, a group's controls where the
-    // group stands.
-    std::map<int, const Control*> byId;
-    for (const Control& control : model_.controls()) byId[control.id] = &control;
-    auto key = [&](const Control& control) {
-        std::vector<std::pair<int, int>> path;
-        const Control* at = &control;
-        for (int depth = 0; at != nullptr && depth < 32; ++depth) {
-            path.emplace_back(at->place.row, at->place.column);
-            const auto parent = byId.find(at->place.group);
-            at = (at->place.group != 0 && parent != byId.end() && parent->second != at) ? parent->second : nullptr;
-        }
-        std::reverse(path.begin(), path.end());
-        return path;
-    };
-    std::vector<std::pair<std::vector<std::pair<int, int>>, QWidget*>> focusable;
-    for (std::size_t i = 0; i < bindings_.size(); ++i) {
-        const ControlKind kind = bindings_[i].kind;
-        if (kind == ControlKind::Edit || kind == ControlKind::List || kind == ControlKind::Check ||
-            kind == ControlKind::Button) {
-            focusable.emplace_back(key(model_.controls()[i]), bindings_[i].widget);
-        }
+    std::vector<QWidget*> focusable;
+    for (int index : ReadingOrder(model_.controls())) {
+        const Binding& binding = bindings_[static_cast<std::size_t>(index)];
+        if (TakesFocus(binding.kind)) focusable.push_back(binding.widget);
     }
-    std::stable_sort(focusable.begin(), focusable.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 1; i < focusable.size(); ++i) QWidget::setTabOrder(focusable[i - 1].second, focusable[i].second);
+    for (std::size_t i = 1; i < focusable.size(); ++i) QWidget::setTabOrder(focusable[i - 1], focusable[i]);
 }
 
 // --- refreshing ---

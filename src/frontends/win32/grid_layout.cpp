@@ -215,24 +215,6 @@ private:
 
 }  // namespace
 
-int HolderOf(const std::vector<Control>& controls, const Control& control) {
-    const auto find = [&](int id) -> const Control* {
-        if (id == 0) return nullptr;
-        for (const Control& c : controls) {
-            if (c.id == id) return &c;
-        }
-        return nullptr;
-    };
-    const Control* group = find(control.place.group);
-    if (group == nullptr || group->kind != ControlKind::Group) return 0;
-    int steps = 0;
-    for (const Control* up = group; up != nullptr; up = find(up->place.group)) {
-        if (up->id == control.id || ++steps > 64) return 0;
-        if (up->place.group == 0) break;
-    }
-    return group->id;
-}
-
 DialogLayout ComputeLayout(const std::vector<Control>& controls, const std::vector<LayoutSize>& natural,
                            const LayoutMetrics& metrics) {
     return Layouter(controls, natural, metrics).run();

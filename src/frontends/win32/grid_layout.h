@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/dialog.h"
+#include "ui/reading_order.h"  // HolderOf
 
 namespace ui {
 
@@ -40,10 +41,6 @@ struct DialogLayout {
     std::vector<LayoutRect> rects;  // one per control, in the dialog's client area
     LayoutSize client;              // the client area that holds them
 };
-
-// The group box whose grid holds a control, 0 for the dialog's own grid (also
-// when its group is no group box or the groups would hold each other).
-int HolderOf(const std::vector<Control>& controls, const Control& control);
 
 // natural: the size each control wants (for groups, the width of the
 // caption and 0; their grids are added).

@@ -1,7 +1,7 @@
 #include "frontends/win32/win32_dialog_view.h"
 
 #include <algorithm>
-#include <map>
+#include <optional>
 #include <utility>
 
 #include "frontends/win32/win32_accessibility.h"
@@ -9,6 +9,7 @@
 #include "frontends/win32/win32_port.h"
 #include "frontends/win32/win32_resources.h"
 #include "frontends/win32/win32_text.h"
+#include "ui/reading_order.h"
 
 namespace ui {
 
@@ -32,24 +33,6 @@ struct alignas(4) EmptyTemplate {
 
 constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 constexpr DWORD kDialogExStyle = WS_EX_DLGMODALFRAME | WS_EX_APPWINDOW | WS_EX_CONTROLPARENT;
-
-// Reading order: row by row through the dialog's grid, a group's controls
-// where the group stands.
-std::vector<std::pair<int, int>> ReadingKey(const std::vector<Control>& controls, const Control& control) {
-    std::vector<std::pair<int, int>> path;
-    const Control* at = &control;
-    for (int depth = 0; at != nullptr && depth < 32; ++depth) {
-        path.emplace_back(at->place.row, at->place.column);
-        const int holder = HolderOf(controls, *at);
-        const Control* next = nullptr;
-        for (const Control& c : controls) {
-            if (c.id == holder && holder != 0) next = &c;
-        }
-        at = next;
-    }
-    std::reverse(path.begin(), path.end());
-    return path;
-}
 
 }  // namespace
 
@@ -152,52 +135,10 @@ void Win32DialogView::build() {
         bindings_[i].id = controls[i].id;
         bindings_[i].kind = controls[i].kind;
     }
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        const Control& control = controls[i];
-        if (control.kind != ControlKind::Label || control.buddy == 0) continue;
-        for (Binding& binding : bindings_) {
-            if (binding.id == control.buddy && binding.kind != ControlKind::Label)
-                binding.namedBy = control.id;
-        }
-    }
-    for (int index : creationOrder()) createControl(bindings_[index], controls[index]);
-}
-
-// Reading order, with every label that names a control moved to just before
-// it: the dialog manager's Tab order and a label's mnemonic follow the
-// order of creation, and screen readers name a field by the label created
-// just before it.
-std::vector<int> Win32DialogView::creationOrder() const {
-    const std::vector<Control>& controls = model_.controls();
-    std::vector<std::pair<std::vector<std::pair<int, int>>, int>> keyed;
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        keyed.emplace_back(ReadingKey(controls, controls[i]), static_cast<int>(i));
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::map<int, std::vector<int>> namers;  // buddy index -> labels naming it
-    std::vector<int> order;
-    for (const auto& entry : keyed) {
-        const int index = entry.second;
-        const int namedId = bindings_[index].kind == ControlKind::Label ? controls[index].buddy : 0;
-        int buddyIndex = -1;
-        for (std::size_t j = 0; j < bindings_.size() && namedId != 0; ++j) {
-            if (bindings_[j].id == namedId && bindings_[j].namedBy == controls[index].id)
-                buddyIndex = static_cast<int>(j);
-        }
-        if (buddyIndex >= 0) {
-            namers[buddyIndex].push_back(index);
-        } else {
-            order.push_back(index);
-        }
-    }
-    std::vector<int> result;
-    for (int index : order) {
-        if (const auto found = namers.find(index); found != namers.end()) {
-            result.insert(result.end(), found->second.begin(), found->second.end());
-        }
-        result.push_back(index);
-    }
-    return result;
+    // The dialog manager's Tab order and a label's mnemonic follow the order
+    // of creation, and screen readers name a field by the label created
+    // just before it.
+    for (int index : ReadingOrder(controls)) createControl(bindings_[index], controls[index]);
 }
 
 void Win32DialogView::createControl(Binding& binding, const Control& control) {

@@ -80,14 +80,12 @@ private:
         int caret = -1;  // the model's caret and selection as last shown
         int anchor = -1;
         std::wstring toolTip;
-        int namedBy = 0;  // the label whose buddy this is
         std::wstring accessibleName;
     };
 
     static INT_PTR CALLBACK dialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR handle(UINT message, WPARAM wParam, LPARAM lParam);
     void build();
-    std::vector<int> creationOrder() const;
     void createControl(Binding& binding, const Control& control);
     void onCommand(int commandId, int code);
     INT_PTR onColorStatic(HDC dc, HWND control);
