@@ -81,6 +81,13 @@ void Click(ui::QtDialogView& view, int id) { Widget<QPushButton>(view, id)->clic
 
 void CloseWindow(ui::QtDialogView& view) { view.close(); }
 
+// Esc where the keyboard is: the focused control, or the dialog itself.
+void PressEscape(ui::QtDialogView& view) {
+    QWidget* target = view.focusWidget() != nullptr ? view.focusWidget() : &view;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+}
+
 
 class PagesOnQt : public testing_support::UiGlobalsTest {
 protected:
@@ -241,5 +248,24 @@ TEST_F(PagesOnQt, AClearedFtpPortIsRefusedAndNothingIsWritten) {
     run();
 }
 
+// Esc on every page does what its close box does: back to the Main window,
+// whose own Esc ends the run like its close box.
+TEST_F(PagesOnQt, EscapeLeavesEveryPage) {
+    const auto escapeFrom = [](const char* title) {
+        return [title](ui::QtDialogView& view) {
+            EXPECT_EQ(view.windowTitle(), title);
+            PressEscape(view);
+        };
+    };
+    scripts_ = {
+        [](ui::QtDialogView& view) { Click(view, W::kCameraButton); },
+        escapeFrom("Camera Setup"),
+        [](ui::QtDialogView& view) { Click(view, W::kFourGButton); },
+        escapeFrom("4G Parameter Settings"),
+        escapeFrom("Setup"),
+    };
+    run();
+    EXPECT_FALSE(port_.clockTimerRunning());
+}
 
 }  // namespace

@@ -150,8 +150,9 @@ TEST_F(SendPageOnQt, CoordinatesTypedThroughTheWidgets) {
 }
 
 // Regression: QDialog made the first button ("Browse") the default when
-// shown, so Enter in a field opened the folder chooser.
-TEST_F(SendPageOnQt, EnterAndEscapeDoNothing) {
+// shown, so Enter in a field opened the folder chooser. Escape leaves the
+// page as its close box does.
+TEST_F(SendPageOnQt, EnterDoesNothingEscapeClosesThePage) {
     open();
     int chooserOpened = 0;
     port_.folderChooser = [&](const std::string&) -> std::optional<std::string> {
@@ -162,11 +163,15 @@ TEST_F(SendPageOnQt, EnterAndEscapeDoNothing) {
         EXPECT_FALSE(widget<QPushButton>(id)->isDefault()) << id;
     widget<QLineEdit>(P::kEmail2)->setFocus();
     QTest::keyClick(widget<QLineEdit>(P::kEmail2), Qt::Key_Return);
-    QTest::keyClick(widget<QLineEdit>(P::kEmail2), Qt::Key_Escape);
     EXPECT_EQ(chooserOpened, 0);
     EXPECT_TRUE(port_.shownMessages.empty());
     EXPECT_FALSE(page_->dialog().ended());
     EXPECT_TRUE(view_->isVisible());
+    QTest::keyClick(widget<QLineEdit>(P::kEmail2), Qt::Key_Escape);
+    EXPECT_EQ(chooserOpened, 0);
+    EXPECT_TRUE(port_.shownMessages.empty());
+    EXPECT_TRUE(page_->dialog().ended());
+    EXPECT_EQ(page_->dialog().result(), SendPage::kClosed);
 }
 
 // The "0" trap: clearing a coordinate writes "0" back selected, so typing

@@ -249,7 +249,7 @@ TEST_F(Win32RendererTest, ProgramChangesDoNotNotify) {
     EXPECT_EQ(Text(w(kPhone)), "42");
 }
 
-TEST_F(Win32RendererTest, EnterPressesTheDefaultButtonEscapeDoesNothing) {
+TEST_F(Win32RendererTest, EnterPressesTheDefaultButtonEscapeIsTheCloseBox) {
     Focus(*view_, kPhone);
     PressKey(*view_, w(kPhone), VK_RETURN);
     ASSERT_EQ(port_.shownMessages.size(), 1u) << "Apply shows a message";
@@ -257,11 +257,16 @@ TEST_F(Win32RendererTest, EnterPressesTheDefaultButtonEscapeDoesNothing) {
     EXPECT_EQ(port_.shownMessages[0].caption, "Notice");
     EXPECT_EQ(port_.shownMessages[0].owner, view_->window());
 
+    // The sample page ends on its second close, as a page may refuse one.
     Focus(*view_, kPhone);
     PressKey(*view_, w(kPhone), VK_ESCAPE);
+    EXPECT_EQ(page_->closes, 1);
     EXPECT_FALSE(page_->dialog.ended());
-    EXPECT_EQ(page_->closes, 0);
     EXPECT_TRUE(IsWindowVisible(view_->window()));
+    PressKey(*view_, w(kPhone), VK_ESCAPE);
+    EXPECT_EQ(page_->closes, 2);
+    EXPECT_TRUE(page_->dialog.ended());
+    EXPECT_EQ(page_->dialog.result(), 7);
 }
 
 TEST_F(Win32RendererTest, EnterWithoutADefaultButtonDoesNothing) {

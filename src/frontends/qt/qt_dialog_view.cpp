@@ -505,9 +505,14 @@ bool QtDialogView::event(QEvent* event) {
 }
 
 void QtDialogView::reject() {
-    // Escape does nothing, as in a dialog whose page handles only the window
-    // close; the dialog ends only when its model has ended.
-    if (model_.ended()) refresh();
+    // Escape does what the window's close box does: the page decides; the
+    // dialog ends only when its model has ended.
+    if (finished_) return;
+    if (model_.ended()) {
+        refresh();
+        return;
+    }
+    model_.close();
 }
 
 }  // namespace ui

@@ -235,9 +235,12 @@ INT_PTR Win32DialogView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void Win32DialogView::onCommand(int commandId, int code) {
-    // Enter without a default button (IDOK) and Escape (IDCANCEL) do
-    // nothing: a page ends only through its own buttons or the window's
-    // close.
+    // Escape (IDCANCEL) does what the window's close box does; Enter
+    // without a default button (IDOK) does nothing.
+    if (commandId == IDCANCEL) {
+        handle(WM_CLOSE, 0, 0);
+        return;
+    }
     Binding* binding = bindingOfCommand(commandId);
     if (binding == nullptr) return;
     const int id = binding->id;
