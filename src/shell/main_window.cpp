@@ -15,12 +15,13 @@
 #include "pages/save_path.h"
 #include "pages/camera_state.h"
 #include "ui/interface_language.h"
+#include "ui/logo.h"
 
 MainWindow::MainWindow(ui::Port& port, sys::System& system) : port_(port), system_(system) {
     using ui::ControlKind;
     using ui::Place;
     ui::Dialog& d = dialog_;
-    d.add(kLogo, ControlKind::Image, Place{0, 0, 0, 1, 2}, kLogoName);
+    d.add(kLogo, ControlKind::Image, Place{0, 0, 0, 1, 2});
     d.add(kVersionGroup, ControlKind::Group, Place{0, 1, 0});
     d.add(kVersionText, ControlKind::Label, Place{kVersionGroup, 0, 0});
     d.add(kLanguageGroup, ControlKind::Group, Place{0, 1, 1});
@@ -54,6 +55,7 @@ void MainWindow::open() {
 void MainWindow::setTexts() {
     ui::Dialog& d = dialog_;
     d.setTitle(Tr(txt::kMainTitle));
+    d.setText(kLogo, ui::LogoImageName(g_iLanguage));
     d.setAccessibleName(kLanguageList, Tr(txt::kNameInterfaceLanguage));
     d.setAccessibleName(kModelList, Tr(txt::kNameCameraModel));
     d.setText(kVersionText, txt::kVersionText);

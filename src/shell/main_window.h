@@ -14,7 +14,7 @@ public:
     enum Result : int { kClosed = 0, kCameraSetup = 1, kFourGSetup = 2 };
 
     enum Id : int {
-        kLogo = 1,  // image "logo"
+        kLogo = 1,  // the logo image (ui/logo.h), its words in the interface language
         kVersionGroup,
         kVersionText,
         kLanguageGroup,
@@ -27,10 +27,6 @@ public:
         kOpenSettingsButton,  // "Open settings…": such a file or a card's files
         kIncludePasswords,    // check box of the save step, off at every opening
     };
-
-    // The logo image: 360 x 52 pixels, painted unscaled at (24, 10) in a
-    // 340 x 72 region.
-    static constexpr const char* kLogoName = "logo";
 
     MainWindow(ui::Port& port, sys::System& system);
     MainWindow(const MainWindow&) = delete;

@@ -13,6 +13,10 @@ inline constexpr TextPair kInterfaceLanguageGroup{"界面语言", "Interface Lan
 inline constexpr TextPair kCameraModelGroup{"相机型号", "Camera Model"};
 inline constexpr TextPair kCameraSetupButton{"相机设置", "Camera Setup"};
 inline constexpr TextPair kFourGSetupButton{"4G设置", "4G Setup"};
+// The logo's words: the program's name (the same in both languages) and
+// what it is for.
+inline constexpr const char* kLogoName = "trailcfg";
+inline constexpr TextPair kLogoLine{"野外相机设置", "trail camera setup"};
 
 // The model list, the same in both languages; the position is the camera
 // model index.

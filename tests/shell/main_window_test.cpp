@@ -16,6 +16,8 @@
 #include "ui/interface_language.h"
 #include "pages/camera_state.h"
 #include "pages/save_path.h"
+#include "text/main_texts.h"
+#include "ui/logo.h"
 
 namespace {
 
@@ -156,6 +158,20 @@ TEST_F(MainWindowTest, LogoAndDefaultButton) {
     EXPECT_EQ(logo.text, "logo");
     EXPECT_TRUE(d().control(W::kCameraButton).isDefault);
     EXPECT_FALSE(d().control(W::kFourGButton).isDefault);
+}
+
+// The Chinese Main window's logo carries no English words: its line is the
+// Chinese one, and the name is the program's, the same in both languages.
+TEST_F(MainWindowTest, LogoWordsFollowTheInterfaceLanguage) {
+    open();
+    d().pick(W::kLanguageList, 0);
+    const std::optional<int> language = ui::LogoLanguage(d().text(W::kLogo));
+    ASSERT_EQ(language, std::optional<int>(0));
+    EXPECT_STREQ(ui::LogoLine(*language).text.c_str(), Tr(txt::kLogoLine, 0));
+    EXPECT_EQ(ui::LogoName().text, txt::kLogoName);
+    d().pick(W::kLanguageList, 1);
+    EXPECT_EQ(ui::LogoLanguage(d().text(W::kLogo)), std::optional<int>(1));
+    EXPECT_STREQ(ui::LogoLine(1).text.c_str(), Tr(txt::kLogoLine, 1));
 }
 
 }  // namespace

@@ -392,7 +392,7 @@ TEST_F(Win32RendererTest, TheColouredCaptionIsDrawnInItsColour) {
 }
 
 TEST_F(Win32RendererTest, LogoIsPaintedAtItsPlaceWithItsRightColumnsHidden) {
-    HBITMAP logo = ui::CreateLogoBitmap(96);
+    HBITMAP logo = ui::CreateLogoBitmap(96, 1);
     BITMAP info{};
     GetObjectW(logo, sizeof(info), &info);
     EXPECT_EQ(info.bmWidth, 360);
@@ -403,7 +403,7 @@ TEST_F(Win32RendererTest, LogoIsPaintedAtItsPlaceWithItsRightColumnsHidden) {
     // What the window shows: the picture's region from (24, 10) in the
     // client area at 96 DPI.
     const int dpi = view_->fonts().dpi();
-    HBITMAP picture = ui::CreateLogoBitmap(dpi);
+    HBITMAP picture = ui::CreateLogoBitmap(dpi, 1);
     HDC pictureDc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(pictureDc, picture);
     WaitUntilOnScreen(*view_);

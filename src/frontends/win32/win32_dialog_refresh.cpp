@@ -282,7 +282,7 @@ LayoutSize Win32DialogView::naturalSize(const Binding& binding, const Control& c
             size = {TextSize(dc, binding.text, true).width, 0};
             break;
         case ControlKind::Image:
-            size = {s(kLogoOffsetX + kLogoRegionWidth), s(kLogoOffsetY + kLogoRegionHeight)};
+            size = {s(logo::kOffsetX + logo::kRegionWidth), s(logo::kOffsetY + logo::kRegionHeight)};
             break;
     }
     SelectObject(dc, old);

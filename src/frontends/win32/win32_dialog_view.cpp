@@ -301,16 +301,22 @@ void Win32DialogView::onDrawItem(const DRAWITEMSTRUCT& item) {
     Binding* binding = bindingOfCommand(static_cast<int>(item.CtlID));
     if (binding == nullptr || binding->kind != ControlKind::Image) return;
     FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
-    if (model_.text(binding->id) != "logo") return;
+    const std::optional<int> language = LogoLanguage(model_.text(binding->id));
+    if (!language) return;
     const int dpi = fonts_->dpi();
-    if (logo_ == nullptr) logo_ = CreateLogoBitmap(dpi);
+    if (logo_ != nullptr && logoLanguage_ != *language) {
+        DeleteObject(logo_);
+        logo_ = nullptr;
+    }
+    if (logo_ == nullptr) logo_ = CreateLogoBitmap(dpi, *language);
     if (logo_ == nullptr) return;
+    logoLanguage_ = *language;
     POINT origin{0, 0};
     MapWindowPoints(item.hwndItem, window_, &origin, 1);
-    const int x = std::max(0, ScaleForDpi(kLogoOffsetX, dpi) - static_cast<int>(origin.x));
-    const int y = std::max(0, ScaleForDpi(kLogoOffsetY, dpi) - static_cast<int>(origin.y) - scrollY_);
-    const int width = std::min(ScaleForDpi(kLogoRegionWidth, dpi), ScaleForDpi(kLogoWidth, dpi));
-    const int height = std::min(ScaleForDpi(kLogoRegionHeight, dpi), ScaleForDpi(kLogoHeight, dpi));
+    const int x = std::max(0, ScaleForDpi(logo::kOffsetX, dpi) - static_cast<int>(origin.x));
+    const int y = std::max(0, ScaleForDpi(logo::kOffsetY, dpi) - static_cast<int>(origin.y) - scrollY_);
+    const int width = std::min(ScaleForDpi(logo::kRegionWidth, dpi), ScaleForDpi(logo::kWidth, dpi));
+    const int height = std::min(ScaleForDpi(logo::kRegionHeight, dpi), ScaleForDpi(logo::kHeight, dpi));
     HDC source = CreateCompatibleDC(item.hDC);
     HGDIOBJ old = SelectObject(source, logo_);
     BitBlt(item.hDC, x, y, width, height, source, 0, 0, SRCCOPY);

@@ -120,6 +120,7 @@ private:
     std::unique_ptr<DialogFonts> fonts_;
     HWND toolTips_ = nullptr;
     HBITMAP logo_ = nullptr;
+    int logoLanguage_ = -1;  // of logo_
     HBRUSH colorBrush_ = nullptr;
     DialogLayout layout_;
     bool scrolls_ = false;

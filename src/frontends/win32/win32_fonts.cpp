@@ -109,11 +109,7 @@ int DpiOfWindow(HWND window) {
 
 int ScaleForDpi(int pixels, int dpi) { return MulDiv(pixels, dpi, 96); }
 
-namespace {
-
-// The first installed face of kChineseFaces that has the glyphs, empty
-// when none has (then the font mapper chooses by character set). Looked up
-// once: fonts are not installed while the program runs.
+// Looked up once: fonts are not installed while the program runs.
 const std::wstring& ChineseFace() {
     static const std::wstring face = [] {
         for (const wchar_t* candidate : kChineseFaces) {
@@ -131,8 +127,6 @@ const std::wstring& ChineseFace() {
     }();
     return face;
 }
-
-}  // namespace
 
 DialogFonts::DialogFonts(int dpi) : dpi_(dpi) {
     LOGFONTW font = MessageFont(dpi);

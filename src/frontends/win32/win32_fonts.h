@@ -3,6 +3,7 @@
 // Windows, or Wine).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "frontends/win32/win32_api.h"
@@ -13,6 +14,11 @@ namespace ui {
 int DpiOfWindow(HWND window);
 // Pixels at a DPI for a length given at 96 DPI.
 int ScaleForDpi(int pixels, int dpi);
+
+// The first installed face of the Simplified Chinese fonts (Windows' own,
+// then those of Linux desktops for Wine) that has the glyphs; empty when
+// none has (then the font mapper chooses by character set).
+const std::wstring& ChineseFace();
 
 class DialogFonts {
 public:

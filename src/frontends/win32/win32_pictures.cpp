@@ -1,17 +1,18 @@
 #include "frontends/win32/win32_pictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
+
+#include "frontends/win32/win32_fonts.h"
+#include "frontends/win32/win32_text.h"
 
 namespace ui {
 
 namespace {
 
-constexpr COLORREF kCamoDark = RGB(0x3b, 0x47, 0x1f);
-constexpr COLORREF kCamoMid = RGB(0x55, 0x6b, 0x2f);
-constexpr COLORREF kCamoLight = RGB(0x7a, 0x8c, 0x4a);
-constexpr COLORREF kCamoBrown = RGB(0x6b, 0x55, 0x35);
-constexpr COLORREF kCamoOutline = RGB(0x2a, 0x33, 0x16);
+COLORREF Colour(unsigned rgb) { return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
 void FillEllipse(HDC dc, double cx, double cy, double rx, double ry, COLORREF color) {
     HBRUSH brush = CreateSolidBrush(color);
@@ -24,43 +25,32 @@ void FillEllipse(HDC dc, double cx, double cy, double rx, double ry, COLORREF co
     DeleteObject(brush);
 }
 
-void FillRoundRect(HDC dc, double x, double y, double w, double h, double radius, COLORREF color,
-                   COLORREF outline, int penWidth) {
+void FillRoundRect(HDC dc, double x, double y, double w, double h, double radius, COLORREF color) {
     HBRUSH brush = CreateSolidBrush(color);
-    HPEN pen = penWidth > 0 ? CreatePen(PS_SOLID, penWidth, outline) : nullptr;
     HGDIOBJ oldBrush = SelectObject(dc, brush);
-    HGDIOBJ oldPen = SelectObject(dc, pen != nullptr ? static_cast<HGDIOBJ>(pen) : GetStockObject(NULL_PEN));
+    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
     const int d = static_cast<int>(radius * 2);
     RoundRect(dc, static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + w), static_cast<int>(y + h),
               d, d);
     SelectObject(dc, oldPen);
     SelectObject(dc, oldBrush);
-    if (pen != nullptr) DeleteObject(pen);
     DeleteObject(brush);
 }
 
-// A trail camera seen from the front, in the box (x, y, w, h).
-void DrawCamera(HDC dc, double x, double y, double w, double h) {
-    const double radius = w * 0.16;
-    FillRoundRect(dc, x, y, w, h, radius, kCamoMid, kCamoMid, 0);
-    // Camouflage blotches, kept inside the body.
+// The housing of logo.h: its colour, the blotches clipped to it, the outline.
+void DrawHousing(HDC dc, double x, double y, double w, double h) {
+    const double radius = w * logo::kCornerRadius;
+    FillRoundRect(dc, x, y, w, h, radius, Colour(logo::kCamoMid));
     HRGN body = CreateRoundRectRgn(static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + w),
                                    static_cast<int>(y + h), static_cast<int>(radius * 2),
                                    static_cast<int>(radius * 2));
     SelectClipRgn(dc, body);
-    const struct {
-        double x, y, rx, ry;
-        COLORREF color;
-    } blotches[] = {
-        {0.15, 0.20, 0.22, 0.14, kCamoDark},  {0.80, 0.15, 0.20, 0.12, kCamoLight},
-        {0.85, 0.70, 0.22, 0.16, kCamoBrown}, {0.12, 0.80, 0.20, 0.15, kCamoLight},
-        {0.50, 0.95, 0.25, 0.10, kCamoDark},  {0.55, 0.05, 0.18, 0.08, kCamoBrown},
-    };
-    for (const auto& b : blotches) FillEllipse(dc, x + b.x * w, y + b.y * h, b.rx * w, b.ry * h, b.color);
+    for (const LogoEllipse& b : logo::kBlotches)
+        FillEllipse(dc, x + b.x * w, y + b.y * h, b.rx * w, b.ry * h, Colour(b.color));
     SelectClipRgn(dc, nullptr);
     DeleteObject(body);
-    const int pen = w >= 40 ? static_cast<int>(w / 40) : 1;
-    HPEN outline = CreatePen(PS_SOLID, pen, kCamoOutline);
+    const int pen = std::max(1, static_cast<int>(w * logo::kOutlineWidth));
+    HPEN outline = CreatePen(PS_SOLID, pen, Colour(logo::kOutline));
     HGDIOBJ oldPen = SelectObject(dc, outline);
     HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
     RoundRect(dc, static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + w), static_cast<int>(y + h),
@@ -68,45 +58,59 @@ void DrawCamera(HDC dc, double x, double y, double w, double h) {
     SelectObject(dc, oldBrush);
     SelectObject(dc, oldPen);
     DeleteObject(outline);
+}
 
-    // Infrared flash: two rows of dark red dots on black.
-    const double fx = x + w * 0.22;
-    const double fy = y + h * 0.08;
-    const double fw = w * 0.56;
-    const double fh = h * 0.26;
-    FillRoundRect(dc, fx, fy, fw, fh, w * 0.04, RGB(0x22, 0x22, 0x22), 0, 0);
-    if (w < 40) {
-        // Too small for dots: one dark red band.
-        FillRoundRect(dc, fx + fw * 0.1, fy + fh * 0.3, fw * 0.8, fh * 0.4, 0, RGB(0x9e, 0x1b, 0x1b), 0, 0);
+// The camera of logo.h in the box (x, y, w, h).
+void DrawCamera(HDC dc, double x, double y, double w, double h) {
+    DrawHousing(dc, x, y, w, h);
+    const double fx = x + w * logo::kFlash.x;
+    const double fy = y + h * logo::kFlash.y;
+    const double fw = w * logo::kFlash.width;
+    const double fh = h * logo::kFlash.height;
+    FillRoundRect(dc, fx, fy, fw, fh, w * logo::kFlashCorner, Colour(logo::kFlashPanel));
+    if (w < logo::kFlashDotsFrom) {
+        FillRoundRect(dc, fx + fw * 0.1, fy + fh * 0.3, fw * 0.8, fh * 0.4, 0, Colour(logo::kFlashDot));
     } else {
-        for (int r = 0; r < 2; ++r) {
-            for (int c = 0; c < 5; ++c) {
-                const double dot = fw / 5 * 0.3;
-                FillEllipse(dc, fx + fw * (c + 0.5) / 5, fy + fh * (r + 0.5) / 2, dot, dot,
-                            RGB(0x9e, 0x1b, 0x1b));
+        const double dot = fw / logo::kFlashColumns * logo::kFlashDotRadius;
+        for (int r = 0; r < logo::kFlashRows; ++r) {
+            for (int c = 0; c < logo::kFlashColumns; ++c) {
+                FillEllipse(dc, fx + fw * (c + 0.5) / logo::kFlashColumns, fy + fh * (r + 0.5) / logo::kFlashRows,
+                            dot, dot, Colour(logo::kFlashDot));
             }
         }
     }
-
-    // Lens, glass and a glint.
+    // GDI has no radial gradient: the glass is its edge colour with the
+    // centre colour towards the upper left.
     const double lx = x + w / 2;
-    const double ly = y + h * 0.56;
-    const double lr = w * 0.2;
-    FillEllipse(dc, lx, ly, lr, lr, RGB(0x1a, 0x1a, 0x1a));
-    FillEllipse(dc, lx, ly, lr * 0.7, lr * 0.7, RGB(0x2c, 0x45, 0x5e));
-    FillEllipse(dc, lx - lr * 0.15, ly - lr * 0.15, lr * 0.4, lr * 0.4, RGB(0x4a, 0x6d, 0x8a));
-    if (w >= 24) FillEllipse(dc, lx - lr * 0.28, ly - lr * 0.28, lr * 0.14, lr * 0.14, RGB(0xe0, 0xe6, 0xec));
-    // Motion sensor window below the lens.
-    FillEllipse(dc, lx, y + h * 0.86, w * 0.12, h * 0.06, RGB(0xe8, 0xe4, 0xd0));
+    const double ly = y + h * logo::kLensY;
+    const double lr = w * logo::kLensRadius;
+    const double glass = lr * logo::kGlassRadius;
+    FillEllipse(dc, lx, ly, lr, lr, Colour(logo::kLensRim));
+    FillEllipse(dc, lx, ly, glass, glass, Colour(logo::kGlassEdge));
+    FillEllipse(dc, lx - lr * 0.15, ly - lr * 0.15, lr * 0.4, lr * 0.4, Colour(logo::kGlassCentre));
+    if (w >= logo::kGlintFrom) {
+        const double offset = lr * logo::kGlintOffset;
+        FillEllipse(dc, lx - offset, ly - offset, lr * logo::kGlintRadius, lr * logo::kGlintRadius,
+                    Colour(logo::kGlint));
+    }
+    const LogoEllipse& sensor = logo::kSensor;
+    FillEllipse(dc, x + sensor.x * w, y + sensor.y * h, sensor.rx * w, sensor.ry * h, Colour(sensor.color));
 }
 
-void DrawLogoText(HDC dc, const wchar_t* text, int pixels, int weight, COLORREF color, RECT box) {
-    HFONT font = CreateFontW(-pixels, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, VARIABLE_PITCH | FF_SWISS, L"Arial");
+// Words in Arial, or in a face with Chinese glyphs when they hold any.
+void DrawWords(HDC dc, const LogoWords& words, int dpi) {
+    const auto s = [dpi](double v) { return static_cast<int>(std::lround(v * dpi / 96.0)); };
+    const std::wstring text = Widen(words.text);
+    const bool chinese = std::any_of(text.begin(), text.end(), [](wchar_t c) { return c >= 0x2E80; });
+    const std::wstring face = chinese && !ChineseFace().empty() ? ChineseFace() : std::wstring(L"Arial");
+    HFONT font = CreateFontW(-s(words.pixels), 0, 0, 0, words.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                             chinese ? GB2312_CHARSET : DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             ANTIALIASED_QUALITY, VARIABLE_PITCH | FF_SWISS, face.c_str());
     HGDIOBJ old = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, color);
-    DrawTextW(dc, text, -1, &box, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SetTextColor(dc, Colour(words.color));
+    RECT box{s(words.box.x), s(words.box.y), s(words.box.x + words.box.width), s(words.box.y + words.box.height)};
+    DrawTextW(dc, text.c_str(), -1, &box, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(dc, old);
     DeleteObject(font);
 }
@@ -124,10 +128,10 @@ HBITMAP CreateDib(HDC dc, int width, int height, int bits, void** pixels) {
 
 }  // namespace
 
-HBITMAP CreateLogoBitmap(int dpi) {
+HBITMAP CreateLogoBitmap(int dpi, int language) {
     const auto s = [dpi](double v) { return static_cast<int>(std::lround(v * dpi / 96.0)); };
-    const int width = s(kLogoWidth);
-    const int height = s(kLogoHeight);
+    const int width = s(logo::kWidth);
+    const int height = s(logo::kHeight);
     HDC dc = CreateCompatibleDC(nullptr);
     void* pixels = nullptr;
     HBITMAP bitmap = CreateDib(dc, width, height, 24, &pixels);
@@ -136,25 +140,26 @@ HBITMAP CreateLogoBitmap(int dpi) {
         return nullptr;
     }
     HGDIOBJ old = SelectObject(dc, bitmap);
-    // Pale sky fading into green, a strip of forest floor at the bottom.
     for (int y = 0; y < height; ++y) {
         const double t = static_cast<double>(y) / height;
-        const COLORREF color =
-            RGB(static_cast<int>(0xf4 + (0xdc - 0xf4) * t), static_cast<int>(0xf7 + (0xe6 - 0xf7) * t),
-                static_cast<int>(0xee + (0xcc - 0xee) * t));
-        HBRUSH brush = CreateSolidBrush(color);
+        const auto channel = [t](int shift) {
+            const int top = static_cast<int>((logo::kSkyTop >> shift) & 0xFF);
+            const int bottom = static_cast<int>((logo::kSkyBottom >> shift) & 0xFF);
+            return static_cast<int>(top + (bottom - top) * t);
+        };
+        HBRUSH brush = CreateSolidBrush(RGB(channel(16), channel(8), channel(0)));
         RECT row{0, y, width, y + 1};
         FillRect(dc, &row, brush);
         DeleteObject(brush);
     }
-    HBRUSH floor = CreateSolidBrush(kCamoMid);
-    RECT strip{0, s(46), width, height};
+    HBRUSH floor = CreateSolidBrush(Colour(logo::kCamoMid));
+    RECT strip{s(logo::kFloor.x), s(logo::kFloor.y), s(logo::kFloor.x + logo::kFloor.width), height};
     FillRect(dc, &strip, floor);
     DeleteObject(floor);
-    DrawCamera(dc, s(8), s(3), s(38), s(40));
-    DrawLogoText(dc, L"trailcfg", s(28), FW_BOLD, kCamoDark, RECT{s(58), 0, s(218), s(40)});
-    DrawLogoText(dc, L"trail camera setup", s(11), FW_NORMAL, RGB(0x4e, 0x3e, 0x27),
-                 RECT{s(196), 0, s(336), s(40)});
+    const LogoBox& camera = logo::kCamera;
+    DrawCamera(dc, s(camera.x), s(camera.y), s(camera.width), s(camera.height));
+    DrawWords(dc, LogoName(), dpi);
+    DrawWords(dc, LogoLine(language), dpi);
     GdiFlush();
     SelectObject(dc, old);
     DeleteDC(dc);
