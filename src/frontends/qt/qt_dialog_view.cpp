@@ -452,10 +452,41 @@ void QtDialogView::refreshGroup(Binding& binding, const Control& control) {
 void QtDialogView::refreshAccessibleNames() {
     const std::vector<Control>& controls = model_.controls();
     for (std::size_t i = 0; i < bindings_.size() && i < controls.size(); ++i) {
-        const Binding& binding = bindings_[i];
+        Binding& binding = bindings_[i];
         const QString name = ToQt(SpokenName(model_, controls[i])).simplified();
         if (binding.widget->accessibleName() != name) binding.widget->setAccessibleName(name);
+        if (binding.kind == ControlKind::List) refreshListName(binding, controls[i], name);
     }
+}
+
+// Qt on Linux gives a combo box's current entry as its accessible name and
+// lets screen readers name it by the labels whose buddy it is (AT-SPI's
+// LABELLED_BY, where Qt also puts the group box that holds it): a list whose
+// visible label or group caption does not say its name (five serial-number
+// digits under one caption, a timer's two "Min") gets a hidden label of its
+// own with the name, in place of the visible one.
+void QtDialogView::refreshListName(Binding& binding, const Control& control, const QString& name) {
+    const Control* namer = nullptr;
+    for (const Control& label : model_.controls()) {
+        if (label.kind == ControlKind::Label && label.buddy == control.id) namer = &label;
+    }
+    auto* visible = namer != nullptr ? qobject_cast<QLabel*>(widgetFor(namer->id)) : nullptr;
+    const Control* group = visible == nullptr ? model_.find(HolderOf(model_.controls(), control)) : nullptr;
+    const Control* sayer = visible != nullptr ? namer : group;
+    if (name.isEmpty() || (sayer != nullptr && ToQt(SpokenName(model_, *sayer)).simplified() == name)) {
+        if (visible != nullptr && visible->buddy() != binding.widget) visible->setBuddy(binding.widget);
+        if (binding.nameLabel != nullptr) binding.nameLabel->setBuddy(nullptr);
+        return;
+    }
+    if (binding.nameLabel == nullptr) {
+        binding.nameLabel = new QLabel(binding.widget->parentWidget());
+        binding.nameLabel->hide();
+    }
+    QString text = name;
+    text.replace(QLatin1Char('&'), QStringLiteral("&&"));  // no mnemonic of its own
+    if (binding.nameLabel->text() != text) binding.nameLabel->setText(text);
+    if (binding.nameLabel->buddy() != binding.widget) binding.nameLabel->setBuddy(binding.widget);
+    if (visible != nullptr && visible->buddy() == binding.widget) visible->setBuddy(nullptr);
 }
 
 // --- user actions that are not widget signals ---

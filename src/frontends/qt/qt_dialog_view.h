@@ -84,6 +84,9 @@ private:
         bool colorApplied = false;
         int caret = -1;   // the edit's caret and selection anchor as last
         int anchor = -1;  // put into the widget
+        // A list's own hidden label, made when no visible label says its
+        // name (see refreshListName).
+        QLabel* nameLabel = nullptr;
     };
 
     void build();
@@ -101,6 +104,7 @@ private:
     static void refreshList(Binding& binding, const Control& control);
     static void refreshGroup(Binding& binding, const Control& control);
     void refreshAccessibleNames();
+    void refreshListName(Binding& binding, const Control& control, const QString& name);
     // Runs a user action on the model unless the dialog is finishing.
     template <typename Action>
     void userAction(Action&& action);
