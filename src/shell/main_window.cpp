@@ -87,7 +87,7 @@ void MainWindow::onEvent(const ui::Event& event) {
         case ui::EventKind::Clicked:
             if (event.id == kCameraButton) dialog_.end(kCameraSetup);
             if (event.id == kFourGButton) dialog_.end(kFourGSetup);
-            if (event.id == kSaveSettingsButton) SaveSettings(port_, dialog_, dialog_.checked(kIncludePasswords));
+            if (event.id == kSaveSettingsButton) SaveSettings(port_, system_, dialog_, dialog_.checked(kIncludePasswords));
             if (event.id == kOpenSettingsButton) OpenSettings(port_, dialog_);
             break;
         case ui::EventKind::Close:

@@ -95,8 +95,8 @@ std::string FoundFiles(const profile::CardFiles& found) {
 
 // A card, a removable disk or a FAT volume: once it leaves the PC nothing
 // keeps a file on it private (FAT has no owners at all).
-bool OnCardVolume(ui::Port& port, const std::string& path) {
-    return volumes::CheckCardPath(path, port.cardVolumes()).finding != volumes::CardFinding::NotOnCard;
+bool OnCardVolume(sys::System& system, const std::string& path) {
+    return volumes::CheckCardPath(path, system.cardVolumes()).finding != volumes::CardFinding::NotOnCard;
 }
 
 }  // namespace
@@ -153,12 +153,12 @@ void TakeSettings(const profile::Profile& settings, bool sendSettings, bool came
 
 // Starts in the documents folder: the save path is normally the card's
 // root, and a profile there goes into the camera with the card.
-void SaveSettings(ui::Port& port, ui::Dialog& owner, bool withPasswords) {
+void SaveSettings(ui::Port& port, sys::System& system, ui::Dialog& owner, bool withPasswords) {
     const ui::FileChoice choice{Tr(txt::kSaveSettingsTitle), port.documentsFolder(), txt::kSettingsFileName,
                                 Tr(txt::kSettingsFilter), {"*.json"}};
     const std::optional<std::string> path = port.chooseSaveFile(owner, choice);
     if (!path) return;
-    const bool onCard = withPasswords && OnCardVolume(port, *path);
+    const bool onCard = withPasswords && OnCardVolume(system, *path);
     if (onCard && !port.askYesNo(owner, Filled(txt::kAskPasswordsOntoCard, *path), Tr(txt::kWarning))) return;
     const profile::Outcome outcome = profile::WriteProfileFile(*path, HeldSettings(), withPasswords);
     if (!outcome) {

@@ -7,6 +7,7 @@
 
 #include "profile/profile.h"
 #include "ui/dialog.h"
+#include "system/system.h"
 #include "ui/port.h"
 
 // What the pages hold now. A page that has not opened yet in this run holds
@@ -20,7 +21,7 @@ void TakeSettings(const profile::Profile& settings, bool sendSettings, bool came
 
 // File chooser, the save (passwords only withPasswords: "Include
 // passwords") and its message.
-void SaveSettings(ui::Port& port, ui::Dialog& owner, bool withPasswords);
+void SaveSettings(ui::Port& port, sys::System& system, ui::Dialog& owner, bool withPasswords);
 // File chooser, then a profile, a card folder, or a card's CFG.BIN or
 // menu.dat (both files of its folder are read); a message either way.
 void OpenSettings(ui::Port& port, ui::Dialog& owner);

@@ -22,6 +22,7 @@
 #include "support/ui_globals.h"
 #include "system/system.h"
 #include "text/language.h"
+#include "ui/interface_language.h"
 #include "ui/reading_order.h"
 
 namespace {

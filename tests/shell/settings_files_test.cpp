@@ -276,7 +276,7 @@ TEST_F(SettingsFilesTest, CancellingEitherChooserDoesNothing) {
 // asked.
 TEST_F(SettingsFilesTest, PasswordsOntoACardAreAskedAboutFirst) {
     const fs::path card = folder("card");
-    port_.cards = {volumes::Volume{card.string(), "TRAILCAM", 8ull << 30, volumes::FileSystem::Fat32, "FAT32", {}}};
+    system_.cards = {volumes::Volume{card.string(), "TRAILCAM", 8ull << 30, volumes::FileSystem::Fat32, "FAT32", {}}};
     const fs::path onCard = card / "camera.json";
     const Script savePasswords = ClickClose({MainWindow::kIncludePasswords, MainWindow::kSaveSettingsButton});
 
