@@ -110,6 +110,7 @@ inline constexpr uint8_t IF_SEND_BY_APP_SET_FLG = 0x80;
 enum SendChannel : uint8_t { kSendOff = 0, kSendMms = 1, kSendEmail = 2, kSendFtp = 3, kSendCloud = 4 };
 inline constexpr uint8_t kRemoteOff = 25;        // byRemoteInterval meaning "Remote Off"
 inline constexpr uint8_t kManualOperator = 43;   // byOperatorCountry meaning "Others"
+inline constexpr int kMaxOperatorCount = 10;     // byOperator 0..9: the most operators a country has
 
 static_assert(sizeof(SendTime) == 7);
 static_assert(sizeof(SmtpSet) == 324);

@@ -6,12 +6,13 @@
 #include <array>
 #include <string>
 
+#include "cfg_bin/send_fields.h"
 #include "cfg_bin/send_settings.h"
 
 // The longest phone number and e-mail address (in characters) the Send page
 // takes: its typing limits, and what is stored.
-inline constexpr int kPhoneLength = 15;
-inline constexpr int kEmailLength = 48;
+inline constexpr int kPhoneLength = SendRule("szRemotePhoneNum").typed;
+inline constexpr int kEmailLength = SendRule("szRemoteEmail").typed;
 // The same for the recipients, szRecp entries 0..3 (two phones, two e-mails).
 inline constexpr int kRecipientLengths[4] = {kPhoneLength, kPhoneLength, kEmailLength, kEmailLength};
 

@@ -11,7 +11,7 @@ MenuRecord MenuDefaults(int cameraModel) {
     menu.TimeStamp = 0;
     menu.SenseLevel = 0;
     menu.SidePir = 1;
-    menu.VideoLength = 9;
+    menu.VideoLength = kDefaultVideoLength;
     menu.Interval = 60;
     menu.DateFormat = 2;
     menu.BeepSound = 1;

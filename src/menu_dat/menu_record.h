@@ -64,6 +64,7 @@ struct SavedClock {
 inline constexpr std::size_t kMenuRecordSize = 44;
 inline constexpr uint16_t kMenuFlag = 0x8081;
 inline constexpr uint8_t kMenuTag = 143;
+inline constexpr uint8_t kDefaultVideoLength = 9;  // ten seconds
 
 enum ClockMode : uint8_t { kClockAuto = 0, kClockInput = 1, kClockOff = 2 };
 

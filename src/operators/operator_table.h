@@ -14,11 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "cfg_bin/send_settings.h"
+#include "cfg_bin/send_settings.h"  // kMaxOperatorCount
 #include "text/language.h"
 
 inline constexpr int kCountryCount = 43;
-inline constexpr int kMaxOperatorCount = 10;
 // byOperatorCountry of manual input.
 inline constexpr int kOthersCountry = 43;
 // The single entry of both lists in manual input mode.

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "menu_dat/menu_fields.h"
 #include "menu_dat/menu_store.h"
 #include "generation/generate_menu.h"
 #include "pages/control_names.h"
@@ -24,14 +25,12 @@
 
 namespace {
 
-constexpr int kYearMin = 2016;
-constexpr int kYearMax = 2099;
 constexpr int kPathLimit = 260;
-// Clock fields from year to second: typing limits and ranges. The day's
-// maximum depends on the year and month fields.
-constexpr int kClockLimits[6] = {4, 2, 2, 2, 2, 2};
-constexpr unsigned kClockMin[6] = {kYearMin, 1, 1, 0, 0, 0};
-constexpr unsigned kClockMax[6] = {kYearMax, 12, 31, 23, 59, 59};
+// The rules of the clock fields from year to second: typing limits and
+// ranges. The day's maximum depends on the year and month fields.
+constexpr const FieldRule* kClockRules[6] = {&MenuRule("ClockYear"), &MenuRule("ClockMonth"),
+                                             &MenuRule("ClockDay"),  &MenuRule("ClockHour"),
+                                             &MenuRule("ClockMinute"), &MenuRule("ClockSecond")};
 
 std::string Format(const char* format, int value) {
     char buffer[16];
@@ -71,8 +70,8 @@ void CameraPage::open() {
         g_bMenuFirstOpen = false;
         if (ReadMenuDat(SaveDir(), g_sMenu, g_iTimeZoneIndex, g_sSavedClock) == 0) {
             SetMenuDefaults();
-        } else if (g_sMenu.VideoLength > 59) {
-            g_sMenu.VideoLength = 9;
+        } else {
+            FitVideoLength(g_sMenu);
         }
         g_sMenu.ClockCtrl = kClockAuto;
     }
@@ -81,7 +80,7 @@ void CameraPage::open() {
     if ((g_sMenu.ClockCtrl & 0x03) != kClockOff) fillClockFields();
     dialog_.setText(kPath, g_strSaveDir);
     cardPicker_.open();
-    for (int i = 0; i < 6; ++i) dialog_.setLimit(kClockFields[i], kClockLimits[i]);
+    for (int i = 0; i < 6; ++i) dialog_.setLimit(kClockFields[i], kClockRules[i]->typed);
     dialog_.setLimit(kPath, kPathLimit);
     port_.startClockTimer(dialog_, [this] { onClockTimer(); });
     DiagPuts("INIT END.");
@@ -165,10 +164,12 @@ void CameraPage::PageToRecord() {
     r.ClockCtrl = ClockCtrlByte(g_iTimeZoneIndex, d.selection(kClockMode));
 
     // A field without a number leaves its byte as it was.
-    if (const auto year = ui::LeadingNumber(d.text(kYear), 4)) r.ClockYear = static_cast<uint16_t>(*year);
+    if (const auto year = ui::LeadingNumber(d.text(kYear), kClockRules[0]->typed)) {
+        r.ClockYear = static_cast<uint16_t>(*year);
+    }
     uint8_t* const clockBytes[5] = {&r.ClockMonth, &r.ClockDay, &r.ClockHour, &r.ClockMinute, &r.ClockSecond};
     for (int i = 0; i < 5; ++i) {
-        if (const auto value = ui::LeadingNumber(d.text(kClockFields[i + 1]), 2)) {
+        if (const auto value = ui::LeadingNumber(d.text(kClockFields[i + 1]), kClockRules[i + 1]->typed)) {
             *clockBytes[i] = static_cast<uint8_t>(*value);
         }
     }
@@ -267,14 +268,15 @@ void CameraPage::onClockFieldLeft(int field) {
         ui::ClampNumber(dialog_, port_, field, 1, static_cast<unsigned>(daysOfShownMonth()));
         return;
     }
-    ui::ClampNumber(dialog_, port_, field, kClockMin[index], kClockMax[index]);
+    const FieldRule& rule = *kClockRules[index];
+    ui::ClampNumber(dialog_, port_, field, static_cast<unsigned>(rule.typedMin), static_cast<unsigned>(rule.typedMax));
     if (field == kYear || field == kMonth) clampDayToMonth();
 }
 
 int CameraPage::daysOfShownMonth() const {
     // A field without a number counts as the first year or month; a month
     // outside 1..12 as the nearest one.
-    const int year = static_cast<int>(ui::LeadingNumber(dialog_.text(kYear), 4).value_or(kYearMin));
+    const int year = static_cast<int>(ui::LeadingNumber(dialog_.text(kYear), 4).value_or(kClockYearMin));
     const int month = static_cast<int>(ui::LeadingNumber(dialog_.text(kMonth), 2).value_or(1));
     return DaysInMonth(year, std::clamp(month, 1, 12));
 }

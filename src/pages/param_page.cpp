@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
 #include "operators/operator_table.h"
 #include "pages/control_names.h"
 #include "pages/field_text.h"
+#include "cfg_bin/send_fields.h"
 #include "cfg_bin/cfg_bin_store.h"
 #include "base/diag.h"
 #include "cfg_bin/send_settings.h"
@@ -37,16 +39,54 @@ constexpr int kMailFields[5] = {ParamPage::kMailServer, ParamPage::kMailPort, Pa
 constexpr int kFtpFields[5] = {ParamPage::kFtpServer, ParamPage::kFtpPort, ParamPage::kFtpUser,
                                ParamPage::kFtpPassword, ParamPage::kDir};
 
-// Typing limits, with the FTP look's values for the shared group.
-constexpr std::pair<int, int> kLimits[] = {
-    {ParamPage::kMmsUrl, 60},      {ParamPage::kMmsApn, 60},       {ParamPage::kMmsGateway, 16},
-    {ParamPage::kMmsPort, 4},      {ParamPage::kMmsAccount, 32},   {ParamPage::kMmsPassword, 32},
-    {ParamPage::kApn, 60},         {ParamPage::kApnAccount, 32},   {ParamPage::kApnPassword, 32},
-    {ParamPage::kMailServer, 60},  {ParamPage::kMailPort, 8},      {ParamPage::kMailAddress, 48},
-    {ParamPage::kMailAccount, 48}, {ParamPage::kMailPassword, 32}, {ParamPage::kFtpServer, 60},
-    {ParamPage::kFtpPort, 8},      {ParamPage::kFtpUser, 48},      {ParamPage::kFtpPassword, 32},
-    {ParamPage::kDir, 32},
+// The record field each text field edits, whose rule gives its typing
+// limit; the shared group with the FTP look's fields.
+struct ControlField {
+    int id;
+    const FieldRule* rule;
 };
+constexpr ControlField kControlFields[] = {
+    {ParamPage::kMmsUrl, &SendRule("sMmsSet.szUrl")},
+    {ParamPage::kMmsApn, &SendRule("sMmsSet.szApn")},
+    {ParamPage::kMmsGateway, &SendRule("sMmsSet.szGateway")},
+    {ParamPage::kMmsPort, &SendRule("sMmsSet.szPort")},
+    {ParamPage::kMmsAccount, &SendRule("sMmsSet.szAccount")},
+    {ParamPage::kMmsPassword, &SendRule("sMmsSet.szPassword")},
+    {ParamPage::kApn, &SendRule("sSmtpSet.sz3GSmtpApN")},
+    {ParamPage::kApnAccount, &SendRule("sSmtpSet.sz3GSmtpAccount")},
+    {ParamPage::kApnPassword, &SendRule("sSmtpSet.sz3GSmtpPassword")},
+    {ParamPage::kMailServer, &SendRule("sSmtpSet.szServer")},
+    {ParamPage::kMailPort, &SendRule("sSmtpSet.iPort")},
+    {ParamPage::kMailAddress, &SendRule("sSmtpSet.szAddr")},
+    {ParamPage::kMailAccount, &SendRule("sSmtpSet.szUserName")},
+    {ParamPage::kMailPassword, &SendRule("sSmtpSet.szPassword")},
+    {ParamPage::kFtpServer, &SendRule("sFtpSet.szServer")},
+    {ParamPage::kFtpPort, &SendRule("sFtpSet.iPort")},
+    {ParamPage::kFtpUser, &SendRule("sFtpSet.szUserName")},
+    {ParamPage::kFtpPassword, &SendRule("sFtpSet.szPassword")},
+    {ParamPage::kDir, &SendRule("sFtpSet.szFtpDir")},
+};
+// The shared group's fields in the cloud look, and with the factory test on.
+constexpr ControlField kCloudFields[] = {
+    {ParamPage::kFtpServer, &SendRule("sFenCloudSet.szAppKey")},
+    {ParamPage::kFtpPort, &SendRule("sFenCloudSet.szAppSecret")},
+    {ParamPage::kFtpUser, &SendRule("sFenCloudSet.szSimCardNum")},
+};
+constexpr const FieldRule& kDebugUrlRule = SendRule("szDebugUrl");
+constexpr const FieldRule& kDebugPortRule = SendRule("uwDebugPort");
+constexpr const FieldRule& kFtpDirRule = SendRule("sFtpSet.szFtpDir");
+
+void SetLimits(ui::Dialog& d, std::span<const ControlField> fields) {
+    for (const auto& [id, rule] : fields) d.setLimit(id, rule->typed);
+}
+
+// A field's typing limit in the FTP look.
+int FtpLookLimit(int id) {
+    for (const auto& [control, rule] : kControlFields) {
+        if (control == id) return rule->typed;
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -72,7 +112,7 @@ void ParamPage::open() {
     EnableMailFields(false);
     d.setMasked(kMailPassword, true);
 
-    for (const auto& [id, limit] : kLimits) d.setLimit(id, limit);
+    SetLimits(d, kControlFields);
     d.setMasked(kFtpPassword, true);
 
     if (g_bParamFirstOpen) {
@@ -93,8 +133,8 @@ void ParamPage::open() {
 
     // The operator choice is repaired before the lists are filled from it.
     // An operator beyond its country's count has no table row either.
-    if (s.byOperatorCountry > kManualOperator) s.byOperatorCountry = 0;
-    if (s.byOperator > 9) s.byOperator = 0;
+    if (!SendRule("byOperatorCountry").allows(s.byOperatorCountry)) s.byOperatorCountry = 0;
+    if (!SendRule("byOperator").allows(s.byOperator)) s.byOperator = 0;
     if (s.byOperatorCountry < kManualOperator && s.byOperator >= OperatorCount(s.byOperatorCountry)) {
         s.byOperator = 0;
     }
@@ -130,7 +170,8 @@ void ParamPage::factoryTestOff() {
     applyFactoryCaptions();
     applyFtpLook();
     dialog_.setMasked(kFtpPassword, true);
-    dialog_.setLimit(kDir, 32);
+    dialog_.setLimit(kFtpPassword, FtpLookLimit(kFtpPassword));
+    dialog_.setLimit(kDir, kFtpDirRule.typed);
 }
 
 void ParamPage::onFactorySwitch() {
@@ -147,7 +188,8 @@ void ParamPage::onFactorySwitch() {
     applyFtpLook();
     d.setMasked(kFtpPassword, false);
     d.setText(kFtpPassword, FieldText(s.szDebugUrl));
-    d.setLimit(kDir, 4);
+    d.setLimit(kFtpPassword, kDebugUrlRule.typed);
+    d.setLimit(kDir, kDebugPortRule.typed);
     d.setEnabled(kDir, true);
     d.setText(kDir, PortText(s.uwDebugPort));
 }
@@ -297,9 +339,7 @@ void ParamPage::showFtpOrCloudAccount() {
         d.setText(kFtpUser, FieldText(ftp.szUserName));
         d.setText(kFtpPassword, FieldText(ftp.szPassword));
         d.setText(kDir, FieldText(ftp.szFtpDir));
-        d.setLimit(kFtpServer, 60);
-        d.setLimit(kFtpPort, 8);
-        d.setLimit(kFtpUser, 48);
+        for (int id : {kFtpServer, kFtpPort, kFtpUser}) d.setLimit(id, FtpLookLimit(id));
         d.setMasked(kFtpPort, false);
         return;
     }
@@ -307,12 +347,10 @@ void ParamPage::showFtpOrCloudAccount() {
     d.setText(kFtpServer, FieldText(cloud.szAppKey));
     d.setText(kFtpPort, FieldText(cloud.szAppSecret));
     d.setText(kFtpUser, FieldText(cloud.szSimCardNum));
-    d.setLimit(kFtpServer, 32);
-    d.setLimit(kFtpPort, 32);
-    d.setLimit(kFtpUser, 16);
+    SetLimits(d, kCloudFields);
     const bool factory = factoryTestOn();
     d.setEnabled(kDir, factory);
-    d.setLimit(kDir, factory ? 4 : 32);
+    d.setLimit(kDir, factory ? kDebugPortRule.typed : kFtpDirRule.typed);
     d.setMasked(kFtpPort, true);
 }
 
@@ -479,14 +517,14 @@ void ParamPage::onDirTypePicked() {
 void ParamPage::readCloudAccount(SendSet& s) const {
     const ui::Dialog& d = dialog_;
     FenCloudSet& cloud = s.sFenCloudSet;
-    CopyToField(cloud.szAppKey, d.text(kFtpServer), kStoredWidth.appKey);
-    CopyToField(cloud.szAppSecret, d.text(kFtpPort), kStoredWidth.appSecret);
-    CopyToField(cloud.szSimCardNum, d.text(kFtpUser), kStoredWidth.simCardNum);
+    StoreText(cloud.szAppKey, d.text(kFtpServer), SendRule("sFenCloudSet.szAppKey"));
+    StoreText(cloud.szAppSecret, d.text(kFtpPort), SendRule("sFenCloudSet.szAppSecret"));
+    StoreText(cloud.szSimCardNum, d.text(kFtpUser), SendRule("sFenCloudSet.szSimCardNum"));
     if (!factoryTestOn()) return;
-    if (const auto port = ui::LeadingNumber(d.text(kDir), 4)) {
+    if (const auto port = ui::LeadingNumber(d.text(kDir), kDebugPortRule.typed)) {
         s.uwDebugPort = static_cast<uint16_t>(*port);
     }
-    CopyToField(s.szDebugUrl, d.text(kFtpPassword), kStoredWidth.debugUrl);
+    StoreText(s.szDebugUrl, d.text(kFtpPassword), SendRule("szDebugUrl"));
     Diag("*DebugUrl:%s\r\n*DebugPort:%d\r\n", s.szDebugUrl, s.uwDebugPort);
 }
 
@@ -497,12 +535,12 @@ void ParamPage::onNextPage() {
 
     if (s.byOperatorCountry == kManualOperator) {
         MmsSet& mms = s.sMmsSet;
-        CopyToField(mms.szUrl, d.text(kMmsUrl), kStoredWidth.mmsUrl);
-        CopyToField(mms.szApn, d.text(kMmsApn), kStoredWidth.mmsApn);
-        CopyToField(mms.szGateway, d.text(kMmsGateway), kStoredWidth.mmsGateway);
-        CopyToField(mms.szPort, d.text(kMmsPort), kStoredWidth.mmsPort);
-        CopyToField(mms.szAccount, d.text(kMmsAccount), kStoredWidth.mmsAccount);
-        CopyToField(mms.szPassword, d.text(kMmsPassword), kStoredWidth.mmsPassword);
+        StoreText(mms.szUrl, d.text(kMmsUrl), SendRule("sMmsSet.szUrl"));
+        StoreText(mms.szApn, d.text(kMmsApn), SendRule("sMmsSet.szApn"));
+        StoreText(mms.szGateway, d.text(kMmsGateway), SendRule("sMmsSet.szGateway"));
+        StoreText(mms.szPort, d.text(kMmsPort), SendRule("sMmsSet.szPort"));
+        StoreText(mms.szAccount, d.text(kMmsAccount), SendRule("sMmsSet.szAccount"));
+        StoreText(mms.szPassword, d.text(kMmsPassword), SendRule("sMmsSet.szPassword"));
     } else {
         LoadMmsParameters();
         LoadAccessPoint();
@@ -511,9 +549,9 @@ void ParamPage::onNextPage() {
     Diag("g_sSendSet.byRemoteSwitch=%d\n", s.byRemoteSwitch);
 
     auto readAccessPoint = [&] {
-        CopyToField(smtp.sz3GSmtpApN, d.text(kApn), kStoredWidth.apn);
-        CopyToField(smtp.sz3GSmtpAccount, d.text(kApnAccount), kStoredWidth.apnAccount);
-        CopyToField(smtp.sz3GSmtpPassword, d.text(kApnPassword), kStoredWidth.apnPassword);
+        StoreText(smtp.sz3GSmtpApN, d.text(kApn), SendRule("sSmtpSet.sz3GSmtpApN"));
+        StoreText(smtp.sz3GSmtpAccount, d.text(kApnAccount), SendRule("sSmtpSet.sz3GSmtpAccount"));
+        StoreText(smtp.sz3GSmtpPassword, d.text(kApnPassword), SendRule("sSmtpSet.sz3GSmtpPassword"));
     };
     // Only the accounts whose fields the page shows are read; the others keep
     // what the record holds.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/diag.h"
+#include "cfg_bin/send_fields.h"
 #include "base/save_dir.h"
 #include "cfg_bin/geo_coord.h"
 #include "cfg_bin/list_positions.h"
@@ -63,13 +64,27 @@ void SendPage::open() {
     showSendAndRemote(s);
 }
 
+namespace {
+
+// The rule of a coordinate's degree, minute or second field.
+const FieldRule& CoordinateRule(int field) {
+    static constexpr const FieldRule* kRules[2][3] = {
+        {&SendRule("sLongitude.byDeg"), &SendRule("sLongitude.byMin"), &SendRule("sLongitude.bySec")},
+        {&SendRule("sLatitude.byDeg"), &SendRule("sLatitude.byMin"), &SendRule("sLatitude.bySec")}};
+    const bool latitude = field >= SendPage::kLatitudeDeg;
+    return *kRules[latitude ? 1 : 0][field - (latitude ? SendPage::kLatitudeDeg : SendPage::kLongitudeDeg)];
+}
+
+}  // namespace
+
 void SendPage::setLimits() {
     // Typing limits, the daily maximum (never used), the command box and the
     // save directory.
     ui::Dialog& d = dialog_;
     for (int i = 0; i < 4; ++i) d.setLimit(kRecipients[i], kRecipientLengths[i]);
-    d.setLimit(kLongitudeDeg, 3);
-    for (int id : {kLongitudeMin, kLongitudeSec, kLatitudeDeg, kLatitudeMin, kLatitudeSec}) d.setLimit(id, 2);
+    for (const auto& fields : kCoordinateFields) {
+        for (int i = 1; i < 4; ++i) d.setLimit(fields[i], CoordinateRule(fields[i]).typed);
+    }
     d.setLimit(kMaxSentNum, kMaxSentNumLimit);
     d.setLimit(kRemotePhone, kPhoneLength);
     d.setLimit(kRemoteEmail, kEmailLength);
@@ -177,8 +192,7 @@ void SendPage::onEvent(const ui::Event& event) {
 }
 
 int SendPage::reads(int field) const {
-    const int maxDigits = field == kLongitudeDeg ? 3 : 2;
-    return static_cast<int>(ui::LeadingNumber(dialog_.text(field), maxDigits).value_or(0));
+    return static_cast<int>(ui::LeadingNumber(dialog_.text(field), CoordinateRule(field).typed).value_or(0));
 }
 
 void SendPage::onCoordinateChanged(int field) {

@@ -3,10 +3,13 @@
 #include <string_view>
 #include <system_error>
 
+#include "menu_dat/menu_fields.h"
 #include "menu_dat/menu_store.h"
+#include "operators/operator_table.h"
 #include "profile/json_text.h"
 #include "cfg_bin/cfg_bin_store.h"
 #include "cfg_bin/store_file.h"
+#include "base/utf8.h"
 
 namespace profile {
 
@@ -50,10 +53,22 @@ void TakeTimeZone(const Json& object, const std::string& prefix, int& zone) {
     zone = it->get<int>();
 }
 
-void ApplySend(const Json& object, SendSet& record, bool& commandBox, const std::string& prefix) {
+// A country of the operator table has fewer operators than the most any
+// country has: the pair is checked apart from each field's range.
+void CheckOperator(const SendSet& record, const std::string& prefix) {
+    if (record.byOperatorCountry >= kManualOperator) return;
+    const int count = OperatorCount(record.byOperatorCountry);
+    if (record.byOperator < count) return;
+    Refuse(Problem::OutOfRange, prefix + "byOperator",
+           "is " + std::to_string(record.byOperator) + "; country " + std::to_string(record.byOperatorCountry) +
+               " has operators 0.." + std::to_string(count - 1));
+}
+
+void ApplySend(const Json& object, SendSet& record, bool& commandBox, const std::string& prefix, CutKeys* cuts) {
     static constexpr std::string_view kExtraKeys[] = {kAppFlagKey, kCommandBoxKey};
     SendSet next = record;
-    ApplyJson(SendSetLayout(), object, BytesOf(next), prefix, kExtraKeys);
+    ApplyJson(SendSetLayout(), object, BytesOf(next), prefix, kExtraKeys, cuts);
+    CheckOperator(next, prefix);
     bool appFlag = true;  // every write sets the flag; the key is only checked
     TakeBool(object, kAppFlagKey, prefix, appFlag);
     bool box = commandBox;
@@ -87,30 +102,26 @@ void CheckVersion(const Json& document) {
     }
 }
 
-// What is written must read back: every string UTF-8 text (JSON carries
-// nothing else) that fits its field, every number inside its range. A card
-// may hold more (a SIM card number of 18 digits, a string of other bytes).
+// What is written must read back: every number inside its range, every
+// string UTF-8 text (JSON carries nothing else) that its page takes and its
+// field holds. A card may hold more (a SIM card number of 18 digits, a string
+// of other bytes).
 void CheckWritable(const RecordLayout& layout, const uint8_t* record, const std::string& prefix) {
+    CheckRanges(layout, record, prefix);
     for (const auto& field : layout.fields) {
+        if (!field.isText()) continue;
         for (int i = 0; i < field.count; ++i) {
             const std::string key = prefix + ElementKey(field, i);
-            if (field.kind != FieldKind::Str) {
-                const int64_t value = ReadNumber(field, record, i);
-                if (value < field.min || value > field.max) {
-                    Refuse(Problem::OutOfRange, key, "is " + std::to_string(value) + ", out of range " +
-                                                         std::to_string(field.min) + ".." + std::to_string(field.max));
-                }
-                continue;
-            }
             const std::string text = ReadString(field, record, i);
-            if (static_cast<int64_t>(text.size()) > field.max) {
-                Refuse(Problem::TooLong, key,
-                       "is " + std::to_string(text.size()) + " bytes long; at most " + std::to_string(field.max) + " fit");
-            }
             try {
                 (void)Json(text).dump();
             } catch (const Json::exception&) {
                 Refuse(Problem::NotText, key, "holds bytes that are not UTF-8 text");
+            }
+            if (static_cast<int64_t>(text.size()) > field.max || CharCount(text) > field.typed) {
+                Refuse(Problem::TooLong, key,
+                       "is " + std::to_string(CharCount(text)) + " characters long; at most " +
+                           std::to_string(field.typed) + " can be typed");
             }
         }
     }
@@ -123,6 +134,7 @@ Outcome OutcomeOf(const ProfileError& error) { return Outcome{error.problem(), e
 Json ProfileToJson(const Profile& profile, bool withPasswords) {
     const std::string sendPrefix = std::string(kSendSettingsKey) + ".";
     CheckWritable(SendSetLayout(), BytesOf(profile.sendSet), sendPrefix);
+    CheckOperator(profile.sendSet, sendPrefix);
     CheckWritable(MenuLayout(), BytesOf(profile.menu), std::string(kCameraMenuKey) + ".");
     Json send = RecordToJson(SendSetLayout(), BytesOf(profile.sendSet), withPasswords);
     InsertAfter(send, "bySendBy", std::string(kAppFlagKey), true);
@@ -145,7 +157,7 @@ Json ProfileToJson(const Profile& profile, bool withPasswords) {
 
 bool IsProfileDocument(const Json& document) { return document.is_object() && document.contains(kVersionKey); }
 
-void ApplyProfileJson(const Json& document, Profile& profile) {
+void ApplyProfileJson(const Json& document, Profile& profile, CutKeys* cuts) {
     if (!document.is_object()) throw ProfileError(Problem::NotObject, "", "the top level must be a JSON object");
     CheckVersion(document);
     Profile next = profile;
@@ -154,7 +166,7 @@ void ApplyProfileJson(const Json& document, Profile& profile) {
     for (const auto& [key, value] : document.items()) {
         if (key == kVersionKey) continue;
         if (key == kSendSettingsKey) {
-            ApplySend(value, next.sendSet, next.commandBox, key + ".");
+            ApplySend(value, next.sendSet, next.commandBox, key + ".", cuts);
             hasSend = true;
         } else if (key == kCameraMenuKey) {
             ApplyMenu(value, next.menu, next.timeZoneIndex, key + ".");
@@ -168,15 +180,15 @@ void ApplyProfileJson(const Json& document, Profile& profile) {
     profile = next;
 }
 
-void ApplySendSettingsJson(const Json& document, SendSet& record, bool& commandBox) {
+void ApplySendSettingsJson(const Json& document, SendSet& record, bool& commandBox, CutKeys* cuts) {
     if (!IsProfileDocument(document)) {
-        ApplySend(document, record, commandBox, "");
+        ApplySend(document, record, commandBox, "", cuts);
         return;
     }
     Profile whole;
     whole.sendSet = record;
     whole.commandBox = commandBox;
-    ApplyProfileJson(document, whole);
+    ApplyProfileJson(document, whole, cuts);
     record = whole.sendSet;
     commandBox = whole.commandBox;
 }
@@ -232,6 +244,7 @@ bool ReadCardMenuDat(const std::filesystem::path& file, MenuRecord& record, int&
     if (!ReadStoreFile(file, image)) return false;
     zone = -1;
     DecodeMenuImage(image, record, zone);
+    FitVideoLength(record);
     return true;
 }
 
@@ -255,6 +268,17 @@ Outcome ReadCardFolder(const std::filesystem::path& folder, Profile& profile, Ca
     }
     if (!seen.cfgBin && !seen.menuDat) {
         return Outcome{Problem::NoCardFiles, "", "the folder holds neither CFG.BIN nor menu.dat"};
+    }
+    // A template for the next card holds only what the pages could: the
+    // first field outside its list or limits refuses the folder.
+    try {
+        if (seen.cfgBin) {
+            CheckRanges(SendSetLayout(), BytesOf(next.sendSet));
+            CheckOperator(next.sendSet, "");
+        }
+        if (seen.menuDat) CheckRanges(MenuLayout(), BytesOf(next.menu));
+    } catch (const ProfileError& error) {
+        return OutcomeOf(error);
     }
     profile = next;
     found = seen;

@@ -44,12 +44,14 @@ bool IsProfileDocument(const Json& document);
 
 // Takes a profile document into `profile`; keys it does not carry keep the
 // values `profile` holds (a profile without passwords keeps the caller's).
-// Throws a ProfileError on the first bad field; `profile` is then unchanged.
-void ApplyProfileJson(const Json& document, Profile& profile);
+// Strings are stored as their pages store them (cuts: the keys taken
+// shorter). Throws a ProfileError on the first bad field, a value outside
+// its list or limits included; `profile` is then unchanged.
+void ApplyProfileJson(const Json& document, Profile& profile, CutKeys* cuts = nullptr);
 
 // One record of a document: the part of a profile, or a whole document in
 // the shape "show --json" prints for that file. Same rules as above.
-void ApplySendSettingsJson(const Json& document, SendSet& record, bool& commandBox);
+void ApplySendSettingsJson(const Json& document, SendSet& record, bool& commandBox, CutKeys* cuts = nullptr);
 void ApplyCameraMenuJson(const Json& document, MenuRecord& record, int& timeZoneIndex);
 
 // What went wrong, for the calls that do not throw.
@@ -77,15 +79,18 @@ struct CardFiles {
 // One card file read with the checks of its page's first opening (size,
 // structure flag), decoded into the record; false when it is missing or
 // fails them (the record is then unchanged). zone: the menu.dat's time
-// zone, or -1 when it carries none.
+// zone, or -1 when it carries none. A Video Length beyond its list is read
+// as ten seconds, as the Camera setup page's first opening reads it.
 bool ReadCardCfgBin(const std::filesystem::path& file, SendSet& record);
 bool ReadCardMenuDat(const std::filesystem::path& file, MenuRecord& record, int& zone);
 
 // Reads CFG.BIN and menu.dat of a folder with the checks of the pages' first
-// openings (size, structure flag) and takes them into `profile`. A missing
-// file is skipped (its part keeps its values); one that is there but fails
-// the checks refuses the folder (BadCardFile naming it), as does a folder
-// with neither file (NoCardFiles). `profile` is changed only on success.
+// openings (size, structure flag; a Video Length beyond its list is ten
+// seconds) and takes them into `profile`. A missing file is skipped (its
+// part keeps its values); one that is there but fails the checks refuses
+// the folder (BadCardFile naming it), as does a folder with neither file
+// (NoCardFiles) and a field outside its list or limits (OutOfRange naming
+// it). `profile` is changed only on success.
 Outcome ReadCardFolder(const std::filesystem::path& folder, Profile& profile, CardFiles& found);
 
 }  // namespace profile

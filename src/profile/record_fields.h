@@ -1,8 +1,7 @@
-// The one description of the two records' fields as JSON keys: key,
-// position in the record, size, kind, the accepted range, the caption of a
-// value and whether it is a password. The tool's "show", the JSON input of
-// its generate commands and the profiles of the program and the tool are
-// all driven from these tables, so a field is named once.
+// The two records' field rules (cfg_bin/send_fields.h, menu_dat/menu_fields.h)
+// as JSON keys and readable lines. The tool's "show", the JSON input of its
+// generate commands and the profiles of the program and the tool are all
+// driven from these tables, so a field is named once.
 //
 // JSON shape: a field of a sub-record sits in an object named after the
 // sub-record ("sSmtpSet": {"iPort": 25, ...}); an array field is a JSON
@@ -20,11 +19,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/field_rule.h"
+
 namespace profile {
 
 using Json = nlohmann::ordered_json;
 
-enum class FieldKind { U8, U16, I32, Str };
+using ::FieldKind;
+using FieldDesc = FieldRule;
+using RecordLayout = RecordRules;
 
 // What a caption may need besides the value itself.
 struct ViewContext {
@@ -39,24 +42,6 @@ inline constexpr const char* kMaskedPassword = "********";
 
 // The caption of a value, or nothing when the value has none.
 using CaptionFn = std::optional<std::string> (*)(int64_t value, const ViewContext& context);
-
-struct FieldDesc {
-    const char* group;    // the sub-record's key, nullptr at the top level
-    const char* name;     // the key
-    std::size_t offset;   // of element 0, from the start of the record
-    FieldKind kind;
-    std::size_t size;     // bytes of one element (a string: its array size N)
-    int count;            // elements; above 1 the key holds a JSON array
-    int64_t min;          // numbers: accepted range; strings: 0
-    int64_t max;          // numbers: accepted range; strings: most bytes
-    CaptionFn caption;    // nullptr: shown as a number
-    bool password = false;  // written into a profile only when asked for
-};
-
-struct RecordLayout {
-    std::size_t size;
-    std::span<const FieldDesc> fields;
-};
 
 // g_sSendSet / CFG.BIN and the camera menu record / menu.dat.
 const RecordLayout& SendSetLayout();
@@ -79,17 +64,33 @@ struct ViewLine {
     std::string name;   // "sSmtpSet.iPort", "szRecp[2]"
     std::string value;  // the caption, the number, or the string as stored
 };
-// The readable view: one line per field.
+// The readable view: one line per field; a number outside its field's range
+// is shown as such, never with the caption of another value.
 std::vector<ViewLine> RecordToLines(const RecordLayout& layout, const ViewContext& context);
+
+// The keys of the strings that a reader took shorter than they were given:
+// a page lets more characters be typed than it stores.
+using CutKeys = std::vector<std::string>;
 
 // Takes the keys of a JSON object into the record, field by field; keys
 // listed in extraKeys are left to the caller, missing keys keep what the
-// record holds. Throws a ProfileError naming the key (keyPrefix in front)
-// on an unknown key (at any level), a wrong JSON type, a number out of the
-// field's range, a string longer than the field holds or one containing a
-// NUL; the record may then be partly changed, so callers apply onto a copy.
+// record holds. A string is stored as its page stores it: at most the
+// field's stored width (the key is added to cuts when that is shorter).
+// Throws a ProfileError naming the key (keyPrefix in front) on an unknown
+// key (at any level), a wrong JSON type, a number out of the field's range,
+// a string longer than its page takes or the field holds, or one containing
+// a NUL; the record may then be partly changed, so callers apply onto a copy.
 void ApplyJson(const RecordLayout& layout, const Json& object, uint8_t* record, const std::string& keyPrefix = {},
-               std::span<const std::string_view> extraKeys = {});
+               std::span<const std::string_view> extraKeys = {}, CutKeys* cuts = nullptr);
+
+// Throws the ProfileError (OutOfRange) of the first number outside its
+// field's range, keyPrefix in front of the key: what a card's file may hold
+// but no reader takes.
+void CheckRanges(const RecordLayout& layout, const uint8_t* record, const std::string& keyPrefix = {});
+
+// The text of a string field as the reader and the pages store it: at most
+// chars characters and never more than the field holds, whole characters.
+std::string StoredText(const FieldDesc& field, std::string_view text, int chars);
 
 // Inserts key: value into an object right after the key `after` (at the end
 // when `after` is missing).

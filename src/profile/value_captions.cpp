@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "menu_dat/menu_fields.h"
 #include "operators/operator_table.h"
 #include "cfg_bin/send_settings.h"
 #include "text/camera_texts.h"
@@ -90,7 +91,7 @@ Caption OnOffText(int64_t v, const ViewContext& c) {
 }
 
 Caption VideoLengthText(int64_t v, const ViewContext& c) {
-    if (v < 0 || v > 59) return std::nullopt;
+    if (!MenuRule("VideoLength").allows(v)) return std::nullopt;
     // Position 0 is "Auto" except on the FEN-3300MC, whose list starts at 1 s.
     if (v == 0 && c.cameraModel != 2) return std::string(Tr(txt::kVideoLengthAuto, c.language));
     return WithUnit(v + 1, txt::kUnitSec, c.language);
@@ -109,7 +110,7 @@ Caption MenuLanguageText(int64_t v, const ViewContext& c) {
 Caption ClockModeText(int64_t v, const ViewContext& c) { return PairEntry(txt::kSetClockList, v, c.language); }
 
 Caption SerialCharText(int64_t v, const ViewContext&) {
-    if (v < 0 || v > 35) return std::nullopt;
+    if (!MenuRule("SerialChar").allows(v)) return std::nullopt;
     return std::string(1, v < 10 ? static_cast<char>('0' + v) : static_cast<char>('A' + v - 10));
 }
 
@@ -117,6 +118,38 @@ Caption HexWordText(int64_t v, const ViewContext&) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "0x%04X", static_cast<unsigned>(v & 0xFFFF));
     return std::string(buffer);
+}
+
+Caption ValueCaption(ValueNames names, int64_t v, const ViewContext& c) {
+    using enum ValueNames;
+    switch (names) {
+    case Number: return std::nullopt;
+    case SendBy: return SendByText(v, c);
+    case SendMode: return SendModeText(v, c);
+    case SendImgSize: return SendImgSizeText(v, c);
+    case RemoteInterval: return RemoteIntervalText(v, c);
+    case Country: return CountryText(v, c);
+    case Operator: return OperatorText(v, c);
+    case DailySendTime: return DailySendTimeText(v, c);
+    case FtpDirType: return FtpDirTypeText(v, c);
+    case LongitudeDir: return LongitudeDirText(v, c);
+    case LatitudeDir: return LatitudeDirText(v, c);
+    case CapMode: return CapModeText(v, c);
+    case ImgSize: return ImgSizeText(v, c);
+    case VideoSize: return VideoSizeText(v, c);
+    case PicNum: return PicNumText(v, c);
+    case OnOff: return OnOffText(v, c);
+    case OffOn: return OffOnText(v, c);
+    case SenseLevel: return SenseLevelText(v, c);
+    case VideoLength: return VideoLengthText(v, c);
+    case Interval: return IntervalText(v, c);
+    case DateFormat: return DateFormatText(v, c);
+    case MenuLanguage: return MenuLanguageText(v, c);
+    case ClockMode: return ClockModeText(v, c);
+    case SerialChar: return SerialCharText(v, c);
+    case HexWord: return HexWordText(v, c);
+    }
+    return std::nullopt;
 }
 
 Caption TimeZoneText(int64_t index) {

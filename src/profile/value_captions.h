@@ -12,6 +12,9 @@ namespace profile {
 
 using Caption = std::optional<std::string>;
 
+// The caption of a value of a field whose values `names` names.
+Caption ValueCaption(ValueNames names, int64_t value, const ViewContext& context);
+
 // CFG.BIN
 Caption SendByText(int64_t value, const ViewContext& context);
 Caption SendModeText(int64_t value, const ViewContext& context);

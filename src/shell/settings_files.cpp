@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "menu_dat/menu_fields.h"
 #include "menu_dat/menu_record.h"
 #include "pages/camera_state.h"
 #include "pages/four_g_state.h"
@@ -75,7 +76,7 @@ void Warn(ui::Port& port, ui::Dialog& owner, const TextPair& message, const std:
 
 // What the Camera setup page's first opening does with a record it read.
 void AsFirstOpened(MenuRecord& menu) {
-    if (menu.VideoLength > 59) menu.VideoLength = 9;
+    FitVideoLength(menu);
     menu.ClockCtrl = kClockAuto;
 }
 

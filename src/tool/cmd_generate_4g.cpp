@@ -3,7 +3,6 @@
 // Send page's entries that show it (SendEntriesOf).
 #include <string_view>
 
-#include "operators/operator_table.h"
 #include "cfg_bin/list_positions.h"
 #include "base/save_dir.h"
 #include "cfg_bin/send_settings.h"
@@ -19,25 +18,9 @@ namespace tool {
 
 namespace {
 
-// What the pages can hold; the record's format allows more.
+// The Send page's phone field takes no other characters; the reader has
+// checked every field's range already.
 void CheckRecord(const SendSet& record, const std::string& source) {
-    if (record.bySendBy > kSendCloud) {
-        BadInput(source + ": key \"bySendBy\" is " + std::to_string(record.bySendBy) +
-                 "; the send channels are 0 (Close 4G), 1 (MMS), 2 (Email), 3 (FTP), 4 (Camera Cloud System)");
-    }
-    if (record.byOperatorCountry > kManualOperator) {
-        BadInput(source + ": key \"byOperatorCountry\" is " + std::to_string(record.byOperatorCountry) +
-                 "; the countries are 0..42, and 43 for manual input");
-    }
-    if (record.byOperatorCountry < kManualOperator) {
-        const int count = OperatorCount(record.byOperatorCountry);
-        if (record.byOperator >= count) {
-            BadInput(source + ": key \"byOperator\" is " + std::to_string(record.byOperator) + "; country " +
-                     std::to_string(record.byOperatorCountry) + " has operators 0.." + std::to_string(count - 1));
-        }
-    }
-    if (record.sLongitude.byDir > 1) BadInput(source + ": key \"sLongitude.byDir\" must be 0 (E) or 1 (W)");
-    if (record.sLatitude.byDir > 1) BadInput(source + ": key \"sLatitude.byDir\" must be 0 (N) or 1 (S)");
     if (FieldText(record.szRemotePhoneNum).find_first_not_of(kPhoneChars) != std::string::npos) {
         BadInput(source + ": key \"szRemotePhoneNum\" may hold only the characters " + std::string(kPhoneChars));
     }
@@ -58,18 +41,27 @@ SendSetInput ReadSendSetInput(const std::string& path) {
     const Json document = ReadSettingsDocument(path);
     SendSetInput input;
     SetDefaultSendSet(input.record);
-    NamingSource(source, [&] { profile::ApplySendSettingsJson(document, input.record, input.commandBox); });
+    NamingSource(source,
+                 [&] { profile::ApplySendSettingsJson(document, input.record, input.commandBox, &input.cuts); });
     CheckRecord(input.record, source);
     return input;
 }
 
 void CheckSendSettings(const SendSet& record, const std::string& source) { CheckRecord(record, source); }
 
+void ReportCuts(const profile::CutKeys& cuts, const std::string& source, std::ostream& err) {
+    for (const std::string& key : cuts) {
+        err << "trailcfg-tool: " << source << ": key " << Quoted(key)
+            << " is longer than its page stores; only its first characters are written, as the page writes them\n";
+    }
+}
+
 int RunGenerate4g(const GenerateOptions& options, std::ostream& err) {
     // Everything is checked before the save directory is touched.
     CheckSaveDir(options.dir);
     const LocalTime time = options.time.empty() ? PcLocalTime() : ParseTimeArg(options.time);
     const SendSetInput settings = ReadSendSetInput(options.from);
+    ReportCuts(settings.cuts, Quoted(options.from), err);
     if (options.checkCard && !CardCheckPasses(options.dir, options.language, err)) return kExitBadInput;
     return Generate4g(settings.record, settings.commandBox, time, options, err);
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "menu_dat/menu_fields.h"
 #include "menu_dat/menu_record.h"
 #include "generation/generate_menu.h"
 #include "base/local_time.h"
@@ -22,13 +23,17 @@ namespace {
 
 // A typed clock as the page's range checks leave it.
 void CheckInputClock(const MenuRecord& record, const std::string& source) {
-    const bool valid = record.ClockYear >= 2016 && record.ClockYear <= 2099 && record.ClockMonth >= 1 &&
-                       record.ClockMonth <= 12 && record.ClockDay >= 1 &&
-                       record.ClockDay <= DaysInMonth(record.ClockYear, record.ClockMonth) && record.ClockHour <= 23 &&
-                       record.ClockMinute <= 59 && record.ClockSecond <= 59;
+    const int64_t values[6] = {record.ClockYear, record.ClockMonth,  record.ClockDay,
+                               record.ClockHour, record.ClockMinute, record.ClockSecond};
+    constexpr const FieldRule* kRules[6] = {&MenuRule("ClockYear"), &MenuRule("ClockMonth"),
+                                            &MenuRule("ClockDay"),  &MenuRule("ClockHour"),
+                                            &MenuRule("ClockMinute"), &MenuRule("ClockSecond")};
+    bool valid = true;
+    for (int i = 0; i < 6; ++i) valid = valid && values[i] >= kRules[i]->typedMin && values[i] <= kRules[i]->typedMax;
+    valid = valid && record.ClockDay <= DaysInMonth(record.ClockYear, record.ClockMonth);
     if (!valid) {
-        BadInput(source + ": clock mode Input needs a valid ClockYear (2016..2099), ClockMonth, ClockDay, "
-                          "ClockHour, ClockMinute and ClockSecond");
+        BadInput(source + ": clock mode Input needs a valid ClockYear (" + std::to_string(kClockYearMin) + ".." +
+                 std::to_string(kClockYearMax) + "), ClockMonth, ClockDay, ClockHour, ClockMinute and ClockSecond");
     }
 }
 

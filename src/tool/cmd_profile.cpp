@@ -88,9 +88,11 @@ int RunGenerateAll(const ProfileOptions& options, std::ostream& err) {
     profile::Profile read;
     SetDefaultSendSet(read.sendSet);
     read.menu = MenuDefaults(generate.cameraModel);
-    NamingSource(source, [&] { profile::ApplyProfileJson(document, read); });
+    profile::CutKeys cuts;
+    NamingSource(source, [&] { profile::ApplyProfileJson(document, read, &cuts); });
     CheckSendSettings(read.sendSet, source);
     const int zone = CheckMenuInput(read.menu, read.timeZoneIndex, source);
+    ReportCuts(cuts, source, err);
     if (generate.checkCard && !CardCheckPasses(options.dir, generate.language, err)) return kExitBadInput;
 
     GenerateOptions into = generate;

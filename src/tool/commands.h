@@ -8,6 +8,7 @@
 
 #include "fleet/card_run.h"
 #include "menu_dat/menu_record.h"
+#include "profile/record_fields.h"
 #include "base/local_time.h"
 #include "cfg_bin/send_settings.h"
 
@@ -47,6 +48,7 @@ int RunOperators(int language, std::ostream& out);
 struct SendSetInput {
     SendSet record{};
     bool commandBox = false;  // "Do not use 22,60,61 command"
+    profile::CutKeys cuts;    // strings stored shorter than given, as the page stores them
 };
 SendSetInput ReadSendSetInput(const std::string& path);
 
@@ -93,8 +95,10 @@ int WatchCards(fleet::RunSettings settings, const FleetOptions& options, std::os
 void RequestFleetStop();
 
 // The steps that generate-all shares with generate-4g and generate-menu.
-// The pages' limits on a 4G record (channel, country, operator, ...).
+// What the pages take besides each field's range (the remote phone's characters).
 void CheckSendSettings(const SendSet& record, const std::string& source);
+// One line on err for each string stored shorter than the input gave it.
+void ReportCuts(const profile::CutKeys& cuts, const std::string& source, std::ostream& err);
 // Generation from the Send page's view of the record: CFG.BIN written and
 // verified, or the rejection on err. beforeWrite, when set, runs once every
 // check has passed, just before the write; false writes nothing (a

@@ -69,7 +69,8 @@ const BadProfile kBadProfiles[] = {
     {"ZoneAbove31", With("{}", R"({"timeZoneIndex": 32})"), Problem::OutOfRange, "cameraMenu.timeZoneIndex"},
     {"PasswordTooLong", With(R"({"sFtpSet": {"szPassword": "123456789012345678901234567890123"}})"), Problem::TooLong,
      "sendSettings.sFtpSet.szPassword"},
-    {"SimNumberTooLong", With(R"({"sFenCloudSet": {"szSimCardNum": "1234567890123456"}})"), Problem::TooLong,
+    // The page takes 16 digits (and stores 15): the 17th is refused.
+    {"SimNumberTooLong", With(R"({"sFenCloudSet": {"szSimCardNum": "12345678901234567"}})"), Problem::TooLong,
      "sendSettings.sFenCloudSet.szSimCardNum"},
     {"RecipientTooLong", With(R"({"szRecp": ["", "", ")" + std::string(49, 'a') + R"(", ""]})"), Problem::TooLong,
      "sendSettings.szRecp[2]"},
@@ -80,6 +81,19 @@ const BadProfile kBadProfiles[] = {
          return keys + "}";
      }()),
      Problem::TooLarge, ""},
+    // A value outside the list or limits that edits its field, in each record.
+    {"SendListPositionBeyondList", With(R"({"bySendImgSize": 2})"), Problem::OutOfRange, "sendSettings.bySendImgSize"},
+    {"SendChannelTheCameraLacks", With(R"({"bySendBy": 5})"), Problem::OutOfRange, "sendSettings.bySendBy"},
+    {"SendPortBeyondItsDigits", With(R"({"sFtpSet": {"iPort": 100000000}})"), Problem::OutOfRange,
+     "sendSettings.sFtpSet.iPort"},
+    {"SendOperatorBeyondCountry", With(R"({"byOperatorCountry": 14, "byOperator": 1})"), Problem::OutOfRange,
+     "sendSettings.byOperator"},
+    {"MenuListPositionBeyondList", With("{}", R"({"CapMode": 3})"), Problem::OutOfRange, "cameraMenu.CapMode"},
+    {"MenuLanguageTheCameraLacks", With("{}", R"({"Language": 15})"), Problem::OutOfRange, "cameraMenu.Language"},
+    {"MenuVideoLengthBeyondList", With("{}", R"({"VideoLength": 60})"), Problem::OutOfRange, "cameraMenu.VideoLength"},
+    {"MenuHourBeyondList", With("{}", R"({"Timer1StartHour": 24})"), Problem::OutOfRange,
+     "cameraMenu.Timer1StartHour"},
+    {"MenuClockModeBeyondList", With("{}", R"({"ClockCtrl": 3})"), Problem::OutOfRange, "cameraMenu.ClockCtrl"},
     // The first bad field is named, in document order.
     {"FirstOfTwo", With(R"({"byOperator": -1, "bySendMode": 300})"), Problem::OutOfRange, "sendSettings.byOperator"},
 };

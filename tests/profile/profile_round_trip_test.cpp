@@ -24,8 +24,9 @@ void SetText(char (&field)[N], const char* text) {
     std::memcpy(field, text, std::min(std::strlen(text), N - 1));
 }
 
-// Every keyed byte of both records set to a value of its own (strings:
-// printable ASCII to their full length); reserved bytes stay zero.
+// Every keyed field of both records set to a value of its own inside its
+// range (strings: printable ASCII to the width their page stores); reserved
+// bytes stay zero.
 Profile EveryFieldSet() {
     Profile p;
     int counter = 1;
@@ -34,19 +35,23 @@ Profile EveryFieldSet() {
             for (int i = 0; i < field.count; ++i) {
                 uint8_t* at = record + field.offset + field.size * static_cast<std::size_t>(i);
                 if (field.kind == profile::FieldKind::Str) {
-                    for (int64_t k = 0; k < field.max; ++k) at[k] = static_cast<uint8_t>('!' + (counter++ % 90));
+                    for (int k = 0; k < field.stored; ++k) at[k] = static_cast<uint8_t>('!' + (counter++ % 90));
                 } else {
-                    for (std::size_t k = 0; k < field.size; ++k) at[k] = static_cast<uint8_t>(counter++ % 200 + 1);
+                    const int64_t span = std::min<int64_t>(field.max - field.min, 40000) + 1;
+                    const int64_t value = field.min + (counter++ * 7919) % span;
+                    std::memcpy(at, &value, field.size);  // little-endian: the low bytes
                 }
             }
         }
     };
     fill(profile::SendSetLayout(), reinterpret_cast<uint8_t*>(&p.sendSet));
     fill(profile::MenuLayout(), reinterpret_cast<uint8_t*>(&p.menu));
+    p.sendSet.byOperatorCountry = 5;  // a country with two operators
+    p.sendSet.byOperator = 1;
     p.sendSet.bySendBy = 3;           // bits 0..6 only
     p.sendSet.uwStructFlag = kStructFlag;  // the one value the field takes
     // Passwords of their own, so that a search of a file finds only them.
-    SetText(p.sendSet.sSmtpSet.sz3GSmtpPassword, "apn-Pw.1234567890123456789012345");
+    SetText(p.sendSet.sSmtpSet.sz3GSmtpPassword, "apn-Pw.123456789012345678901234");  // its stored 31
     SetText(p.sendSet.sSmtpSet.szPassword, "mail-Pw");
     SetText(p.sendSet.sMmsSet.szPassword, "mms-Pw");
     SetText(p.sendSet.sFenCloudSet.szAppSecret, "cloud-Pw");

@@ -17,6 +17,7 @@
 #include "cfg_bin/cfg_bin_store.h"
 #include "base/diag.h"
 #include "base/save_dir.h"
+#include "cfg_bin/store_file.h"
 #include "shell/main_window.h"
 #include "shell/navigation.h"
 #include "support/fake_port.h"
@@ -105,6 +106,28 @@ protected:
         uint8_t menu[kMenuRecordSize];
         EncodeMenuImage(m, menu);
         WriteAll(card / "menu.dat", {std::begin(menu), std::end(menu)});
+    }
+
+    // A copy of a card's files with one field of a record changed.
+    fs::path spoiledCard(const fs::path& card, const std::string& name, void (*spoilMenu)(MenuRecord&),
+                         void (*spoilSend)(SendSet&) = nullptr) {
+        const fs::path copy = folder(name);
+        uint8_t menu[kMenuRecordSize];
+        EXPECT_TRUE(ReadExactFile(card / "menu.dat", menu));
+        MenuRecord m{};
+        int zone = -1;
+        DecodeMenuImage(menu, m, zone);
+        if (spoilMenu != nullptr) spoilMenu(m);
+        EncodeMenuImage(m, menu);
+        WriteAll(copy / "menu.dat", {std::begin(menu), std::end(menu)});
+        uint8_t cfg[kSendSetSize];
+        EXPECT_TRUE(ReadExactFile(card / "CFG.BIN", cfg));
+        SendSet s{};
+        EXPECT_EQ(DecodeCfgImage(cfg, s), 1);
+        if (spoilSend != nullptr) spoilSend(s);
+        EncodeCfgImage(s, cfg);
+        WriteAll(copy / "CFG.BIN", {std::begin(cfg), std::end(cfg)});
+        return copy;
     }
 
     // Every generation and file step of the last run succeeded.
@@ -202,6 +225,10 @@ TEST_F(SettingsFilesTest, ABadFileOrCardIsRefusedInBothLanguagesAndNothingChange
     WriteAll(badProfile, {json.begin(), json.end()});
     const fs::path badCard = folder("bad-card");
     WriteAll(badCard / "CFG.BIN", std::vector<uint8_t>(100, 0));
+    // Values the pages' lists do not have: a card holding one is no template.
+    const fs::path modeCard = spoiledCard(card, "mode", [](MenuRecord& m) { m.CapMode = 3; });
+    const fs::path hourCard = spoiledCard(card, "hour", [](MenuRecord& m) { m.Timer2EndHour = 24; });
+    const fs::path sizeCard = spoiledCard(card, "size", nullptr, [](SendSet& s) { s.bySendImgSize = 2; });
 
     struct Case {
         fs::path chosen;
@@ -213,6 +240,9 @@ TEST_F(SettingsFilesTest, ABadFileOrCardIsRefusedInBothLanguagesAndNothingChange
         {badProfile, 1, &txt::kProblemWrongType, "sendSettings.sSmtpSet.iPort"},
         {badProfile, 0, &txt::kProblemWrongType, "sendSettings.sSmtpSet.iPort"},
         {badCard / "menu.dat", 1, &txt::kProblemBadCardFile, "CFG.BIN"},
+        {modeCard / "menu.dat", 1, &txt::kProblemOutOfRange, "CapMode"},
+        {hourCard, 0, &txt::kProblemOutOfRange, "Timer2EndHour"},
+        {sizeCard / "CFG.BIN", 1, &txt::kProblemOutOfRange, "bySendImgSize"},
         {dir_.path() / "missing.json", 1, &txt::kProblemUnreadable, ""},
         {folder("empty"), 0, &txt::kProblemNoCardFiles, ""},
     };
@@ -235,6 +265,26 @@ TEST_F(SettingsFilesTest, ABadFileOrCardIsRefusedInBothLanguagesAndNothingChange
         const std::string problem = FilledText(*c.problem, c.language, c.named);
         EXPECT_NE(port_.messages.back().text.find(problem), std::string::npos) << port_.messages.back().text;
     }
+}
+
+// A Video Length beyond its list opens as the Camera setup page's first
+// opening opens it (ten seconds) and never regenerates out of range.
+TEST_F(SettingsFilesTest, ACardWithAVideoLengthBeyondItsListOpensAsTenSeconds) {
+    const fs::path card = folder("card");
+    writeCard(card);
+    const fs::path longCard = spoiledCard(card, "long", [](MenuRecord& m) { m.VideoLength = 60; });
+    const fs::path next = folder("next");
+    port_.openFileAnswers = {(longCard / "menu.dat").string()};
+    run(next, {Click({MainWindow::kOpenSettingsButton, MainWindow::kCameraButton}),
+               ClickClose({CameraPage::kGenerate}), Close()});
+    noWarnings();
+    uint8_t image[kMenuRecordSize];
+    ASSERT_TRUE(ReadExactFile(next / "menu.dat", image));
+    MenuRecord written{};
+    int zone = -1;
+    DecodeMenuImage(image, written, zone);
+    EXPECT_EQ(written.VideoLength, kDefaultVideoLength);
+    EXPECT_EQ(written.CapMode, 2);  // the rest of the card as it was
 }
 
 TEST_F(SettingsFilesTest, BeforeThePagesOpenedTheSavedSettingsAreWhatTheirFirstOpeningsWouldLoad) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -74,6 +75,26 @@ TEST_F(Generate4gTest, WritesTheSettingsAndTheGivenTimeAtTheirOffsets) {
     EXPECT_STREQ(reinterpret_cast<const char*>(&bytes[1029]), "123456789012345");
     const uint8_t coordinates[] = {1, 123, 45, 6, 1, 33, 7, 59};
     EXPECT_EQ(std::memcmp(&bytes[1232], coordinates, sizeof coordinates), 0);
+}
+
+// The tool takes what the Parameter page lets a user type and stores what
+// the page stores: a 60-character FTP server is written as its first 59, and
+// the tool says so on a line of its own.
+TEST_F(Generate4gTest, AStringLongerThanItsPageStoresIsCutAsThePageCutsIt) {
+    const auto dir = card();
+    const std::string server(60, 's');
+    const std::string json = R"({"bySendBy": 0, "sFtpSet": {"szServer": ")" + server + R"("}})";
+    const ToolRun run = RunCli({"generate-4g", dir.string(), "--from", input("s.json", json), "--time", kTime});
+    ASSERT_EQ(run.code, kExitOk) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find(R"(key "sFtpSet.szServer" is longer than its page stores)"), std::string::npos) << run.err;
+    const auto bytes = DecodedFile(dir / "CFG.BIN");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[1081])), server.substr(0, 59));
+
+    const std::string fits = R"({"bySendBy": 0, "sFtpSet": {"szServer": ")" + server.substr(0, 59) + R"("}})";
+    const ToolRun quiet = RunCli({"generate-4g", dir.string(), "--from", input("t.json", fits), "--time", kTime});
+    ASSERT_EQ(quiet.code, kExitOk) << quiet.err;
+    EXPECT_TRUE(quiet.err.empty()) << quiet.err;
 }
 
 TEST_F(Generate4gTest, MissingKeysTakeTheDefaultRecord) {

@@ -2,9 +2,12 @@
 // back to another card gives the same files.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <string>
 
+#include "base/file_fakes.h"
 #include "tool/tool.h"
 #include "tool_fixture.h"
 
@@ -90,6 +93,31 @@ TEST_F(ProfileCommandsTest, AProfileExportedWithoutPasswordsHoldsNone) {
     for (const char* password : kPasswords) EXPECT_EQ(text.find(password), std::string::npos) << password;
 }
 
+// A card is read as the Camera setup page's first opening reads it: a Video
+// Length beyond its list is ten seconds, and is generated so; a value that no
+// list has refuses the card, naming the field.
+TEST_F(ProfileCommandsTest, ACardIsExportedAsItsPageFirstOpensIt) {
+    const auto source = sourceCard();
+    auto plain = DecodedFile(source / "menu.dat");
+    plain[7] = 60;  // VideoLength
+    testing_support::WriteAll(source / "menu.dat", file_fakes::EncodedCopy(plain));
+    const std::string profile = profilePath("p.json");
+    const ToolRun exported = RunCli({"export-profile", source.string(), "--to", profile});
+    ASSERT_EQ(exported.code, kExitOk) << exported.err;
+    const auto bytes = ReadAll(profile);
+    EXPECT_EQ(nlohmann::json::parse(std::string(bytes.begin(), bytes.end()))["cameraMenu"]["VideoLength"], 9);
+    const auto target = card("target");
+    ASSERT_EQ(RunCli({"generate-all", target.string(), "--from", profile, "--time", kTime}).code, kExitOk);
+    EXPECT_EQ(DecodedFile(target / "menu.dat")[7], 9);
+
+    plain[0] = 3;  // CapMode: no such mode
+    testing_support::WriteAll(source / "menu.dat", file_fakes::EncodedCopy(plain));
+    const ToolRun refused = RunCli({"export-profile", source.string(), "--to", profilePath("q.json")});
+    EXPECT_EQ(refused.code, kExitFailed);
+    EXPECT_NE(refused.err.find(R"("CapMode" is 3, out of range 0..2)"), std::string::npos) << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(profilePath("q.json")));
+}
+
 TEST_F(ProfileCommandsTest, RefusalsNameTheCauseAndWriteNothing) {
     const auto source = sourceCard();
     std::filesystem::remove(source / "menu.dat");
@@ -110,7 +138,7 @@ TEST_F(ProfileCommandsTest, RefusalsNameTheCauseAndWriteNothing) {
         {{"export-profile", source.string(), "--to", profilePath("x.json")}, kExitFailed, "holds no menu.dat"},
         {{"generate-all", target.string(), "--from", flat}, kExitBadInput, "is not a profile"},
         {{"generate-all", target.string(), "--from", badField}, kExitBadInput, R"("sendSettings.sFtpSet.iPort" must be an integer)"},
-        {{"generate-all", target.string(), "--from", badChannel}, kExitBadInput, R"("bySendBy" is 9)"},
+        {{"generate-all", target.string(), "--from", badChannel}, kExitBadInput, R"("sendSettings.bySendBy" is 9, out of range 0..4)"},
         {{"generate-all", target.string(), "--from", badClock}, kExitBadInput, "clock mode Input"},
     };
     for (const Case& c : cases) {

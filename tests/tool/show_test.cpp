@@ -184,6 +184,27 @@ TEST_F(ShowTest, MenuDatShowsItsListCaptionsAndTheTimeZone) {
     EXPECT_TRUE(nlohmann::json::parse(RunCli({"show", file.string(), "--json"}).out)["timeZoneIndex"].is_null());
 }
 
+// The last entry of a list is named; a value past it is shown as out of
+// range, never with a caption the camera's list does not have.
+TEST_F(ShowTest, AValueBeyondItsListIsShownAsOutOfRange) {
+    const auto file = card() / "menu.dat";
+    std::vector<uint8_t> plain(44, 0);
+    plain[7] = 59;  // VideoLength: the list's last entry
+    plain[0] = 3;   // CapMode: one past its list
+    WriteEncoded(file, plain);
+    for (const char* model : {"1", "2"}) {
+        const ToolRun run = RunCli({"show", file.string(), "--model", model});
+        EXPECT_TRUE(HasLine(run.out, "VideoLength: 60 Sec")) << run.out;
+        EXPECT_TRUE(HasLine(run.out, "CapMode: 3 (out of range)")) << run.out;
+    }
+    plain[7] = 60;
+    WriteEncoded(file, plain);
+    for (const char* model : {"1", "2"}) {
+        const ToolRun run = RunCli({"show", file.string(), "--model", model});
+        EXPECT_TRUE(HasLine(run.out, "VideoLength: 60 (out of range)")) << run.out;
+    }
+}
+
 TEST_F(ShowTest, OnlyFilesOfTheTwoSizesAreShown) {
     const auto dir = card();
     for (std::size_t size : {0, 43, 45, 1319, 1321}) {
