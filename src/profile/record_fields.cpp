@@ -107,13 +107,13 @@ void ApplyElement(const FieldDesc& field, const Json& value, uint8_t* record, in
         return;
     }
     if (!value.is_number_integer()) Refuse(Problem::WrongType, key, "must be an integer");
-    // nlohmann keeps every integer >= 0 as unsigned: that one check bounds
-    // it from above; a signed one is negative and can only be too small.
+    // A parsed integer >= 0 is unsigned and may not fit int64_t: it is
+    // bounded before it is read as one.
     if (value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(field.max)) {
         RefuseNumber(field, key, value.dump());
     }
     const auto number = value.get<int64_t>();
-    if (number < field.min) RefuseNumber(field, key, std::to_string(number));
+    if (!field.allows(number)) RefuseNumber(field, key, std::to_string(number));
     WriteNumber(field, record, index, number);
 }
 

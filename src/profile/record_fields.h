@@ -75,11 +75,12 @@ using CutKeys = std::vector<std::string>;
 // Takes the keys of a JSON object into the record, field by field; keys
 // listed in extraKeys are left to the caller, missing keys keep what the
 // record holds. A string is stored as its page stores it: at most the
-// field's stored width (the key is added to cuts when that is shorter).
-// Throws a ProfileError naming the key (keyPrefix in front) on an unknown
-// key (at any level), a wrong JSON type, a number out of the field's range,
-// a string longer than its page takes or the field holds, or one containing
-// a NUL; the record may then be partly changed, so callers apply onto a copy.
+// field's stored width in whole characters that fit the field (the key is
+// added to cuts when that is shorter). Throws a ProfileError naming the key
+// (keyPrefix in front) on an unknown key (at any level), a wrong JSON type,
+// a number out of the field's range, a string of more characters than its
+// page takes or one containing a NUL; the record may then be partly
+// changed, so callers apply onto a copy.
 void ApplyJson(const RecordLayout& layout, const Json& object, uint8_t* record, const std::string& keyPrefix = {},
                std::span<const std::string_view> extraKeys = {}, CutKeys* cuts = nullptr);
 

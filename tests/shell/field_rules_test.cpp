@@ -26,7 +26,9 @@ profile::Json Document(const FieldRule& rule, const profile::Json& value) {
     profile::Json element = value;
     if (rule.count > 1) {
         element = profile::Json::array();
-        for (int i = 0; i < rule.count; ++i) element.push_back(i == 0 ? value : profile::Json(rule.isText() ? "" : 0));
+        for (int i = 0; i < rule.count; ++i) {
+            element.push_back(i == 0 ? value : rule.isText() ? profile::Json("") : profile::Json(0));
+        }
     }
     if (rule.group == nullptr) {
         document[rule.name] = element;

@@ -102,7 +102,7 @@ TEST_F(ProfileCommandsTest, ACardIsExportedAsItsPageFirstOpensIt) {
     plain[7] = 60;  // VideoLength
     testing_support::WriteAll(source / "menu.dat", file_fakes::EncodedCopy(plain));
     const std::string profile = profilePath("p.json");
-    const ToolRun exported = RunCli({"export-profile", source.string(), "--to", profile});
+    const ToolRun exported = RunCli({"export-profile", source.string(), "--to", profile, "--with-passwords"});
     ASSERT_EQ(exported.code, kExitOk) << exported.err;
     const auto bytes = ReadAll(profile);
     EXPECT_EQ(nlohmann::json::parse(std::string(bytes.begin(), bytes.end()))["cameraMenu"]["VideoLength"], 9);
