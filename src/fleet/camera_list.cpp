@@ -1,5 +1,7 @@
 #include "fleet/camera_list.h"
 
+#include "cfg_bin/send_fields.h"
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -11,6 +13,7 @@
 #include "profile/record_fields.h"
 #include "profile/value_captions.h"
 #include "cfg_bin/geo_coord.h"
+#include "cfg_bin/send_fields.h"
 #include "base/string_field.h"
 #include "text/fleet_texts.h"
 
@@ -64,11 +67,8 @@ std::optional<std::vector<int>> SerialPositions(std::string_view serial) {
     return positions;
 }
 
-// The most characters the records keep of the cloud channel's SIM number.
-int SimLength() {
-    const profile::FieldDesc* field = profile::FindField(profile::SendSetLayout(), "sFenCloudSet", "szSimCardNum");
-    return static_cast<int>(field->max);
-}
+// The most characters of the cloud channel's SIM number the page takes.
+int SimLength() { return SendRule("sFenCloudSet.szSimCardNum").typed; }
 
 // Column positions from the header; a problem names the column.
 std::optional<ListProblem> ReadHeader(const CsvRow& header, std::vector<int>& columnOf) {

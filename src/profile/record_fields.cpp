@@ -211,7 +211,7 @@ std::vector<ViewLine> RecordToLines(const RecordLayout& layout, const ViewContex
             std::string value;
             if (field.kind == FieldKind::Str) {
                 value = Printable(ReadString(field, context.record, i));
-                if (field.password && !context.withPasswords && !value.empty()) value = kMaskedPassword;
+                if (field.secret && !context.withPasswords && !value.empty()) value = kMaskedPassword;
             } else {
                 const int64_t number = ReadNumber(field, context.record, i);
                 const auto caption = field.allows(number) ? ValueCaption(field.names, number, context) : std::nullopt;

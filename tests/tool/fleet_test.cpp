@@ -140,6 +140,8 @@ std::vector<fleet::ReportLine> ReportLines(const fs::path& path) {
     return report.lines();
 }
 
+#ifdef __linux__
+// (Cards are mounted only on Linux.)
 // Waits until the report has `count` lines (a card written or failed).
 bool WaitForLines(const fs::path& report, std::size_t count) {
     for (int i = 0; i < 400; ++i) {
@@ -150,6 +152,7 @@ bool WaitForLines(const fs::path& report, std::size_t count) {
 }
 
 std::string Digest(const fs::path& file) { return fleet::Sha256Hex(testing_support::ReadAll(file)); }
+#endif
 
 TEST_F(FleetTest, WatchWritesEachNewCardOnceAndReportsIt) {
 #ifdef __linux__
