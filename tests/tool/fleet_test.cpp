@@ -134,14 +134,14 @@ private:
     bool mounted_ = false;
 };
 
+#ifdef __linux__
+// (Cards are mounted only on Linux.)
 std::vector<fleet::ReportLine> ReportLines(const fs::path& path) {
     fleet::Report report(path);
     if (!report.load()) return {};
     return report.lines();
 }
 
-#ifdef __linux__
-// (Cards are mounted only on Linux.)
 // Waits until the report has `count` lines (a card written or failed).
 bool WaitForLines(const fs::path& report, std::size_t count) {
     for (int i = 0; i < 400; ++i) {
