@@ -16,7 +16,7 @@ std::optional<std::vector<uint8_t>> Current(const std::filesystem::path& path, S
     int err = 0;
     switch (ReadBoundedFile(path, kMaxKeptBytes, text, err)) {
         case BoundedRead::Ok: return std::vector<uint8_t>(text.begin(), text.end());
-        case BoundedRead::Missing: return std::nullopt;
+        case BoundedRead::Missing:
         case BoundedRead::NotRegular: return std::nullopt;  // a folder in the way: the write fails, nothing changes
         case BoundedRead::TooLarge:
         case BoundedRead::Failed: break;

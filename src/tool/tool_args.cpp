@@ -92,11 +92,10 @@ std::string TerminalSafe(std::string_view text, TerminalBreaks breaks) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         const bool lineBreak = c == '\n' || c == '\r' || c == '\t';
-        if (lineBreak && breaks == TerminalBreaks::Keep && c != '\r') {
-            safe += text[i];
-        } else if (lineBreak && breaks == TerminalBreaks::Join) {
+        const bool kept = lineBreak && breaks == TerminalBreaks::Keep && c != '\r';
+        if (lineBreak && breaks == TerminalBreaks::Join) {
             safe += ' ';
-        } else if (c < 0x20 || c == 0x7F) {
+        } else if (!kept && (c < 0x20 || c == 0x7F)) {
             std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
             safe += escaped;
         } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&

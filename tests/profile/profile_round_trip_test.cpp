@@ -38,7 +38,7 @@ Profile EveryFieldSet() {
                     for (int k = 0; k < field.stored; ++k) at[k] = static_cast<uint8_t>('!' + (counter++ % 90));
                 } else {
                     const int64_t span = std::min<int64_t>(field.max - field.min, 40000) + 1;
-                    const int64_t value = field.min + (counter++ * 7919) % span;
+                    const int64_t value = field.min + (static_cast<int64_t>(counter++) * 7919) % span;
                     std::memcpy(at, &value, field.size);  // little-endian: the low bytes
                 }
             }

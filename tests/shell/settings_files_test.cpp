@@ -111,7 +111,7 @@ protected:
     // A copy of a card's files with one field of a record changed.
     fs::path spoiledCard(const fs::path& card, const std::string& name, void (*spoilMenu)(MenuRecord&),
                          void (*spoilSend)(SendSet&) = nullptr) {
-        const fs::path copy = folder(name);
+        fs::path copy = folder(name);
         uint8_t menu[kMenuRecordSize];
         EXPECT_TRUE(ReadExactFile(card / "menu.dat", menu));
         MenuRecord m{};

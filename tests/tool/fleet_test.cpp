@@ -73,7 +73,7 @@ protected:
     }
     // What generate-all writes for a camera's fields changed by hand.
     fs::path byHand(const HandEdit& edit) {
-        const fs::path folder = card(std::string("hand-") + edit.serial);
+        fs::path folder = card(std::string("hand-") + edit.serial);
         const std::string file = input(std::string("hand-") + edit.camera + ".json",
                                        ProfileByHand(edit.sim, edit.longitude, edit.latitude, edit.serial));
         EXPECT_EQ(RunCli({"generate-all", folder.string(), "--from", file, "--time", kTime}).code, kExitOk);

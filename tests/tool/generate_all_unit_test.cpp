@@ -59,7 +59,7 @@ class GenerateAllUnitTest : public ToolTest {
 protected:
     // A card holding an older pair of files; returns its folder.
     fs::path oldCard() {
-        const fs::path dir = card("target");
+        fs::path dir = card("target");
         EXPECT_EQ(RunCli({"generate-4g", dir.string(), "--from", input("old.json", kOldSettings), "--time",
                           "2020-01-02T03:04:05"})
                       .code,
