@@ -65,8 +65,10 @@ endfunction()
 # trailcfg_add_test(NAME DIR [OWN_MAIN] LIBS ...): one GoogleTest executable of
 # every .cpp in tests/DIR, registered with CTest through test discovery.
 # OWN_MAIN: the folder brings its own main() (the Qt tests need a QApplication).
+# EMULATOR: what runs the tests of a cross build in place of the toolchain's
+# emulator.
 function(trailcfg_add_test name dir)
-  cmake_parse_arguments(ARG "OWN_MAIN" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN" "EMULATOR" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT sources)
     return()
@@ -83,6 +85,9 @@ function(trailcfg_add_test name dir)
   trailcfg_warnings(${name})
   # A cross build lists its tests when CTest runs (under the emulator), so
   # building needs no Wine.
+  if(CMAKE_CROSSCOMPILING AND ARG_EMULATOR)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${ARG_EMULATOR})
+  endif()
   if(CMAKE_CROSSCOMPILING)
     set(discovery PRE_TEST)
   else()

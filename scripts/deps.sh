@@ -20,3 +20,40 @@ trailcfg_install_deps() {
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
+
+# Debian's curl source package, unpacked with Debian's patches into DIR
+# (nothing when DIR already holds it): the Windows build makes a static
+# libcurl from it (cmake/cross_deps.cmake). Source lines for Debian's own
+# archive are added to apt when none are there yet.
+# Usage: trailcfg_curl_source DIR
+trailcfg_curl_source() {
+    local dir="$1"
+    [ -f "$dir/CMakeLists.txt" ] && return 0
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+    if ! apt-get source --print-uris curl > /dev/null 2>&1; then
+        trailcfg_install_deps dpkg-dev
+        local codename
+        codename="$(. /etc/os-release && echo "$VERSION_CODENAME")"
+        printf '%s\n' "Types: deb-src" "URIs: http://deb.debian.org/debian" \
+            "Suites: $codename $codename-updates" "Components: main" \
+            "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" "" \
+            "Types: deb-src" "URIs: http://deb.debian.org/debian-security" \
+            "Suites: $codename-security" "Components: main" \
+            "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" |
+            $sudo tee /etc/apt/sources.list.d/debian-src.sources > /dev/null
+        $sudo apt-get update -qq
+    fi
+    local unpack
+    mkdir -p "$(dirname "$dir")"
+    unpack="$(mktemp -d "${dir%/}.XXXXXX")"
+    if (cd "$unpack" && apt-get source -qq curl > apt-get.log 2>&1) && [ -f "$unpack"/curl-*/CMakeLists.txt ]; then
+        mv "$unpack"/curl-*/ "$dir"
+        rm -rf "$unpack"
+    else
+        cat "$unpack/apt-get.log" >&2
+        rm -rf "$unpack"
+        echo "apt-get source curl failed: Debian's curl source package is needed for the Windows build" >&2
+        return 1
+    fi
+}

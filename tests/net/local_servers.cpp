@@ -1,29 +1,13 @@
+// The servers' arguments and files, wherever the servers are started.
 #include "net/local_servers.h"
-
-#include <arpa/inet.h>
-#include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
-
-#include "support/test_support.h"
-
-extern char** environ;
 
 namespace net_test {
 
 namespace {
-
-constexpr int kStartTimeoutMs = 15000;
 
 std::string ReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -32,102 +16,12 @@ std::string ReadText(const std::filesystem::path& path) {
     return text.str();
 }
 
-// Reads the first line the server prints (its port), waiting at most
-// kStartTimeoutMs.
-int ReadPort(int fd) {
-    std::string line;
-    char c = 0;
-    while (line.size() < 16) {
-        pollfd wait{fd, POLLIN, 0};
-        if (poll(&wait, 1, kStartTimeoutMs) <= 0) break;
-        if (read(fd, &c, 1) != 1 || c == '\n') break;
-        line += c;
-    }
-    return std::atoi(line.c_str());
-}
-
-// A socket bound to 127.0.0.1 on a free port.
-int BoundSocket(int& port) {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-        throw std::runtime_error("no free port on 127.0.0.1");
-    port = ntohs(address.sin_port);
-    return fd;
-}
-
-// A self-signed certificate for subject names, with its key, in dir.
-TestCertificate MakeCertificate(const std::filesystem::path& dir, const std::string& subjectAltName) {
-    TestCertificate made{dir / "cert.pem", dir / "key.pem"};
-    const std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=" +
-                                subjectAltName.substr(subjectAltName.rfind(':') + 1) +
-                                " -addext subjectAltName=" + subjectAltName + " -keyout '" + made.key.string() +
-                                "' -out '" + made.cert.string() + "' 2>/dev/null";
-    if (std::system(command.c_str()) != 0) throw std::runtime_error("openssl could not make a certificate");
-    return made;
-}
-
-}  // namespace
-
-const TestCertificate& Certificate() {
-    static testing_support::TempDir dir;
-    static const TestCertificate certificate = MakeCertificate(dir.path(), "IP:127.0.0.1,DNS:localhost");
-    return certificate;
-}
-
-const TestCertificate& OtherHostCertificate() {
-    static testing_support::TempDir dir;
-    static const TestCertificate certificate = MakeCertificate(dir.path(), "DNS:other.example");
-    return certificate;
-}
-
-LocalServer::LocalServer(const std::vector<std::string>& args) {
-    std::vector<std::string> words = {TRAILCFG_SERVER_PYTHON,
-                                      TRAILCFG_SOURCE_DIR "/tests/net/local_servers.py"};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    argv.reserve(words.size() + 1);
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-
-    int out[2];
-    if (pipe(out) != 0) throw std::runtime_error("pipe failed");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    const int spawned = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned == 0) port_ = ReadPort(out[0]);
-    close(out[0]);
-    if (spawned != 0 || port_ <= 0) {
-        stop();
-        throw std::runtime_error("the local server did not start: " + words[2]);
-    }
-}
-
-LocalServer::~LocalServer() { stop(); }
-
-void LocalServer::stop() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-}
-
-namespace {
-
 std::vector<std::string> SmtpArgs(const std::string& mode, const std::filesystem::path& dir,
                                   const std::vector<std::string>& extra) {
-    std::vector<std::string> args = {"smtp",       mode,     "--cert",    Certificate().cert.string(),
-                                     "--key",      Certificate().key.string(), "--user", kUser,
-                                     "--password", kPassword, "--mailbox", (dir / "mailbox").string(),
-                                     "--auth-log", (dir / "auth.log").string()};
+    std::vector<std::string> args = {"smtp",       mode,     "--cert",    ServerPath(Certificate().cert),
+                                     "--key",      ServerPath(Certificate().key), "--user", kUser,
+                                     "--password", kPassword, "--mailbox", ServerPath(dir / "mailbox"),
+                                     "--auth-log", ServerPath(dir / "auth.log")};
     args.insert(args.end(), extra.begin(), extra.end());
     return args;
 }
@@ -142,20 +36,7 @@ std::string SmtpServer::authLog() const { return ReadText(dir_ / "auth.log"); }
 std::string SmtpServer::mailbox() const { return ReadText(dir_ / "mailbox"); }
 
 FtpServer::FtpServer(const std::filesystem::path& root)
-    : LocalServer({"ftp", "--root", root.string(), "--user", kUser, "--password", kPassword}) {}
-
-SilentServer::SilentServer() {
-    fd_ = BoundSocket(port_);
-    listen(fd_, 8);
-}
-
-SilentServer::~SilentServer() { close(fd_); }
-
-int ClosedPort() {
-    int port = 0;
-    close(BoundSocket(port));
-    return port;
-}
+    : LocalServer({"ftp", "--root", ServerPath(root), "--user", kUser, "--password", kPassword}) {}
 
 namespace {
 
@@ -164,6 +45,20 @@ constexpr const char* kProxyVariables[] = {"all_proxy", "ALL_PROXY", "https_prox
                                            "SMTPS_PROXY", "ftp_proxy", "FTP_PROXY"};
 constexpr const char* kNoProxyVariables[] = {"no_proxy", "NO_PROXY"};
 
+// Sets NAME, or removes it when value is null. Windows keeps one variable
+// for both spellings of a name.
+void SetVariable(const char* name, const char* value) {
+#ifdef _WIN32
+    _putenv_s(name, value != nullptr ? value : "");
+#else
+    if (value != nullptr) {
+        setenv(name, value, 1);
+    } else {
+        unsetenv(name);
+    }
+#endif
+}
+
 }  // namespace
 
 ProxiesToAClosedPort::ProxiesToAClosedPort() {
@@ -171,23 +66,20 @@ ProxiesToAClosedPort::ProxiesToAClosedPort() {
     for (const char* name : kProxyVariables) {
         const char* old = std::getenv(name);
         saved_.emplace_back(name, old != nullptr ? std::optional<std::string>(old) : std::nullopt);
-        setenv(name, proxy.c_str(), 1);
+        SetVariable(name, proxy.c_str());
     }
     for (const char* name : kNoProxyVariables) {
         const char* old = std::getenv(name);
         saved_.emplace_back(name, old != nullptr ? std::optional<std::string>(old) : std::nullopt);
-        unsetenv(name);
+        SetVariable(name, nullptr);
     }
 }
 
 ProxiesToAClosedPort::~ProxiesToAClosedPort() {
-    for (const auto& [name, value] : saved_) {
-        if (value) {
-            setenv(name.c_str(), value->c_str(), 1);
-        } else {
-            unsetenv(name.c_str());
-        }
-    }
+    // Backwards: where both spellings are one variable, the first saved
+    // value is the one from before.
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it)
+        SetVariable(it->first.c_str(), it->second ? it->second->c_str() : nullptr);
 }
 
 }  // namespace net_test

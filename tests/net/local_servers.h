@@ -1,7 +1,8 @@
 // Real mail and FTP servers on 127.0.0.1 for the connection-check tests:
 // each runs in its own process (tests/net/local_servers.py on Debian's
 // python3-aiosmtpd and python3-pyftpdlib), on a free port, and is stopped
-// when its object goes away.
+// when its object goes away. Under Wine the Linux side starts them
+// (local_servers.py broker, around the test program) when asked.
 #pragma once
 
 #include <filesystem>
@@ -12,19 +13,26 @@
 
 namespace net_test {
 
+#ifdef _WIN32
+// By name under Wine: curl's Schannel matches a certificate's DNS names only.
+inline constexpr const char* kHost = "localhost";
+#else
 inline constexpr const char* kHost = "127.0.0.1";
+#endif
 inline constexpr const char* kUser = "cam@example.com";
 inline constexpr const char* kPassword = "s3cret-Pa55";
 
-// A certificate for 127.0.0.1 and localhost, made once per test program,
-// with its key; the certificate is also the CA file the tests trust.
+// A certificate for 127.0.0.1 and localhost, made once per test program
+// (under Wine, once per run by the Linux side), with its key; the
+// certificate is also the CA file the tests trust.
 struct TestCertificate {
     std::filesystem::path cert;
     std::filesystem::path key;
 };
 const TestCertificate& Certificate();
 // A certificate for the host name "other.example" only: trusted (as the CA
-// file), but not for 127.0.0.1.
+// file), but not for 127.0.0.1. Under Wine, whose Schannel verifies nothing
+// without a CA file, it is also the CA file that trusts none of the servers.
 const TestCertificate& OtherHostCertificate();
 
 class LocalServer {
@@ -39,7 +47,7 @@ public:
 private:
     void stop();
 
-    int pid_ = -1;
+    long long handle_ = -1;  // the server's process; under Wine the connection that keeps it
     int port_ = 0;
 };
 
@@ -74,7 +82,7 @@ public:
     int port() const { return port_; }
 
 private:
-    int fd_ = -1;
+    long long socket_ = -1;
     int port_ = 0;
 };
 
@@ -94,5 +102,8 @@ public:
 private:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
+
+// A path of this program's as the servers (on Linux) see it.
+std::string ServerPath(const std::filesystem::path& path);
 
 }  // namespace net_test

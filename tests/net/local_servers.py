@@ -14,12 +14,27 @@ anywhere else.
       --refuse-help: HELP is answered 502 (and noted in the auth log)
       --rcpt-reply: every RCPT TO gets this reply (such as a 451 greylisting)
   local_servers.py ftp --root DIR --user U --password P
+  local_servers.py broker -- COMMAND...
+      Runs COMMAND (a test program under Wine) with servers on request: it
+      finds TRAILCFG_SERVER_BROKER (a port on 127.0.0.1) and
+      TRAILCFG_TEST_CERT / TRAILCFG_TEST_KEY (a certificate for localhost
+      made for the run and its key) and TRAILCFG_OTHER_CERT /
+      TRAILCFG_OTHER_KEY (one for other.example only), as Windows paths on
+      Wine's drive Z:, in its environment. Each
+      connection to the port sends the arguments of one server (one a line,
+      then an empty line), gets its port back, and stops it by closing.
+      The servers speak TLS 1.2 at most: Wine's TLS stops there.
 """
 import argparse
 import asyncio
 import logging
+import os
+import socket
 import ssl
+import subprocess
 import sys
+import tempfile
+import threading
 
 
 def serve_smtp(args):
@@ -73,6 +88,8 @@ def serve_smtp(args):
 
     context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
     context.load_cert_chain(args.cert, args.key)
+    if args.tls12:
+        context.maximum_version = ssl.TLSVersion.TLSv1_2
     mode = args.mode
     offers_starttls = mode in ("starttls", "starttls-denied")
     protocol = DeniedStartTls if mode == "starttls-denied" else Server
@@ -109,7 +126,62 @@ def serve_ftp(args):
     server.serve_forever()
 
 
+def make_certificate(folder, name, host, alt_names):
+    """A self-signed certificate for these subject names, with its key."""
+    cert, key = os.path.join(folder, name + ".pem"), os.path.join(folder, name + ".key")
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
+                    "-subj", "/CN=" + host, "-addext", "subjectAltName=" + alt_names,
+                    "-keyout", key, "-out", cert], check=True, capture_output=True)
+    return cert, key
+
+
+def serve_one(connection):
+    """One server for one control connection, stopped when it closes."""
+    with connection, connection.makefile("rb") as lines:
+        words = []
+        for line in lines:
+            word = line.rstrip(b"\r\n").decode()
+            if not word:
+                break
+            words.append(word)
+        if words and words[0] == "smtp":
+            words.append("--tls12")
+        server = subprocess.Popen([sys.executable, os.path.abspath(__file__)] + words, stdout=subprocess.PIPE)
+        try:
+            connection.sendall(server.stdout.readline() or b"0\n")
+            while connection.recv(256):
+                pass
+        finally:
+            server.terminate()
+            server.wait()
+
+
+def accept_forever(listener):
+    while True:
+        connection, _ = listener.accept()
+        threading.Thread(target=serve_one, args=(connection,), daemon=True).start()
+
+
+def windows_path(path):
+    """The path as a Windows program under Wine sees it (drive Z: is /)."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+def broker(command):
+    with tempfile.TemporaryDirectory() as folder:
+        cert, key = make_certificate(folder, "cert", "localhost", "IP:127.0.0.1,DNS:localhost")
+        other, other_key = make_certificate(folder, "other", "other.example", "DNS:other.example")
+        listener = socket.create_server(("127.0.0.1", 0))
+        threading.Thread(target=accept_forever, args=(listener,), daemon=True).start()
+        env = dict(os.environ, TRAILCFG_SERVER_BROKER=str(listener.getsockname()[1]),
+                   TRAILCFG_TEST_CERT=windows_path(cert), TRAILCFG_TEST_KEY=windows_path(key),
+                   TRAILCFG_OTHER_CERT=windows_path(other), TRAILCFG_OTHER_KEY=windows_path(other_key))
+        return subprocess.run(command, env=env).returncode
+
+
 def main():
+    if len(sys.argv) > 2 and sys.argv[1] == "broker" and sys.argv[2] == "--":
+        return broker(sys.argv[3:])
     # Quiet: the tests provoke failed handshakes and logins on purpose.
     logging.basicConfig(level=logging.CRITICAL)
     for name in ("pyftpdlib", "mail.log"):
@@ -125,6 +197,7 @@ def main():
     smtp.add_argument("--no-auth", action="store_true")
     smtp.add_argument("--refuse-help", action="store_true")
     smtp.add_argument("--rcpt-reply")
+    smtp.add_argument("--tls12", action="store_true")
     ftp = sub.add_parser("ftp")
     ftp.add_argument("--root", required=True)
     for command in (smtp, ftp):

@@ -77,9 +77,17 @@ TEST_F(MailCheckTest, UntrustedCertificateFailsWithTheCertificateProblem) {
     net_test::SmtpServer server("starttls", dir_.path());
     net::CheckOptions systemStore;  // the self-made certificate is in no system store
     systemStore.timeout = 5s;
+#ifdef _WIN32
+    // Wine verifies nothing without a CA file: one that trusts none of the servers.
+    systemStore.caFile = net_test::OtherHostCertificate().cert.string();
+#endif
     const net::CheckResult result = net::CheckMail(account(server.port()), systemStore);
     ExpectResult(Service::Mail, result, CheckKind::TlsFailed);
+#ifdef _WIN32
+    EXPECT_NE(result.detail.find("CERT_TRUST_IS_UNTRUSTED_ROOT"), std::string::npos) << result.detail;
+#else
     EXPECT_NE(result.detail.find("certificate"), std::string::npos) << result.detail;
+#endif
     EXPECT_EQ(server.authLog(), "");
 }
 
@@ -108,7 +116,7 @@ TEST_F(MailCheckTest, SendsOneTestMailToRecipientOneWhenAsked) {
     const net::CheckResult result = net::CheckMail(account(server.port()), options);
     ExpectResult(Service::Mail, result, CheckKind::Success);
     EXPECT_TRUE(result.mailSent);
-    EXPECT_EQ(net::ResultText(Service::Mail, result).en, txt::kNetMailSent.en);
+    EXPECT_STREQ(net::ResultText(Service::Mail, result).en, txt::kNetMailSent.en);
     const std::string mailbox = server.mailbox();
     EXPECT_EQ(mailbox.rfind("RCPT owner@example.org\n", 0), 0u) << mailbox;
     EXPECT_NE(mailbox.find("Subject: trailcfg test e-mail"), std::string::npos);
@@ -144,7 +152,7 @@ TEST_F(MailCheckTest, CertificateForAnotherHostIsRefused) {
     for (const auto& [mode, security] : {std::pair{"starttls", net::MailSecurity::StartTls},
                                          std::pair{"tls", net::MailSecurity::ImplicitTls}}) {
         SCOPED_TRACE(mode);
-        net_test::SmtpServer server(mode, dir_.path(), {"--cert", other.cert.string(), "--key", other.key.string()});
+        net_test::SmtpServer server(mode, dir_.path(), {"--cert", net_test::ServerPath(other.cert), "--key", net_test::ServerPath(other.key)});
         net::CheckOptions options = trusting();
         options.caFile = other.cert.string();
         ExpectResult(Service::Mail, net::CheckMail(account(server.port(), security), options), CheckKind::TlsFailed);

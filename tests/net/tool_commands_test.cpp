@@ -20,11 +20,11 @@ class NetToolTest : public tool_test::ToolTest {
 protected:
     // Settings JSON as generate-4g takes it, with this mail and FTP account.
     std::string settings(int port, const std::string& password, const std::string& extra = {}) {
+        const std::string host = net_test::kHost;
         const std::string text =
-            R"({"bySendBy": 3, "sSmtpSet": {"sz3GSmtpApN": "internet", "szServer": "127.0.0.1",
-            "iPort": )" +
-            std::to_string(port) + R"(, "szAddr": "cam@example.com", "szPassword": ")" + password +
-            R"("}, "sFtpSet": {"szServer": "127.0.0.1", "iPort": )" + std::to_string(port) +
+            R"({"bySendBy": 3, "sSmtpSet": {"sz3GSmtpApN": "internet", "szServer": ")" + host +
+            R"(", "iPort": )" + std::to_string(port) + R"(, "szAddr": "cam@example.com", "szPassword": ")" +
+            password + R"("}, "sFtpSet": {"szServer": ")" + host + R"(", "iPort": )" + std::to_string(port) +
             R"(, "szUserName": "cam@example.com", "szPassword": ")" + password +
             R"(", "iFtpDirType": 1, "szFtpDir": "/photos"}, "szRecp": ["", "", "me@example.org", ""])" +
             extra + "}";
