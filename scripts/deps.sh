@@ -45,8 +45,10 @@ trailcfg_curl_source() {
         $sudo apt-get update -qq
     fi
     local unpack
-    mkdir -p "$(dirname "$dir")"
-    unpack="$(mktemp -d "${dir%/}.XXXXXX")"
+    mkdir -p "$(dirname "$dir")" && unpack="$(mktemp -d "${dir%/}.XXXXXX")" && [ -d "$unpack" ] || {
+        echo "trailcfg_curl_source: cannot make a folder next to $dir" >&2
+        return 1
+    }
     if (cd "$unpack" && apt-get source -qq curl > apt-get.log 2>&1) && [ -f "$unpack"/curl-*/CMakeLists.txt ]; then
         mv "$unpack"/curl-*/ "$dir"
         rm -rf "$unpack"
