@@ -31,8 +31,8 @@ trailcfg_curl_source() {
     [ -f "$dir/CMakeLists.txt" ] && return 0
     local sudo=""
     if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+    trailcfg_install_deps dpkg-dev  # dpkg-source unpacks the package
     if ! apt-get source --print-uris curl > /dev/null 2>&1; then
-        trailcfg_install_deps dpkg-dev
         local codename
         codename="$(. /etc/os-release && echo "$VERSION_CODENAME")"
         printf '%s\n' "Types: deb-src" "URIs: http://deb.debian.org/debian" \
