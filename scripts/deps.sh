@@ -32,16 +32,19 @@ trailcfg_curl_source() {
     local sudo=""
     if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
     trailcfg_install_deps dpkg-dev  # dpkg-source unpacks the package
+    # A fresh Debian has no source lines ("You must put some 'deb-src' URIs
+    # in your sources.list"): Debian's own archive is added for sources only.
     if ! apt-get source --print-uris curl > /dev/null 2>&1; then
-        local codename
+        local codename parts
         codename="$(. /etc/os-release && echo "$VERSION_CODENAME")"
+        eval "$(apt-config shell parts Dir::Etc::sourceparts/d)"
         printf '%s\n' "Types: deb-src" "URIs: http://deb.debian.org/debian" \
             "Suites: $codename $codename-updates" "Components: main" \
             "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" "" \
             "Types: deb-src" "URIs: http://deb.debian.org/debian-security" \
             "Suites: $codename-security" "Components: main" \
             "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" |
-            $sudo tee /etc/apt/sources.list.d/debian-src.sources > /dev/null
+            $sudo tee "${parts:-/etc/apt/sources.list.d/}debian-src.sources" > /dev/null
         $sudo apt-get update -qq
     fi
     local unpack
