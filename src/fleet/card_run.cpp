@@ -5,6 +5,7 @@
 #include "menu_dat/menu_store.h"
 #include "fleet/sha256.h"
 #include "cfg_bin/cfg_bin_store.h"
+#include "base/diag.h"
 #include "base/save_dir.h"
 #include "volumes/card_check.h"
 
@@ -52,18 +53,45 @@ void CardRun::start(const std::vector<volumes::Volume>& present) {
     if (finished()) listener_(CardEvent{CardEventKind::Finished, -1, {}, {}});
 }
 
-void CardRun::poll(const std::vector<volumes::Volume>& cards) {
+std::optional<CameraRejection> FirstRejectedCamera(const RunSettings& settings, const LocalTime& time) {
+    const DiagSink previous = SetDiagSink([](std::string_view) {});  // a check's lines would repeat per camera
+    std::optional<CameraRejection> rejected;
+    for (std::size_t i = 0; i < settings.cameras.size() && !rejected; ++i) {
+        profile::Profile records = settings.shared;
+        ApplyCamera(settings.cameras[i], records);
+        const FilesOutcome checked = CheckCameraFiles(records, settings.setup, time);
+        if (checked.result == FilesResult::Rejected) rejected = CameraRejection{static_cast<int>(i), checked.rejection};
+    }
+    SetDiagSink(previous);
+    return rejected;
+}
+
+std::vector<volumes::Volume> CardRun::appeared(const std::vector<volumes::Volume>& cards) {
     std::set<std::string> now;
-    std::vector<const volumes::Volume*> appeared;
+    std::vector<volumes::Volume> fresh;
     for (const volumes::Volume& card : cards) {
         now.insert(card.root);
-        if (present_.count(card.root) == 0) appeared.push_back(&card);
+        if (present_.count(card.root) == 0) fresh.push_back(card);
     }
     present_ = std::move(now);
-    for (const volumes::Volume* card : appeared) {
+    return fresh;
+}
+
+void CardRun::poll(const std::vector<volumes::Volume>& cards) {
+    for (const volumes::Volume& card : appeared(cards)) {
         if (finished()) return;
-        handleNewCard(*card);
+        handleCard(card);
     }
+}
+
+int CardRun::camerasWritten() const {
+    std::set<std::string> names;
+    for (const ReportLine& line : report_.lines()) {
+        if (line.result == kResultWritten) names.insert(line.camera);
+    }
+    int written = 0;
+    for (int i = 0; i < count(); ++i) written += static_cast<int>(names.count(camera(i).name));
+    return written;
 }
 
 std::string CardRun::cardKey(const volumes::Volume& card) const {
@@ -103,7 +131,8 @@ int CardRun::cameraOnCard(const volumes::Volume& card, bool& writtenThisRun) con
     return -1;
 }
 
-void CardRun::handleNewCard(const volumes::Volume& card) {
+void CardRun::handleCard(const volumes::Volume& card) {
+    if (finished()) return;
     const volumes::CardCheck check = volumes::CheckCardPath(card.root, {card});
     if (check.finding != volumes::CardFinding::Ok) {
         listener_(CardEvent{CardEventKind::NotCard, -1, card, {}});

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,6 +43,14 @@ struct RunSettings {
     std::filesystem::path reportPath;
 };
 
+// The first camera whose settings generation refuses, with the reason;
+// nothing when every camera passes. Nothing is written.
+struct CameraRejection {
+    int index = -1;
+    const TextPair* reason = nullptr;
+};
+std::optional<CameraRejection> FirstRejectedCamera(const RunSettings& settings, const LocalTime& time);
+
 class CardRun {
 public:
     using Listener = std::function<void(const CardEvent&)>;
@@ -59,6 +68,11 @@ public:
     // One look at the card volumes: a card that appeared since the last look
     // is written with the current camera's files (at most one per call).
     void poll(const std::vector<volumes::Volume>& cards);
+    // poll() in two steps, for a caller that writes off its UI thread: the
+    // cards that appeared since the last look (remembered as seen), then
+    // each of them handled as poll() does.
+    std::vector<volumes::Volume> appeared(const std::vector<volumes::Volume>& cards);
+    void handleCard(const volumes::Volume& card);
 
     void skip();  // the current camera is left out (a report line says so)
     void back();  // the camera before the current one is next again
@@ -70,9 +84,10 @@ public:
     bool finished() const { return current_ >= count(); }
     const CameraRow& camera(int index) const { return settings_.cameras[static_cast<std::size_t>(index)]; }
     const Report& report() const { return report_; }
+    // The cameras of the list that the report says were written.
+    int camerasWritten() const;
 
 private:
-    void handleNewCard(const volumes::Volume& card);
     int cameraOnCard(const volumes::Volume& card, bool& writtenThisRun) const;
     void write(const volumes::Volume& card);
     void advance();

@@ -40,24 +40,6 @@ profile::Profile ReadSharedProfile(const FleetOptions& options) {
     return read;
 }
 
-// Every camera's settings pass generation's checks before anything is written.
-int CheckEveryCamera(const FleetInput& input, const FleetOptions& options, std::ostream& err) {
-    const DiagMute mute;  // a check writes nothing; its lines would repeat for every camera
-    for (const fleet::CameraRow& row : input.cameras) {
-        profile::Profile records = input.shared;
-        fleet::ApplyCamera(row, records);
-        const fleet::FilesOutcome checked = fleet::CheckCameraFiles(records, input.setup, input.time);
-        if (checked.result == fleet::FilesResult::Rejected) {
-            err << Quoted(options.cameras) << ": "
-                << fleet::FillText(Tr(txt::kListAtLine, options.language),
-                                   {std::to_string(row.line), ConsoleText(Tr(*checked.rejection, options.language))})
-                << '\n';
-            return kExitRejected;
-        }
-    }
-    return kExitOk;
-}
-
 FleetInput ReadFleetInput(const FleetOptions& options) {
     FleetInput input;
     input.time = options.time.empty() ? PcLocalTime() : ParseTimeArg(options.time);
@@ -92,11 +74,19 @@ int WriteOneCamera(const FleetInput& input, const FleetOptions& options, std::os
 
 int RunFleet(const FleetOptions& options, std::ostream& out, std::ostream& err) {
     const FleetInput input = ReadFleetInput(options);
-    if (const int code = CheckEveryCamera(input, options, err); code != kExitOk) return code;
-    if (!options.watch) return WriteOneCamera(input, options, err);
     fleet::RunSettings settings{input.shared, input.cameras, input.setup,
                                 options.report.empty() ? fleet::ReportPathFor(Utf8Path(options.cameras))
                                                        : Utf8Path(options.report)};
+    // Every camera's settings pass generation's checks before anything is written.
+    if (const auto rejected = fleet::FirstRejectedCamera(settings, input.time)) {
+        const fleet::CameraRow& row = input.cameras[static_cast<std::size_t>(rejected->index)];
+        err << Quoted(options.cameras) << ": "
+            << fleet::FillText(Tr(txt::kListAtLine, options.language),
+                               {std::to_string(row.line), ConsoleText(Tr(*rejected->reason, options.language))})
+            << '\n';
+        return kExitRejected;
+    }
+    if (!options.watch) return WriteOneCamera(input, options, err);
     return WatchCards(std::move(settings), options, out, err);
 }
 

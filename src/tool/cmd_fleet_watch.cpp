@@ -77,16 +77,6 @@ void RunPrinter::operator()(const fleet::CardEvent& e) {
     waiting();
 }
 
-int CamerasWritten(const fleet::CardRun& run) {
-    std::set<std::string> names;
-    for (const fleet::ReportLine& l : run.report().lines()) {
-        if (l.result == fleet::kResultWritten) names.insert(l.camera);
-    }
-    int count = 0;
-    for (int i = 0; i < run.count(); ++i) count += static_cast<int>(names.count(run.camera(i).name));
-    return count;
-}
-
 std::atomic<bool> g_stop{false};
 extern "C" void OnInterrupt(int /*signal*/) { g_stop = true; }
 
@@ -134,7 +124,7 @@ int WatchCards(fleet::RunSettings settings, const FleetOptions& options, std::os
     while (!run.finished() && Wait(options.intervalMs)) run.poll(CardVolumes(options.cardsUnder));
     std::signal(SIGINT, previous);
 
-    const std::vector<std::string> counts = {std::to_string(CamerasWritten(run)), std::to_string(run.count())};
+    const std::vector<std::string> counts = {std::to_string(run.camerasWritten()), std::to_string(run.count())};
     if (!run.finished()) {
         printer.line(txt::kRunStopped, counts);
         return kExitFailed;
