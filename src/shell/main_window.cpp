@@ -10,6 +10,7 @@
 #include "text/control_names.h"
 #include "text/language.h"
 #include "shell/settings_files.h"
+#include "text/fleet_texts.h"
 #include "text/main_texts.h"
 #include "text/profile_texts.h"
 #include "pages/save_path.h"
@@ -33,6 +34,7 @@ MainWindow::MainWindow(ui::Port& port, sys::System& system) : port_(port), syste
     d.add(kSaveSettingsButton, ControlKind::Button, Place{0, 4, 0});
     d.add(kOpenSettingsButton, ControlKind::Button, Place{0, 4, 1});
     d.add(kIncludePasswords, ControlKind::Check, Place{0, 5, 0});
+    d.add(kFleetButton, ControlKind::Button, Place{0, 6, 0, 1, 2});
     d.onEvent = [this](const ui::Event& event) { onEvent(event); };
 }
 
@@ -66,6 +68,7 @@ void MainWindow::setTexts() {
     d.setText(kSaveSettingsButton, Tr(txt::kSaveSettingsButton));
     d.setText(kOpenSettingsButton, Tr(txt::kOpenSettingsButton));
     d.setText(kIncludePasswords, Tr(txt::kIncludePasswords));
+    d.setText(kFleetButton, Tr(txt::kFleetButton));
     d.setText(kModelGroup, Tr(txt::kCameraModelGroup));
     d.setEntries(kLanguageList, {std::begin(txt::kLanguageNames), std::end(txt::kLanguageNames)});
     d.select(kLanguageList, g_iLanguage);
@@ -87,6 +90,7 @@ void MainWindow::onEvent(const ui::Event& event) {
         case ui::EventKind::Clicked:
             if (event.id == kCameraButton) dialog_.end(kCameraSetup);
             if (event.id == kFourGButton) dialog_.end(kFourGSetup);
+            if (event.id == kFleetButton) dialog_.end(kSeveralCameras);
             if (event.id == kSaveSettingsButton) SaveSettings(port_, system_, dialog_, dialog_.checked(kIncludePasswords));
             if (event.id == kOpenSettingsButton) OpenSettings(port_, dialog_);
             break;

@@ -11,7 +11,7 @@
 class MainWindow {
 public:
     // How the window ended.
-    enum Result : int { kClosed = 0, kCameraSetup = 1, kFourGSetup = 2 };
+    enum Result : int { kClosed = 0, kCameraSetup = 1, kFourGSetup = 2, kSeveralCameras = 3 };
 
     enum Id : int {
         kLogo = 1,  // the logo image (ui/logo.h), its words in the interface language
@@ -26,6 +26,7 @@ public:
         kSaveSettingsButton,  // "Save settings…": both records as one file
         kOpenSettingsButton,  // "Open settings…": such a file or a card's files
         kIncludePasswords,    // check box of the save step, off at every opening
+        kFleetButton,         // "Set up several cameras…": a camera list card after card
     };
 
     MainWindow(ui::Port& port, sys::System& system);

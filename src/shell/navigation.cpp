@@ -1,6 +1,7 @@
 #include "shell/navigation.h"
 
 #include "pages/camera_page.h"
+#include "shell/fleet_window.h"
 #include "shell/main_window.h"
 #include "pages/param_page.h"
 #include "pages/send_page.h"
@@ -14,6 +15,8 @@ Screen RunMainWindow(ui::Port& port, sys::System& system, ui::DialogRunner& runn
             return Screen::CameraSetup;
         case MainWindow::kFourGSetup:
             return Screen::FourGSetup;
+        case MainWindow::kSeveralCameras:
+            return Screen::SeveralCameras;
         default:
             return Screen::Exit;
     }
@@ -23,6 +26,13 @@ Screen RunCameraSetup(ui::Port& port, sys::System& system, ui::DialogRunner& run
     CameraPage page(port, system);
     page.open();
     runner.runModal(page.dialog());
+    return Screen::Main;
+}
+
+Screen RunSeveralCameras(ui::Port& port, sys::System& system, ui::DialogRunner& runner) {
+    FleetWindow window(port, system);
+    window.open();
+    runner.runModal(window.dialog());
     return Screen::Main;
 }
 
@@ -56,6 +66,9 @@ void RunApplication(ui::Port& port, sys::System& system, ui::DialogRunner& runne
                 break;
             case Screen::FourGSetup:
                 next = RunFourGSetup(port, system, runner);
+                break;
+            case Screen::SeveralCameras:
+                next = RunSeveralCameras(port, system, runner);
                 break;
             case Screen::Exit:
                 break;

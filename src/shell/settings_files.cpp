@@ -46,6 +46,14 @@ std::string SaveErrorMessage(SaveError error) {
 }
 
 // Why a file was refused or not saved, naming the field.
+std::string ProblemMessage(const profile::Outcome& outcome);
+
+}  // namespace
+
+std::string ProfileProblemText(const profile::Outcome& outcome) { return ProblemMessage(outcome); }
+
+namespace {
+
 std::string ProblemMessage(const profile::Outcome& outcome) {
     using profile::Problem;
     const std::string& field = outcome.field;

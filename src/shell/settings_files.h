@@ -19,6 +19,9 @@ profile::Profile HeldSettings();
 // with the profile's record, so that the next Generate writes it.
 void TakeSettings(const profile::Profile& settings, bool sendSettings, bool cameraMenu);
 
+// Why a profile was refused or not saved, naming the field.
+std::string ProfileProblemText(const profile::Outcome& outcome);
+
 // File chooser, the save (passwords only withPasswords: "Include
 // passwords") and its message.
 void SaveSettings(ui::Port& port, sys::System& system, ui::Dialog& owner, bool withPasswords);

@@ -70,4 +70,34 @@ inline constexpr TextPair kRunStopped{"已停止：已设置%s台相机（共%s�
                                       "Stopped: %s of %s cameras are set up. Run again with the same list and report "
                                       "to continue."};
 
+// The window "Set up several cameras…" of the Main window.
+inline constexpr TextPair kFleetButton{"设置多台相机…", "Set up several cameras…"};
+inline constexpr TextPair kFleetTitle{"设置多台相机", "Set up several cameras"};
+inline constexpr TextPair kFleetSettingsLabel{"设置：", "Settings:"};
+inline constexpr TextPair kFleetPagesSettings{"各页面当前的设置", "The settings the pages hold"};
+inline constexpr TextPair kFleetOpenProfile{"打开配置文件…", "Open profile…"};
+inline constexpr TextPair kFleetUsePages{"使用页面的设置", "Use the pages' settings"};
+inline constexpr TextPair kFleetProfileTitle{"打开配置文件", "Open profile"};
+inline constexpr TextPair kFleetListLabel{"相机列表：", "Camera list:"};
+inline constexpr TextPair kFleetOpenList{"打开相机列表…", "Open camera list…"};
+inline constexpr TextPair kFleetListTitle{"打开相机列表", "Open camera list"};
+inline constexpr TextPair kFleetListFilter{"相机列表", "Camera lists"};
+inline constexpr TextPair kFleetCamerasLabel{"相机：", "Cameras:"};
+inline constexpr TextPair kFleetStart{"开始", "Start"};
+inline constexpr TextPair kFleetSkip{"跳过", "Skip"};
+inline constexpr TextPair kFleetBack{"上一台", "Back"};
+inline constexpr TextPair kFleetStop{"停止", "Stop"};
+inline constexpr TextPair kFleetClose{"关闭", "Close"};
+inline constexpr TextPair kFleetIdle{"请选择设置和相机列表，然后按“开始”。",
+                                     "Choose the settings and the camera list, then press Start."};
+// %s: the file, the reason.
+inline constexpr TextPair kFleetListNotOpened{"无法打开相机列表%s：%s", "The camera list %s could not be opened: %s"};
+// %s: the report file.
+inline constexpr TextPair kFleetNotReport{"%s不是本程序的报告：运行没有开始。",
+                                          "%s is not a report of this program: the run has not started."};
+inline constexpr TextPair kFleetReport{"报告：%s", "Report: %s"};
+// %s: cameras set up, the count, the report file.
+inline constexpr TextPair kFleetContinued{"继续运行：已设置%s台相机（共%s台）。报告：%s",
+                                          "The run goes on: %s of %s cameras are set up. Report: %s"};
+
 }  // namespace txt

@@ -55,6 +55,9 @@ struct Control {
     int buddy = 0;
     // Buttons: pressed by Enter.
     bool isDefault = false;
+    // Labels: large, bold and wrapped, for a state read from a step away
+    // (the card run's "ready").
+    bool large = false;
     // Labels and group captions: a colour of their own, 0xRRGGBB.
     std::optional<unsigned> color;
     // What a screen reader announces for the control, in the interface

@@ -1,5 +1,5 @@
 // Every dialog of the program (Main window, Camera setup page, Parameter
-// page, Send page), each opened as the program opens it, in the current
+// page, Send page, the window of several cameras), each opened as the program opens it, in the current
 // language, for tests that check something about all of them.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include "pages/camera_page.h"
 #include "pages/param_page.h"
 #include "pages/send_page.h"
+#include "shell/fleet_window.h"
 #include "shell/main_window.h"
 #include "shell/start_state.h"
 #include "system/system.h"
@@ -32,6 +33,11 @@ inline void ForEveryPage(ui::Port& port, sys::System& system,
         page.open();
         visit("Camera setup page", page.dialog());
         port.stopClockTimer();
+    }
+    {
+        FleetWindow fleet(port, system);
+        fleet.open();
+        visit("Several cameras window", fleet.dialog());
     }
     ParamPage param(port);
     param.open();

@@ -20,6 +20,7 @@
 #include "base/diag.h"
 #include "base/save_dir.h"
 #include "cfg_bin/send_settings.h"
+#include "shell/fleet_window.h"
 #include "shell/main_window.h"
 #include "shell/navigation.h"
 #include "support/ui_globals.h"
@@ -90,6 +91,15 @@ protected:
         };
     }
 
+    // The window of several cameras: its state in the large font, then looked at.
+    static Script fleetWindow(const char* what, const char* title, bool chinese) {
+        return [=](ui::Win32DialogView& view) {
+            EXPECT_EQ(view.fontOf(FleetWindow::kState), view.fonts().large(chinese));
+            EXPECT_NE(view.fontOf(FleetWindow::kDetail), view.fonts().large(chinese));
+            look(what, title, FleetWindow::kClose)(view);
+        };
+    }
+
     DiagCapture quiet_;
     ui::Win32Port port_;
     sys::HostSystem system_;
@@ -123,6 +133,10 @@ TEST_F(PagesOnWin32, EveryPageInBothLanguagesFitsItsTexts) {
         look("win32_send_en", "4G Send Settings"),
         mainWindow("English", W::kCameraButton),
         look("win32_camera_en", "Camera Setup"),
+        mainWindow("中文", W::kFleetButton),
+        fleetWindow("win32_fleet_zh", "设置多台相机", true),
+        mainWindow("English", W::kFleetButton),
+        fleetWindow("win32_fleet_en", "Set up several cameras", false),
         [](ui::Win32DialogView& view) {
             EXPECT_EQ(Text(view.window()), "Setup");
             SendMessageW(view.window(), WM_CLOSE, 0, 0);

@@ -163,6 +163,12 @@ void ExpectCaptionFits(ui::Win32DialogView& view, const ui::Control& c) {
     }
     for (const std::wstring& text : texts) {
         if (text.empty()) continue;
+        if (c.large) {  // wrapped: its lines must fit in its height
+            RECT needed{0, 0, room.right, 0};
+            DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+            EXPECT_LE(needed.bottom, room.bottom + 1) << "control " << c.id << " is lower than its text";
+            continue;
+        }
         RECT needed{0, 0, 0, 0};
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
                   DT_CALCRECT | DT_SINGLELINE |

@@ -30,6 +30,24 @@ namespace ui {
 
 namespace {
 
+// A state read from a step away: half as large again, bold, wrapped, and
+// room for three lines so the window keeps its size as the text changes.
+void MakeLarge(QLabel& label) {
+    QFont font = label.font();
+    font.setPointSizeF(font.pointSizeF() * 1.5);
+    font.setBold(true);
+    label.setFont(font);
+    label.setWordWrap(true);
+    const QFontMetrics metrics(font);
+    label.setMinimumWidth(metrics.averageCharWidth() * 48);
+    label.setMinimumHeight(metrics.lineSpacing() * 3);
+    label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+}  // namespace
+
+namespace {
+
 std::vector<QtDialogView*>& LiveViews() {
     static std::vector<QtDialogView*> views;
     return views;
@@ -143,6 +161,7 @@ QWidget* QtDialogView::createWidget(const Control& control) {
     case ControlKind::Label: {
         auto* label = new QLabel;
         label->setTextFormat(Qt::PlainText);
+        if (control.large) MakeLarge(*label);
         widget = label;
         break;
     }

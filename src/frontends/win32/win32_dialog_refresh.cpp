@@ -33,6 +33,19 @@ LayoutSize TextSize(HDC dc, const std::wstring& text, bool prefix) {
     return {box.right - box.left, std::max<int>(box.bottom - box.top, metrics.tmHeight)};
 }
 
+// A large label: wrapped at width, as high as its lines but at least three,
+// so the window keeps its size as the text changes.
+LayoutSize WrappedSize(HDC dc, const std::wstring& text, int width) {
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    RECT box{0, 0, width, 0};
+    if (!text.empty()) {
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box,
+                  DT_CALCRECT | DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+    }
+    return {width, std::max<int>(box.bottom - box.top, metrics.tmHeight * 3)};
+}
+
 int SystemMetric(int index, int dpi) {
     using ForDpi = int(WINAPI*)(int, UINT);
     static const auto forDpi = reinterpret_cast<ForDpi>(
@@ -77,6 +90,7 @@ void Win32DialogView::chooseFonts() {
             for (const std::string& entry : controls[i].entries) all += Widen(entry);
             font = fonts_->fontFor(all);
         }
+        if (controls[i].large) font = fonts_->large(chineseDialog_ || HasCjk(Widen(controls[i].text)));
         if (binding.font == font) continue;
         binding.font = font;
         SendMessageW(binding.window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
@@ -248,6 +262,10 @@ LayoutSize Win32DialogView::naturalSize(const Binding& binding, const Control& c
     LayoutSize size;
     switch (control.kind) {
         case ControlKind::Label:
+            if (control.large) {
+                size = WrappedSize(dc, binding.text, s(560));
+                break;
+            }
             size = TextSize(dc, binding.text, control.buddy != 0);
             size.width += 1;  // a static wraps a text that fills it exactly
             break;

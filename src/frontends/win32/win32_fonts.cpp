@@ -131,14 +131,23 @@ const std::wstring& ChineseFace() {
 DialogFonts::DialogFonts(int dpi) : dpi_(dpi) {
     LOGFONTW font = MessageFont(dpi);
     message_ = CreateFontIndirectW(&font);
+    LOGFONTW large = font;
+    large.lfHeight = font.lfHeight * 3 / 2;
+    large.lfWeight = FW_BOLD;
+    large_ = CreateFontIndirectW(&large);
     static const bool messageFontHasChinese = HasGlyphs(message_, kChineseSample);
     if (messageFontHasChinese) return;
     font.lfCharSet = GB2312_CHARSET;
     lstrcpynW(font.lfFaceName, ChineseFace().c_str(), LF_FACESIZE);
     chinese_ = CreateFontIndirectW(&font);
+    large.lfCharSet = GB2312_CHARSET;
+    lstrcpynW(large.lfFaceName, ChineseFace().c_str(), LF_FACESIZE);
+    largeChinese_ = CreateFontIndirectW(&large);
 }
 
 DialogFonts::~DialogFonts() {
+    if (largeChinese_ != nullptr) DeleteObject(largeChinese_);
+    if (large_ != nullptr) DeleteObject(large_);
     if (chinese_ != nullptr) DeleteObject(chinese_);
     if (message_ != nullptr) DeleteObject(message_);
 }

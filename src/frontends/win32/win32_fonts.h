@@ -35,11 +35,16 @@ public:
     // The font a text needs: the message font unless it holds CJK
     // characters the message font lacks.
     HFONT fontFor(std::wstring_view text) const;
+    // Half as large again and bold, for a large label (Control::large);
+    // chinese: in the face of chinese().
+    HFONT large(bool chinese) const { return chinese && largeChinese_ != nullptr ? largeChinese_ : large_; }
 
 private:
     int dpi_;
     HFONT message_ = nullptr;
     HFONT chinese_ = nullptr;
+    HFONT large_ = nullptr;
+    HFONT largeChinese_ = nullptr;
 };
 
 }  // namespace ui

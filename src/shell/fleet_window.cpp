@@ -1,0 +1,340 @@
+#include "shell/fleet_window.h"
+
+#include "base/save_dir.h"
+#include "fleet/camera_list.h"
+#include "fleet/report.h"
+#include "pages/camera_state.h"
+#include "shell/settings_files.h"
+#include "text/common_texts.h"
+#include "text/fleet_texts.h"
+#include "text/profile_texts.h"
+#include "ui/interface_language.h"
+#include "volumes/card_check.h"
+
+namespace {
+
+// One row of the camera list as the window lists it.
+std::string RowText(int index, const fleet::CameraRow& row) {
+    std::string text = std::to_string(index + 1) + ". " + row.name + "  " + row.serial;
+    if (row.longitude) text += "  " + fleet::CoordinateText(*row.longitude, true);
+    if (row.latitude) text += "  " + fleet::CoordinateText(*row.latitude, false);
+    if (row.sim) text += "  " + *row.sim;
+    return text;
+}
+
+}  // namespace
+
+FleetWindow::FleetWindow(ui::Port& port, sys::System& system)
+    : port_(port), system_(system), self_(std::make_shared<FleetWindow*>(this)) {
+    using ui::ControlKind;
+    using ui::Place;
+    ui::Dialog& d = dialog_;
+    d.addLabelled(kSettingsLabel, kSettingsPath, ControlKind::Edit, Place{0, 0, 0}, 2).readOnly = true;
+    d.add(kOpenProfile, ControlKind::Button, Place{0, 0, 3});
+    d.add(kUsePages, ControlKind::Button, Place{0, 0, 4});
+    d.addLabelled(kListLabel, kListPath, ControlKind::Edit, Place{0, 1, 0}, 2).readOnly = true;
+    d.add(kOpenList, ControlKind::Button, Place{0, 1, 3, 1, 2});
+    d.addLabelled(kCamerasLabel, kCameras, ControlKind::List, Place{0, 2, 0}, 4);
+    d.add(kState, ControlKind::Label, Place{0, 3, 0, 1, 5}).large = true;
+    d.add(kDetail, ControlKind::Label, Place{0, 4, 0, 1, 5});
+    d.add(kStart, ControlKind::Button, Place{0, 5, 0}).isDefault = true;
+    d.add(kSkip, ControlKind::Button, Place{0, 5, 1});
+    d.add(kBack, ControlKind::Button, Place{0, 5, 2});
+    d.add(kStop, ControlKind::Button, Place{0, 5, 3});
+    d.add(kClose, ControlKind::Button, Place{0, 5, 4});
+    d.onEvent = [this](const ui::Event& event) { onEvent(event); };
+}
+
+FleetWindow::~FleetWindow() {
+    *self_ = nullptr;
+    if (timerRunning_) port_.stopClockTimer();
+}
+
+void FleetWindow::open() {
+    ui::Dialog& d = dialog_;
+    d.setTitle(Tr(txt::kFleetTitle));
+    d.setText(kSettingsLabel, Tr(txt::kFleetSettingsLabel));
+    d.setText(kSettingsPath, profilePath_ ? *profilePath_ : Tr(txt::kFleetPagesSettings));
+    if (!profilePath_) d.setCaret(kSettingsPath, 0);
+    d.setText(kOpenProfile, Tr(txt::kFleetOpenProfile));
+    d.setText(kUsePages, Tr(txt::kFleetUsePages));
+    d.setText(kListLabel, Tr(txt::kFleetListLabel));
+    d.setText(kListPath, listPath_);
+    d.setText(kOpenList, Tr(txt::kFleetOpenList));
+    d.setText(kCamerasLabel, Tr(txt::kFleetCamerasLabel));
+    d.setText(kStart, Tr(txt::kFleetStart));
+    d.setText(kSkip, Tr(txt::kFleetSkip));
+    d.setText(kBack, Tr(txt::kFleetBack));
+    d.setText(kStop, Tr(txt::kFleetStop));
+    d.setText(kClose, Tr(txt::kFleetClose));
+    d.setText(kState, Tr(txt::kFleetIdle));
+    d.setText(kDetail, "");
+    showCameras();
+    updateButtons();
+}
+
+void FleetWindow::onEvent(const ui::Event& event) {
+    if (event.kind == ui::EventKind::Close) {
+        dialog_.end(0);
+        return;
+    }
+    if (event.kind == ui::EventKind::Selected && event.id == kCameras) showCameras();  // it only shows
+    if (event.kind != ui::EventKind::Clicked) return;
+    switch (event.id) {
+        case kOpenProfile: {
+            const ui::FileChoice choice{Tr(txt::kFleetProfileTitle), port_.documentsFolder(), "",
+                                        Tr(txt::kSettingsFilter), {"*.json"}};
+            if (const auto path = port_.chooseOpenFile(dialog_, choice)) openProfile(*path);
+            break;
+        }
+        case kUsePages:
+            profilePath_.reset();
+            profile_.reset();
+            dialog_.setText(kSettingsPath, Tr(txt::kFleetPagesSettings));
+            dialog_.setCaret(kSettingsPath, 0);  // read from its start, not its end like a path
+            break;
+        case kOpenList: {
+            const ui::FileChoice choice{Tr(txt::kFleetListTitle), port_.documentsFolder(), "",
+                                        Tr(txt::kFleetListFilter), {"*.csv"}};
+            if (const auto path = port_.chooseOpenFile(dialog_, choice)) openList(*path);
+            break;
+        }
+        case kStart: start(); break;
+        case kSkip: skip(); break;
+        case kBack: back(); break;
+        case kStop: stop(); break;
+        case kClose: dialog_.end(0); break;
+        default: break;
+    }
+    updateButtons();
+}
+
+void FleetWindow::openProfile(const std::string& path) {
+    profile::Profile read = HeldSettings();
+    const profile::Outcome outcome = profile::ReadProfileFile(Utf8Path(path), read);
+    if (!outcome) {
+        warn(filled(txt::kSettingsNotOpened, {ProfileProblemText(outcome)}));
+        return;
+    }
+    profilePath_ = path;
+    profile_ = read;
+    dialog_.setText(kSettingsPath, path);
+}
+
+void FleetWindow::openList(const std::string& path) {
+    fleet::CameraList list = fleet::ReadCameraList(Utf8Path(path));
+    if (list.problem) {
+        warn(filled(txt::kFleetListNotOpened, {path, list.problem->text(g_iLanguage)}));
+        return;
+    }
+    listPath_ = path;
+    cameras_ = std::move(list.rows);
+    session_.reset();
+    dialog_.setText(kListPath, path);
+    dialog_.setText(kState, Tr(txt::kFleetIdle));
+    dialog_.setText(kDetail, "");
+    showCameras();
+    updateButtons();
+}
+
+// Every camera's settings pass generation's checks before a card is written.
+bool FleetWindow::checkCameras() {
+    fleet::RunSettings probe{profile_ ? *profile_ : HeldSettings(), cameras_,
+                             fleet::CameraSetup{g_iCameraModel, g_iLanguage}, {}};
+    const auto rejected = fleet::FirstRejectedCamera(probe, system_.localTime());
+    if (!rejected) return true;
+    const fleet::CameraRow& row = cameras_[static_cast<std::size_t>(rejected->index)];
+    warn(filled(txt::kListAtLine, {std::to_string(row.line), Tr(*rejected->reason)}));
+    return false;
+}
+
+void FleetWindow::start() {
+    if (cameras_.empty() || running() || !checkCameras()) return;
+    const std::filesystem::path reportPath = fleet::ReportPathFor(Utf8Path(listPath_));
+    fleet::RunSettings settings{profile_ ? *profile_ : HeldSettings(), cameras_,
+                                fleet::CameraSetup{g_iCameraModel, g_iLanguage}, reportPath};
+    auto session = std::make_shared<Session>();
+    Session* events = session.get();
+    session->run = std::make_unique<fleet::CardRun>(
+        std::move(settings), [events] { return events->now; },
+        [events](const fleet::CardEvent& event) { events->events.push_back(event); });
+    const std::string report = PathText(reportPath);
+    if (!session->run->continueFromReport()) {
+        warn(filled(txt::kFleetNotReport, {report}));
+        return;
+    }
+    session_ = std::move(session);
+    stopped_ = false;
+    const fleet::CardRun& run = *session_->run;
+    std::string detail = run.report().lines().empty()
+                             ? filled(txt::kFleetReport, {report})
+                             : filled(txt::kFleetContinued, {std::to_string(run.camerasWritten()),
+                                                             std::to_string(run.count()), report});
+    const std::vector<volumes::Volume> present = system_.cardVolumes();
+    session_->now = system_.localTime();
+    session_->run->start(present);
+    if (!present.empty()) detail += std::string("\n") + Tr(txt::kRunPresentCards);
+    showWaiting();
+    dialog_.setText(kDetail, detail);
+    showEvents();
+    if (running() && !timerRunning_) {
+        timerRunning_ = true;
+        port_.startClockTimer(dialog_, [self = self_] {
+            if (FleetWindow* window = *self) window->poll();
+        });
+    }
+}
+
+void FleetWindow::stop() {
+    if (!running() || writing_) return;
+    stopped_ = true;
+    if (timerRunning_) port_.stopClockTimer();
+    timerRunning_ = false;
+    const fleet::CardRun& run = *session_->run;
+    dialog_.setText(kState, filled(txt::kRunStopped, {std::to_string(run.camerasWritten()), std::to_string(run.count())}));
+    dialog_.setText(kDetail, "");
+    showCameras();
+}
+
+void FleetWindow::skip() {
+    if (!running() || writing_) return;
+    session_->now = system_.localTime();
+    session_->run->skip();
+    showWaiting();
+    showEvents();
+}
+
+void FleetWindow::back() {
+    if (!running() || writing_) return;
+    session_->run->back();
+    showWaiting();
+}
+
+void FleetWindow::poll() {
+    if (!running() || writing_) return;
+    std::vector<volumes::Volume> cards = session_->run->appeared(system_.cardVolumes());
+    if (!cards.empty()) writeCards(std::move(cards));
+}
+
+// The new cards are handled off the UI thread (writing and reading back
+// the files takes the card's time); meanwhile the window says "Writing" and
+// the run is left alone.
+void FleetWindow::writeCards(std::vector<volumes::Volume> cards) {
+    const fleet::CardRun& run = *session_->run;
+    std::vector<std::string> args = camera(run.current());
+    args.push_back(volumes::VolumeDescription(cards.front(), g_iLanguage));
+    dialog_.setText(kState, filled(txt::kRunWriting, args));
+    dialog_.setText(kDetail, "");
+    writing_ = true;
+    updateButtons();
+    session_->now = system_.localTime();
+    port_.runInBackground(
+        dialog_,
+        [session = session_, cards = std::move(cards)] {
+            for (const volumes::Volume& card : cards) session->run->handleCard(card);
+        },
+        [self = self_, session = session_] {
+            FleetWindow* window = *self;
+            if (window == nullptr || window->session_ != session) return;
+            window->writing_ = false;
+            window->showEvents();
+            window->updateButtons();
+        });
+}
+
+void FleetWindow::showEvents() {
+    std::vector<fleet::CardEvent> events;
+    events.swap(session_->events);
+    for (const fleet::CardEvent& event : events) showEvent(event);
+    showCameras();
+}
+
+void FleetWindow::showEvent(const fleet::CardEvent& event) {
+    const fleet::CardRun& run = *session_->run;
+    std::vector<std::string> args = camera(event.camera);
+    const std::string card = volumes::VolumeDescription(event.card, g_iLanguage);
+    const std::string waiting = run.finished() ? std::string() : filled(txt::kRunWaiting, camera(run.current()));
+    switch (event.kind) {
+        case fleet::CardEventKind::Writing:
+            return;
+        case fleet::CardEventKind::HoldsCamera:
+            dialog_.setText(kDetail, filled(txt::kRunHoldsCamera, {args[0], args[2]}));
+            return;
+        case fleet::CardEventKind::Written:
+            dialog_.setText(kState, filled(txt::kRunReady, args));
+            // What the card held, what the report could not keep, who is next.
+            for (const std::string& part : {event.message, waiting}) {
+                if (part.empty()) continue;
+                dialog_.setText(kDetail, dialog_.text(kDetail).empty() ? part : dialog_.text(kDetail) + "\n" + part);
+            }
+            return;
+        case fleet::CardEventKind::Failed:
+            args.push_back(card);
+            args.push_back(event.message);
+            dialog_.setText(kState, filled(txt::kRunFailed, args));
+            dialog_.setText(kDetail, waiting);
+            return;
+        case fleet::CardEventKind::AlreadyWritten:
+            dialog_.setText(kState, filled(txt::kRunAlreadyWritten, {args[0], args[2]}));
+            dialog_.setText(kDetail, waiting);
+            return;
+        case fleet::CardEventKind::NotCard:
+            dialog_.setText(kState, filled(txt::kRunNotCard, {card}));
+            dialog_.setText(kDetail, waiting);
+            return;
+        case fleet::CardEventKind::Finished:
+            showFinished();
+            return;
+    }
+}
+
+void FleetWindow::showWaiting() {
+    const fleet::CardRun& run = *session_->run;
+    if (!run.finished()) dialog_.setText(kState, filled(txt::kRunWaiting, camera(run.current())));
+    showCameras();
+}
+
+void FleetWindow::showFinished() {
+    const fleet::CardRun& run = *session_->run;
+    dialog_.setText(kState, filled(txt::kRunFinished, {std::to_string(run.camerasWritten()), std::to_string(run.count()),
+                                                       PathText(run.report().path())}));
+    dialog_.setText(kDetail, "");
+    stopped_ = true;
+    if (timerRunning_) port_.stopClockTimer();
+    timerRunning_ = false;
+}
+
+// The list shows every camera; the next one is selected.
+void FleetWindow::showCameras() {
+    std::vector<std::string> entries;
+    for (std::size_t i = 0; i < cameras_.size(); ++i) entries.push_back(RowText(static_cast<int>(i), cameras_[i]));
+    if (entries != dialog_.control(kCameras).entries) dialog_.setEntries(kCameras, std::move(entries));
+    const bool live = session_ != nullptr && !session_->run->finished();
+    dialog_.select(kCameras, live ? session_->run->current() : -1);
+}
+
+void FleetWindow::updateButtons() {
+    const bool idle = !running();
+    const bool acting = running() && !writing_;
+    ui::Dialog& d = dialog_;
+    d.setEnabled(kOpenProfile, idle);
+    d.setEnabled(kUsePages, idle);
+    d.setEnabled(kOpenList, idle);
+    d.setEnabled(kStart, idle && !cameras_.empty());
+    d.setEnabled(kSkip, acting && !session_->run->finished());
+    d.setEnabled(kBack, acting && session_->run->current() > 0);
+    d.setEnabled(kStop, acting);
+}
+
+// The number, the count and the name of a camera.
+std::vector<std::string> FleetWindow::camera(int index) const {
+    const int count = static_cast<int>(cameras_.size());
+    if (index < 0 || index >= count) return {"?", std::to_string(count), "?"};
+    return {std::to_string(index + 1), std::to_string(count), cameras_[static_cast<std::size_t>(index)].name};
+}
+
+std::string FleetWindow::filled(const TextPair& text, const std::vector<std::string>& args) const {
+    return fleet::FillText(Tr(text), args);
+}
+
+void FleetWindow::warn(const std::string& text) { port_.messageBox(dialog_, text, Tr(txt::kWarning), ui::Icon::Warning); }

@@ -1,0 +1,94 @@
+// "Set up several cameras…": one set of settings (what the pages hold, or a
+// profile file) and a camera list, then a card run (fleet/card_run.h): the
+// card volumes are looked at once a second, each new card gets the next
+// camera's files, written off the UI thread, and the state is shown large:
+// waiting, writing, ready, failed, finished. Skip, Back and Stop act on the
+// run; Start after a Stop (or on a list whose report exists) goes on after
+// the cameras the report holds.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fleet/card_run.h"
+#include "system/system.h"
+#include "ui/dialog.h"
+#include "ui/port.h"
+
+class FleetWindow {
+public:
+    enum Id : int {
+        kSettingsLabel = 1,
+        kSettingsPath,  // read-only: the pages' settings, or the profile's path
+        kOpenProfile,
+        kUsePages,
+        kListLabel,
+        kListPath,  // read-only: the camera list's path
+        kOpenList,
+        kCamerasLabel,
+        kCameras,  // the list's rows, one entry each; shows the next camera
+        kState,    // large: waiting, writing, ready, failed, finished
+        kDetail,   // what else the last card or step said
+        kStart,    // default button
+        kSkip,
+        kBack,
+        kStop,
+        kClose,
+    };
+
+    FleetWindow(ui::Port& port, sys::System& system);
+    ~FleetWindow();
+    FleetWindow(const FleetWindow&) = delete;
+    FleetWindow& operator=(const FleetWindow&) = delete;
+
+    ui::Dialog& dialog() { return dialog_; }
+    // Texts in the interface language; idle, nothing chosen.
+    void open();
+    // Opens a camera list or a profile as the choosers would (path as chosen).
+    void openList(const std::string& path);
+    void openProfile(const std::string& path);
+    // One look at the cards, as the timer does.
+    void poll();
+    bool running() const { return session_ != nullptr && !stopped_; }
+
+private:
+    // The run and the events it sent; shared with the write off the UI thread.
+    struct Session {
+        std::unique_ptr<fleet::CardRun> run;
+        std::vector<fleet::CardEvent> events;
+        LocalTime now;  // the run's clock: set on the UI thread before each step
+    };
+
+    void onEvent(const ui::Event& event);
+    void start();
+    bool checkCameras();
+    void stop();
+    void skip();
+    void back();
+    void writeCards(std::vector<volumes::Volume> cards);
+    void showEvents();
+    void showEvent(const fleet::CardEvent& event);
+    void showWaiting();
+    void showFinished();
+    void showCameras();
+    void updateButtons();
+    std::vector<std::string> camera(int index) const;
+    std::string filled(const TextPair& text, const std::vector<std::string>& args) const;
+    void warn(const std::string& text);
+
+    ui::Port& port_;
+    sys::System& system_;
+    ui::Dialog dialog_;
+    std::optional<std::string> profilePath_;  // none: the pages' settings
+    std::optional<profile::Profile> profile_;
+    std::string listPath_;
+    std::vector<fleet::CameraRow> cameras_;
+    std::shared_ptr<Session> session_;
+    bool stopped_ = false;
+    bool writing_ = false;
+    bool timerRunning_ = false;
+    // Completions check this before touching the window: null once it is gone.
+    std::shared_ptr<FleetWindow*> self_;
+};
