@@ -29,19 +29,20 @@ FleetWindow::FleetWindow(ui::Port& port, sys::System& system)
     using ui::ControlKind;
     using ui::Place;
     ui::Dialog& d = dialog_;
-    d.addLabelled(kSettingsLabel, kSettingsPath, ControlKind::Edit, Place{0, 0, 0}, 2).readOnly = true;
-    d.add(kOpenProfile, ControlKind::Button, Place{0, 0, 3});
-    d.add(kUsePages, ControlKind::Button, Place{0, 0, 4});
-    d.addLabelled(kListLabel, kListPath, ControlKind::Edit, Place{0, 1, 0}, 2).readOnly = true;
-    d.add(kOpenList, ControlKind::Button, Place{0, 1, 3, 1, 2});
-    d.addLabelled(kCamerasLabel, kCameras, ControlKind::List, Place{0, 2, 0}, 4);
-    d.add(kState, ControlKind::Label, Place{0, 3, 0, 1, 5}).large = true;
-    d.add(kDetail, ControlKind::Label, Place{0, 4, 0, 1, 5});
-    d.add(kStart, ControlKind::Button, Place{0, 5, 0}).isDefault = true;
-    d.add(kSkip, ControlKind::Button, Place{0, 5, 1});
-    d.add(kBack, ControlKind::Button, Place{0, 5, 2});
-    d.add(kStop, ControlKind::Button, Place{0, 5, 3});
-    d.add(kClose, ControlKind::Button, Place{0, 5, 4});
+    // The paths take the whole width, their buttons the row below.
+    d.addLabelled(kSettingsLabel, kSettingsPath, ControlKind::Edit, Place{0, 0, 0}, 4).readOnly = true;
+    d.add(kOpenProfile, ControlKind::Button, Place{0, 1, 1, 1, 2});
+    d.add(kUsePages, ControlKind::Button, Place{0, 1, 3, 1, 2});
+    d.addLabelled(kListLabel, kListPath, ControlKind::Edit, Place{0, 2, 0}, 4).readOnly = true;
+    d.add(kOpenList, ControlKind::Button, Place{0, 3, 1, 1, 2});
+    d.addLabelled(kCamerasLabel, kCameras, ControlKind::List, Place{0, 4, 0}, 4);
+    d.add(kState, ControlKind::Label, Place{0, 5, 0, 1, 5}).large = true;
+    d.add(kDetail, ControlKind::Label, Place{0, 6, 0, 1, 5});
+    d.add(kStart, ControlKind::Button, Place{0, 7, 0}).isDefault = true;
+    d.add(kSkip, ControlKind::Button, Place{0, 7, 1});
+    d.add(kBack, ControlKind::Button, Place{0, 7, 2});
+    d.add(kStop, ControlKind::Button, Place{0, 7, 3});
+    d.add(kClose, ControlKind::Button, Place{0, 7, 4});
     d.onEvent = [this](const ui::Event& event) { onEvent(event); };
 }
 
@@ -55,7 +56,6 @@ void FleetWindow::open() {
     d.setTitle(Tr(txt::kFleetTitle));
     d.setText(kSettingsLabel, Tr(txt::kFleetSettingsLabel));
     d.setText(kSettingsPath, profilePath_ ? *profilePath_ : Tr(txt::kFleetPagesSettings));
-    if (!profilePath_) d.setCaret(kSettingsPath, 0);
     d.setText(kOpenProfile, Tr(txt::kFleetOpenProfile));
     d.setText(kUsePages, Tr(txt::kFleetUsePages));
     d.setText(kListLabel, Tr(txt::kFleetListLabel));
@@ -91,7 +91,6 @@ void FleetWindow::onEvent(const ui::Event& event) {
             profilePath_.reset();
             profile_.reset();
             dialog_.setText(kSettingsPath, Tr(txt::kFleetPagesSettings));
-            dialog_.setCaret(kSettingsPath, 0);  // read from its start, not its end like a path
             break;
         case kOpenList: {
             const ui::FileChoice choice{Tr(txt::kFleetListTitle), port_.documentsFolder(), "",
