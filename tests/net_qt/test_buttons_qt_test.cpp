@@ -25,7 +25,7 @@
 #include "text/net_texts.h"
 #include "frontends/qt/qt_dialog_runner.h"
 #include "frontends/qt/qt_dialog_view.h"
-#include "frontends/qt/qt_port.h"
+#include "qt/scripted_qt_port.h"
 #include "ui/interface_language.h"
 
 namespace {
@@ -61,7 +61,7 @@ QPixmap Picture(QWidget& page, QMessageBox& box) {
 class TestButtonsOnQt : public testing_support::UiGlobalsTest, public testing::WithParamInterface<ButtonCase> {
 protected:
     DiagCapture quiet_;
-    ui::QtPort port_;
+    test_port::ScriptedQtPort port_;
     ui::QtDialogRunner runner_;
 };
 

@@ -28,7 +28,7 @@
 #include "text/common_texts.h"
 #include "text/language.h"
 #include "frontends/qt/qt_dialog_view.h"
-#include "frontends/qt/qt_port.h"
+#include "qt/scripted_qt_port.h"
 #include "ui/interface_language.h"
 #include "pages/camera_state.h"
 #include "pages/save_path.h"
@@ -79,7 +79,7 @@ protected:
     DiagCapture quiet_;
     file_fakes::ScopedTimeZone zone_{"UTC"};
     testing_support::MountedImage card_{testing_support::ImageKind::Fat16Fuse, dir_.path(), "TRAILCAM"};
-    ui::QtPort port_;
+    test_port::ScriptedQtPort port_;
     sys::HostSystem system_;
 };
 

@@ -34,7 +34,7 @@
 #include "text/language.h"
 #include "frontends/qt/qt_dialog_runner.h"
 #include "frontends/qt/qt_dialog_view.h"
-#include "frontends/qt/qt_port.h"
+#include "qt/scripted_qt_port.h"
 #include "ui/interface_language.h"
 #include "pages/camera_state.h"
 
@@ -126,7 +126,7 @@ protected:
     DiagCapture quiet_;
     file_fakes::ScopedTimeZone zone_{"UTC"};
     std::optional<std::string> oldLcAll_;
-    ui::QtPort port_;
+    test_port::ScriptedQtPort port_;
     sys::HostSystem system_;
     ui::QtDialogRunner runner_;
     std::deque<std::function<void(ui::QtDialogView&)>> scripts_;

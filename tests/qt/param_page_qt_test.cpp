@@ -18,7 +18,7 @@
 #include "frontends/qt/qt_dialog_runner.h"
 #include "qt/qt_test_support.h"
 #include "frontends/qt/qt_dialog_view.h"
-#include "frontends/qt/qt_port.h"
+#include "qt/scripted_qt_port.h"
 #include "pages/param_page.h"
 #include "ui/interface_language.h"
 #include "pages/four_g_state.h"
@@ -49,7 +49,7 @@ protected:
     }
 
     DiagCapture quiet_;
-    ui::QtPort port_;
+    test_port::ScriptedQtPort port_;
     ui::QtDialogRunner runner_;
 };
 

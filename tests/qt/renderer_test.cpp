@@ -27,7 +27,7 @@
 #include "frontends/qt/pictures.h"
 #include "frontends/qt/qt_dialog_runner.h"
 #include "frontends/qt/qt_dialog_view.h"
-#include "frontends/qt/qt_port.h"
+#include "qt/scripted_qt_port.h"
 #include "ui/interface_language.h"
 
 namespace {
@@ -62,7 +62,7 @@ protected:
     }
     void expectWidgetsMatchModel() { qt_test::ExpectWidgetsMatchModel(*view_); }
 
-    ui::QtPort port_;
+    test_port::ScriptedQtPort port_;
     std::unique_ptr<SamplePage> page_;
     std::unique_ptr<ui::QtDialogView> view_;
 };
@@ -371,7 +371,7 @@ TEST(QtPortTest, CompletionsDieWithThePort) {
     ui::Dialog dialog;
     bool done = false;
     {
-        ui::QtPort port;
+        test_port::ScriptedQtPort port;
         port.runInBackground(dialog, [] {}, [&] { done = true; });
     }
     QTest::qWait(20);
@@ -417,7 +417,7 @@ TEST_F(RendererTest, LanguageSwitchRefreshesCaptions) {
 
 TEST(QtRunnerTest, RunsADialogUntilThePageEndsIt) {
     testing_support::ResetUiGlobals();
-    ui::QtPort port;
+    test_port::ScriptedQtPort port;
     port.autoCloseMessageBoxes = true;
     SamplePage page(port);
     ui::QtDialogRunner runner;

@@ -17,7 +17,7 @@
 
 #include "base/diag.h"
 #include "frontends/qt/qt_dialog_view.h"
-#include "frontends/qt/qt_port.h"
+#include "qt/scripted_qt_port.h"
 #include "support/every_page.h"
 #include "support/ui_globals.h"
 #include "system/system.h"
@@ -57,7 +57,7 @@ protected:
     void TearDown() override { g_iLanguage = 1; }
 
     DiagCapture quiet_;
-    ui::QtPort port_;
+    test_port::ScriptedQtPort port_;
     sys::HostSystem system_;
 };
 

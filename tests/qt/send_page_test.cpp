@@ -30,7 +30,7 @@
 #include "text/common_texts.h"
 #include "text/language.h"
 #include "frontends/qt/qt_dialog_view.h"
-#include "frontends/qt/qt_port.h"
+#include "qt/scripted_qt_port.h"
 #include "ui/interface_language.h"
 #include "pages/save_path.h"
 
@@ -97,7 +97,7 @@ protected:
     void expectFits(const char* what) { qt_test::ExpectFits(*view_, what); }
 
     DiagCapture quiet_;
-    ui::QtPort port_;
+    test_port::ScriptedQtPort port_;
     sys::HostSystem system_;
     SendSet record_{};
     std::unique_ptr<ParamPage> param_;

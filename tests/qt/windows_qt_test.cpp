@@ -21,7 +21,7 @@
 #include "system/system.h"
 #include "text/language.h"
 #include "frontends/qt/qt_dialog_view.h"
-#include "frontends/qt/qt_port.h"
+#include "qt/scripted_qt_port.h"
 #include "frontends/qt/qt_translations.h"
 #include "frontends/qt/window_placement.h"
 #include "ui/interface_language.h"
@@ -48,7 +48,7 @@ protected:
     }
 
     DiagCapture quiet_;
-    ui::QtPort port_;
+    test_port::ScriptedQtPort port_;
     sys::HostSystem system_;
 };
 

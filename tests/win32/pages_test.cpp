@@ -29,7 +29,7 @@
 #include "text/generate_texts.h"
 #include "text/language.h"
 #include "frontends/win32/win32_dialog_runner.h"
-#include "frontends/win32/win32_port.h"
+#include "win32/scripted_win32_port.h"
 #include "frontends/win32/win32_text.h"
 #include "win32/win32_test_support.h"
 #include "pages/camera_state.h"
@@ -101,7 +101,7 @@ protected:
     }
 
     DiagCapture quiet_;
-    ui::Win32Port port_;
+    test_port::ScriptedWin32Port port_;
     sys::HostSystem system_;
     ui::Win32DialogRunner runner_;
     std::deque<Script> scripts_;

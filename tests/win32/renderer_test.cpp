@@ -17,7 +17,7 @@
 #include "frontends/win32/win32_dialog_runner.h"
 #include "frontends/win32/win32_dialog_view.h"
 #include "frontends/win32/win32_pictures.h"
-#include "frontends/win32/win32_port.h"
+#include "win32/scripted_win32_port.h"
 #include "frontends/win32/win32_text.h"
 #include "win32/win32_test_support.h"
 #include "ui/interface_language.h"
@@ -46,7 +46,7 @@ protected:
     }
     HWND w(int id) { return view_->windowFor(id); }
 
-    ui::Win32Port port_;
+    test_port::ScriptedWin32Port port_;
     std::unique_ptr<SamplePage> page_;
     std::unique_ptr<ui::Win32DialogView> view_;
 };
@@ -492,7 +492,7 @@ TEST_F(Win32RendererTest, ScreenReadersHearTheLabels) {
 
 TEST(Win32RunnerTest, RunsADialogUntilThePageEndsIt) {
     testing_support::ResetUiGlobals();
-    ui::Win32Port port;
+    test_port::ScriptedWin32Port port;
     port.autoCloseMessageBoxes = true;
     SamplePage page(port);
     ui::Win32DialogRunner runner;

@@ -54,12 +54,10 @@ std::optional<std::string> ChooseFile(QWidget* parent, const FileChoice& choice,
 }  // namespace
 
 std::optional<std::string> QtPort::chooseSaveFile(Dialog& owner, const FileChoice& choice) {
-    if (fileChooser) return fileChooser(choice, true);
     return ChooseFile(OwnerWidget(owner), choice, true);
 }
 
 std::optional<std::string> QtPort::chooseOpenFile(Dialog& owner, const FileChoice& choice) {
-    if (fileChooser) return fileChooser(choice, false);
     return ChooseFile(OwnerWidget(owner), choice, false);
 }
 
@@ -78,7 +76,6 @@ QtPort::~QtPort() {
 
 void QtPort::messageBox(Dialog& owner, const std::string& text, const std::string& caption, Icon icon) {
     QWidget* parent = OwnerWidget(owner);
-    shownMessages.push_back({text, caption, icon, parent});
     // What the page changed before its box shows behind it (a completion
     // from background work has no user action that would redraw it).
     if (QtDialogView* view = QtDialogView::viewOf(&owner); view != nullptr && !owner.ended()) view->refresh();
@@ -90,18 +87,11 @@ void QtPort::messageBox(Dialog& owner, const std::string& text, const std::strin
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(ToQt(Tr(txt::kOkButton)));
-    if (autoCloseMessageBoxes || onMessageBoxShown) {
-        QTimer::singleShot(0, &box, [this, &box] {
-            if (onMessageBoxShown) onMessageBoxShown(box);
-            if (autoCloseMessageBoxes) box.accept();
-        });
-    }
     box.exec();
 }
 
 bool QtPort::askYesNo(Dialog& owner, const std::string& text, const std::string& caption) {
     QWidget* parent = OwnerWidget(owner);
-    shownQuestions.push_back({text, caption, Icon::Warning, parent});
     QString body = ToQt(text);
     body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     UseQtTranslations(g_iLanguage);
@@ -111,26 +101,15 @@ bool QtPort::askYesNo(Dialog& owner, const std::string& text, const std::string&
     box.button(QMessageBox::No)->setText(ToQt(Tr(txt::kNo)));
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
-    if (questionAnswer || autoCloseMessageBoxes || onMessageBoxShown) {
-        QTimer::singleShot(0, &box, [this, &box, text] {
-            if (onMessageBoxShown) onMessageBoxShown(box);
-            if (questionAnswer) box.button(questionAnswer(text) ? QMessageBox::Yes : QMessageBox::No)->click();
-            else if (autoCloseMessageBoxes) box.button(QMessageBox::Yes)->click();
-        });
-    }
     box.exec();
     return box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
 std::optional<std::string> QtPort::chooseFolder(Dialog& owner, const std::string& start) {
-    if (folderChooser) return folderChooser(start);
     UseQtTranslations(g_iLanguage);
     Placed<QFileDialog> chooser(OwnerWidget(owner), QString(), ToQt(start));
     chooser.setFileMode(QFileDialog::Directory);
     chooser.setOption(QFileDialog::ShowDirsOnly);
-    if (onFolderChooserShown) {
-        QTimer::singleShot(0, &chooser, [this, &chooser] { onFolderChooserShown(chooser); });
-    }
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return std::nullopt;
     const QString folder = chooser.selectedFiles().constFirst();
     if (folder.isEmpty()) return std::nullopt;

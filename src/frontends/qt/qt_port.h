@@ -15,10 +15,6 @@
 
 #include "ui/port.h"
 
-class QFileDialog;
-class QMessageBox;
-class QWidget;
-
 namespace ui {
 
 class QtPort : public Port {
@@ -38,31 +34,6 @@ public:
     // A thread per piece of work; done comes back through a queued call.
     void runInBackground(Dialog& owner, std::function<void()> work, std::function<void()> done) override;
     bool askYesNo(Dialog& owner, const std::string& text, const std::string& caption) override;
-
-    // --- for automated runs (no one to press OK) ---
-    struct ShownMessage {
-        std::string text;
-        std::string caption;
-        Icon icon = Icon::Information;
-        QWidget* parent = nullptr;
-    };
-    // Every message box shown, in order.
-    std::vector<ShownMessage> shownMessages;
-    // When set, a message box accepts itself as soon as it is on screen,
-    // after onMessageBoxShown has seen it (a question answers Yes, so that
-    // writes go on as they would without the question).
-    bool autoCloseMessageBoxes = false;
-    // Every Yes/No question shown, in order (icon: Warning).
-    std::vector<ShownMessage> shownQuestions;
-    // When set, answers the questions in place of the user.
-    std::function<bool(const std::string& text)> questionAnswer;
-    std::function<void(QMessageBox&)> onMessageBoxShown;
-    // When set, answers in place of the folder dialog.
-    std::function<std::optional<std::string>(const std::string& start)> folderChooser;
-    // When set, answers in place of the settings file choosers.
-    std::function<std::optional<std::string>(const FileChoice& choice, bool save)> fileChooser;
-    // Called once the Qt folder chooser is on screen (without folderChooser).
-    std::function<void(QFileDialog&)> onFolderChooserShown;
 
     bool clockTimerRunning() const { return timer_.isActive(); }
     // One tick as the timer gives it: the callback, then the owner's

@@ -17,12 +17,6 @@ std::vector<Win32Port*>& LivePorts() {
     return ports;
 }
 
-// The port whose message box is on screen (one at a time: they are modal),
-// and the button an automated run presses.
-Win32Port* g_messageBoxPort = nullptr;
-UINT_PTR g_messageBoxTimer = 0;
-int g_messageBoxAutoButton = IDOK;
-
 // The Yes and No buttons of the next message box in the interface
 // language (MessageBoxW names them in the system's).
 HHOOK g_buttonHook = nullptr;
@@ -73,74 +67,33 @@ Win32Port::~Win32Port() {
 }
 
 void Win32Port::messageBox(Dialog& owner, const std::string& text, const std::string& caption, Icon icon) {
-    HWND window = OwnerWindow(owner);
-    shownMessages.push_back({text, caption, icon, window});
     const UINT type =
         MB_OK | (icon == Icon::Warning ? MB_ICONWARNING : MB_ICONINFORMATION) | MB_SETFOREGROUND;
-    showBox(window, text, caption, type, autoCloseMessageBoxes ? IDOK : 0);
+    MessageBoxW(OwnerWindow(owner), Widen(text).c_str(), Widen(caption).c_str(), type);
 }
 
 bool Win32Port::askYesNo(Dialog& owner, const std::string& text, const std::string& caption) {
-    HWND window = OwnerWindow(owner);
-    shownQuestions.push_back({text, caption, Icon::Warning, window});
-    int autoButton = autoCloseMessageBoxes ? IDYES : 0;
-    if (questionAnswer) autoButton = questionAnswer(text) ? IDYES : IDNO;
     g_buttonHook = SetWindowsHookExW(WH_CBT, &RenameButtons, nullptr, GetCurrentThreadId());
-    const int pressed =
-        showBox(window, text, caption, MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING | MB_SETFOREGROUND, autoButton);
+    const int pressed = MessageBoxW(OwnerWindow(owner), Widen(text).c_str(), Widen(caption).c_str(),
+                                    MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING | MB_SETFOREGROUND);
     if (g_buttonHook != nullptr) UnhookWindowsHookEx(g_buttonHook);
     g_buttonHook = nullptr;
     return pressed == IDYES;
 }
 
-int Win32Port::showBox(HWND window, const std::string& text, const std::string& caption, UINT type, int autoButton) {
-    Win32Port* const previousPort = g_messageBoxPort;
-    const int previousButton = g_messageBoxAutoButton;
-    if (autoButton != 0 || onMessageBoxShown) {
-        g_messageBoxPort = this;
-        g_messageBoxAutoButton = autoButton;
-        g_messageBoxTimer = SetTimer(nullptr, 0, 10, &Win32Port::onMessageBoxTimer);
-    }
-    const int pressed = MessageBoxW(window, Widen(text).c_str(), Widen(caption).c_str(), type);
-    if (g_messageBoxTimer != 0) KillTimer(nullptr, g_messageBoxTimer);
-    g_messageBoxTimer = 0;
-    g_messageBoxPort = previousPort;
-    g_messageBoxAutoButton = previousButton;
-    return pressed;
-}
-
-void CALLBACK Win32Port::onMessageBoxTimer(HWND, UINT, UINT_PTR id, DWORD) {
-    // Runs inside the message box's own loop: the box is the active window
-    // of this thread once it is on screen.
-    HWND box = GetActiveWindow();
-    wchar_t windowClass[16] = {};
-    if (box == nullptr || GetClassNameW(box, windowClass, 16) == 0 || lstrcmpW(windowClass, L"#32770") != 0)
-        return;
-    if (Win32DialogView::viewOfWindow(box) != nullptr) return;  // a page, not the box yet
-    KillTimer(nullptr, id);
-    if (id == g_messageBoxTimer) g_messageBoxTimer = 0;
-    Win32Port* port = g_messageBoxPort;
-    if (port == nullptr) return;
-    if (port->onMessageBoxShown) port->onMessageBoxShown(box);
-    if (g_messageBoxAutoButton != 0) PostMessageW(box, WM_COMMAND, static_cast<WPARAM>(g_messageBoxAutoButton), 0);
-}
-
 std::optional<std::string> Win32Port::chooseFolder(Dialog& owner, const std::string& start) {
-    if (folderChooser) return folderChooser(start);
     const std::optional<std::wstring> folder = PickFolder(OwnerWindow(owner), Widen(start));
     if (!folder) return std::nullopt;
     return Narrow(*folder);
 }
 
 std::optional<std::string> Win32Port::chooseSaveFile(Dialog& owner, const FileChoice& choice) {
-    if (fileChooser) return fileChooser(choice, true);
     const std::optional<std::wstring> file = PickFile(OwnerWindow(owner), choice, true);
     if (!file) return std::nullopt;
     return Narrow(*file);
 }
 
 std::optional<std::string> Win32Port::chooseOpenFile(Dialog& owner, const FileChoice& choice) {
-    if (fileChooser) return fileChooser(choice, false);
     const std::optional<std::wstring> file = PickFile(OwnerWindow(owner), choice, false);
     if (!file) return std::nullopt;
     return Narrow(*file);

@@ -37,29 +37,6 @@ public:
     void runInBackground(Dialog& owner, std::function<void()> work, std::function<void()> done) override;
     bool askYesNo(Dialog& owner, const std::string& text, const std::string& caption) override;
 
-    // --- for automated runs (no one to press OK) ---
-    struct ShownMessage {
-        std::string text;
-        std::string caption;
-        Icon icon = Icon::Information;
-        HWND owner = nullptr;
-    };
-    // Every message box shown, in order.
-    std::vector<ShownMessage> shownMessages;
-    // When set, a message box presses its OK button as soon as it is on
-    // screen, after onMessageBoxShown has seen it (a question presses Yes,
-    // so that writes go on as they would without the question).
-    bool autoCloseMessageBoxes = false;
-    // Every Yes/No question shown, in order (icon: Warning).
-    std::vector<ShownMessage> shownQuestions;
-    // When set, answers the questions in place of the user.
-    std::function<bool(const std::string& text)> questionAnswer;
-    std::function<void(HWND box)> onMessageBoxShown;
-    // When set, answers in place of the folder dialog.
-    std::function<std::optional<std::string>(const std::string& start)> folderChooser;
-    // When set, answers in place of the settings file choosers.
-    std::function<std::optional<std::string>(const FileChoice& choice, bool save)> fileChooser;
-
     bool clockTimerRunning() const { return timerId_ != 0; }
     // One tick as the timer gives it: the callback, then the owner's
     // controls refreshed.
@@ -67,9 +44,6 @@ public:
 
 private:
     static void CALLBACK onTimer(HWND, UINT, UINT_PTR id, DWORD);
-    static void CALLBACK onMessageBoxTimer(HWND, UINT, UINT_PTR id, DWORD);
-    // Shows a message box, pressing `autoButton` in automated runs.
-    int showBox(HWND window, const std::string& text, const std::string& caption, UINT type, int autoButton);
     friend void NotifyViewClosed(const Dialog* dialog);
 
     static LRESULT CALLBACK onCompletionMessage(HWND window, UINT message, WPARAM, LPARAM);
