@@ -12,7 +12,6 @@
 #include "menu_dat/menu_fields.h"
 #include "menu_dat/menu_store.h"
 #include "generation/generate_menu.h"
-#include "pages/control_names.h"
 #include "pages/save_path.h"
 #include "base/diag.h"
 #include "base/local_time.h"
@@ -92,7 +91,6 @@ void CameraPage::RecordToPage(bool firstFill) {
 
     if (firstFill) {
         d.setTitle(Tr(txt::kCameraTitle));
-        NameCameraPageControls(d);
         fillCaptions();
         fillLists();
     }
@@ -263,7 +261,6 @@ void CameraPage::onClockModeChanged() {
 
 void CameraPage::onClockFieldLeft(int field) {
     const int index = field - kYear;
-    ui::g_bClampWarn = false;  // corrected silently
     if (field == kDay) {
         ui::ClampNumber(dialog_, port_, field, 1, static_cast<unsigned>(daysOfShownMonth()));
         return;

@@ -6,6 +6,7 @@
 #include "pages/camera_page.h"
 #include "pages/captions.h"
 #include "text/camera_texts.h"
+#include "text/control_names.h"
 #include "text/common_texts.h"
 #include "pages/camera_state.h"
 #include "ui/interface_language.h"
@@ -59,6 +60,17 @@ std::vector<std::string> VideoLengths() {
 }  // namespace
 
 void CameraPage::fillCaptions() {
+    ui::Dialog& d = dialog_;
+    d.setAccessibleName(kIntervalUnit, Tr(txt::kNameIntervalUnit));
+    d.setAccessibleName(kClockMode, Tr(txt::kNameClockMode));
+    SetNames(d, kYear, txt::kNameClockFields);
+    SetNames(d, kTimer1Switch, txt::kNameTimer1);
+    SetNames(d, kTimer2Switch, txt::kNameTimer2);
+    d.setAccessibleName(kSerialSwitch, Tr(txt::kNameSerialSwitch));
+    SetNames(d, kSerialChar1, txt::kNameSerialDigits);
+    SetNames(d, kTimeLapseSwitch, txt::kNameTimeLapse);
+    d.setAccessibleName(kPath, Tr(txt::kNameSavePath));
+
     const Caption captions[] = {
         {kModeLabel, &txt::kMode},
         {kImageSizeLabel, &txt::kImageSize},

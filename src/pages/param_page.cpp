@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "operators/operator_table.h"
-#include "pages/control_names.h"
 #include "pages/field_text.h"
 #include "cfg_bin/send_fields.h"
 #include "cfg_bin/cfg_bin_store.h"

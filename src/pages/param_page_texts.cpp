@@ -4,12 +4,12 @@
 
 #include "operators/operator_table.h"
 #include "pages/captions.h"
-#include "pages/control_names.h"
 #include "pages/four_g_state.h"
 #include "pages/param_page.h"
 #include "base/diag.h"
 #include "cfg_bin/send_settings.h"
 #include "text/common_texts.h"
+#include "text/control_names.h"
 #include "text/language.h"
 #include "text/param_texts.h"
 #include "ui/interface_language.h"
@@ -51,7 +51,12 @@ void ParamPage::ApplyPageTexts() {
     const int language = g_iLanguage;
 
     d.setTitle(Tr(txt::kParamTitle));
-    NameParamPageControls(d);
+    d.setAccessibleName(kLanguage, Tr(txt::kNameInterfaceLanguage));
+    SetNames(d, kMmsUrl, txt::kNameMms);
+    SetNames(d, kApn, txt::kName4gApn);
+    SetNames(d, kMailServer, txt::kNameSender);
+    d.setAccessibleName(kDirType, Tr(txt::kNameFtpDirType));
+    d.setAccessibleName(kDir, Tr(txt::kNameFtpDir));
     SetCaptions(d, kFixedCaptions);
 
     d.setEntries(kChannel, txt::ParamChannelList(language));

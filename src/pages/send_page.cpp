@@ -18,7 +18,6 @@
 #include "text/param_texts.h"
 #include "text/send_texts.h"
 #include "ui/filtered_input.h"
-#include "pages/control_names.h"
 #include "pages/save_path.h"
 #include "base/string_field.h"
 #include "generation/generate.h"
@@ -208,9 +207,7 @@ void SendPage::onCoordinateChanged(int field) {
     } else {
         maximum = MinuteSecondMaximum(axis, static_cast<unsigned>(reads(degreeField)));
     }
-    ui::g_bClampWarn = true;
-    ui::ClampNumber(dialog_, port_, field, 0, maximum);
-    ui::g_bClampWarn = false;
+    ui::ClampNumber(dialog_, port_, field, 0, maximum, ui::AboveMaximum::Warn);
 }
 
 void SendPage::onCommandBox() {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "pages/control_names.h"
 #include "pages/captions.h"
 #include "pages/send_page.h"
 #include "text/common_texts.h"
+#include "text/control_names.h"
 #include "text/language.h"
 #include "text/param_texts.h"
 #include "text/send_texts.h"
@@ -23,7 +23,9 @@ std::vector<std::string> TwoEntries(const char* const (&block)[4]) {
 void SendPage::applyTexts() {
     ui::Dialog& d = dialog_;
     d.setTitle(Tr(txt::kSendTitle));
-    NameSendPageControls(d);
+    SetNames(d, kLongitudeDir, txt::kNameLongitude);
+    SetNames(d, kLatitudeDir, txt::kNameLatitude);
+    d.setAccessibleName(kPath, Tr(txt::kNameSavePath));
     const Caption captions[] = {
         {kDestinationGroup, &txt::kToDestination},
         {kPhone1Label, &txt::kPhoneNumber1},

@@ -43,7 +43,7 @@ inline constexpr const char* kMaskedPassword = "********";
 // The caption of a value, or nothing when the value has none.
 using CaptionFn = std::optional<std::string> (*)(int64_t value, const ViewContext& context);
 
-// g_sSendSet / CFG.BIN and the camera menu record / menu.dat.
+// The 4G settings record (CFG.BIN) and the camera menu record (menu.dat).
 const RecordLayout& SendSetLayout();
 const RecordLayout& MenuLayout();
 

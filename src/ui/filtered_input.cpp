@@ -12,7 +12,6 @@
 
 namespace ui {
 
-bool g_bClampWarn = false;
 
 namespace {
 
@@ -76,7 +75,7 @@ void WriteBound(Dialog& page, int field, unsigned bound) {
 
 }  // namespace
 
-void ClampNumber(Dialog& page, Port& port, int field, unsigned minimum, unsigned maximum) {
+void ClampNumber(Dialog& page, Port& port, int field, unsigned minimum, unsigned maximum, AboveMaximum above) {
     std::string text = page.text(field);
     if (text.empty()) {
         WriteBound(page, field, minimum);
@@ -92,9 +91,7 @@ void ClampNumber(Dialog& page, Port& port, int field, unsigned minimum, unsigned
         WriteBound(page, field, minimum);
         DiagPuts("Input value error!");
     } else if (value > maximum) {
-        if (g_bClampWarn) {
-            // Cleared first: the write-back below notifies again.
-            g_bClampWarn = false;
+        if (above == AboveMaximum::Warn) {
             port.messageBox(page, Tr(txt::kInputOutOfRange), Tr(txt::kWarning), Icon::Warning);
         }
         WriteBound(page, field, maximum);

@@ -22,16 +22,16 @@ void FilterChars(Dialog& page, int field, std::string_view allowed);
 // not start with a digit.
 std::optional<std::uint32_t> LeadingNumber(std::string_view text, int maxDigits = INT_MAX);
 
-// The one-shot warn flag: set by the caller just before ClampNumber when an
-// out-of-range entry is to be announced; cleared before the message shows.
-extern bool g_bClampWarn;
+// Whether a value above the maximum is announced to the user.
+enum class AboveMaximum { Silent, Warn };
 
 // Keeps a decimal number in [minimum, maximum]: an empty field gets the
 // minimum, a non-digit is removed as FilterChars does, a value out of range
 // is replaced by the bound ("Input value error!" on the diagnostic output;
-// above the maximum with the warn flag set, "The input is out of range!"
-// first). A bound written back is selected, so the next keystroke
-// replaces it.
-void ClampNumber(Dialog& page, Port& port, int field, unsigned minimum, unsigned maximum);
+// above the maximum with Warn, "The input is out of range!" first; the
+// bound's own write-back is in range, so it never warns twice). A bound
+// written back is selected, so the next keystroke replaces it.
+void ClampNumber(Dialog& page, Port& port, int field, unsigned minimum, unsigned maximum,
+                 AboveMaximum above = AboveMaximum::Silent);
 
 }  // namespace ui

@@ -103,7 +103,6 @@ TEST_P(Coordinates, StayInRange) {
         EXPECT_EQ(m.icon, ui::Icon::Warning);
         EXPECT_EQ(m.owner, &d());
     }
-    EXPECT_FALSE(ui::g_bClampWarn) << "cleared after every check";
 }
 
 INSTANTIATE_TEST_SUITE_P(

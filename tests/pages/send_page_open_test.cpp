@@ -170,7 +170,6 @@ TEST_F(SendPageTest, OutOfRangeCoordinatesAreClampedWithTheWarning) {
     EXPECT_EQ(d().text(P::kLongitudeDeg), "180");
     EXPECT_EQ(d().text(P::kLatitudeMin), "59");
     EXPECT_EQ(messageTexts(), (std::vector<std::string>(2, Tr(txt::kInputOutOfRange, 1))));
-    EXPECT_FALSE(ui::g_bClampWarn);
 }
 
 // Only a return from the Parameter page restores the record from the

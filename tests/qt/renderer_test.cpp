@@ -224,7 +224,7 @@ TEST_F(RendererTest, QuestionsAnswerYesOrNoInTheInterfaceLanguage) {
             buttons.sort();
             EXPECT_EQ(buttons, language == 0 ? QStringList({"否", "是"}) : QStringList({"No", "Yes"}));
             EXPECT_EQ(defaultButton, language == 0 ? "否" : "No");
-            EXPECT_EQ(port_.shownQuestions.back().parent, view_.get());
+            EXPECT_EQ(port_.shownQuestions.back().owner, view_.get());
         }
     }
     // Without an answer given, an automated run answers Yes.
@@ -244,7 +244,7 @@ TEST_F(RendererTest, MessageBoxesAreOwnedByTheDialog) {
     };
     QTest::mouseClick(widget<QPushButton>(kApply), Qt::LeftButton);
     ASSERT_EQ(port_.shownMessages.size(), 1u);
-    EXPECT_EQ(port_.shownMessages[0].parent, view_.get());
+    EXPECT_EQ(port_.shownMessages[0].owner, view_.get());
     EXPECT_EQ(port_.shownMessages[0].caption, "Notice");
     EXPECT_EQ(shownText, "Applied\nfine");
     EXPECT_EQ(shownIcon, QMessageBox::Information);
@@ -253,9 +253,7 @@ TEST_F(RendererTest, MessageBoxesAreOwnedByTheDialog) {
 TEST_F(RendererTest, ClampWarningShowsAWarningBox) {
     page_->dialog.onEvent = [this](const ui::Event& e) {
         if (e.kind != EventKind::Changed || e.id != kPhone) return;
-        ui::g_bClampWarn = true;
-        ui::ClampNumber(page_->dialog, port_, kPhone, 0, 180);
-        ui::g_bClampWarn = false;
+        ui::ClampNumber(page_->dialog, port_, kPhone, 0, 180, ui::AboveMaximum::Warn);
     };
     QTest::keyClicks(widget<QLineEdit>(kPhone), "200");
     EXPECT_EQ(page_->dialog.text(kPhone), "180");

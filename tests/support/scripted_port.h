@@ -29,7 +29,7 @@ public:
         std::string text;
         std::string caption;
         ui::Icon icon = ui::Icon::Information;
-        typename Boxes::Owner parent{};  // filled in once the box is on screen
+        typename Boxes::Owner owner{};  // filled in once the box is on screen
     };
     // Every message box shown, in order.
     std::vector<ShownMessage> shownMessages;
@@ -53,7 +53,7 @@ public:
         shownMessages.push_back({text, caption, icon, {}});
         if (autoCloseMessageBoxes || onMessageBoxShown) {
             Boxes::WhenShown([this, index](Box box) {
-                shownMessages[index].parent = Boxes::OwnerOf(box);
+                shownMessages[index].owner = Boxes::OwnerOf(box);
                 if (onMessageBoxShown) onMessageBoxShown(box);
                 if (autoCloseMessageBoxes) Boxes::Press(box, Button::Ok);
             });
@@ -67,7 +67,7 @@ public:
         shownQuestions.push_back({text, caption, ui::Icon::Warning, {}});
         if (questionAnswer || autoCloseMessageBoxes || onMessageBoxShown) {
             Boxes::WhenShown([this, index, text](Box box) {
-                shownQuestions[index].parent = Boxes::OwnerOf(box);
+                shownQuestions[index].owner = Boxes::OwnerOf(box);
                 if (onMessageBoxShown) onMessageBoxShown(box);
                 if (questionAnswer) Boxes::Press(box, questionAnswer(text) ? Button::Yes : Button::No);
                 else if (autoCloseMessageBoxes) Boxes::Press(box, Button::Yes);

@@ -4,7 +4,6 @@
 #include "pages/four_g_state.h"
 #include "pages/save_path.h"
 #include "shell/start_state.h"
-#include "ui/filtered_input.h"
 #include "ui/interface_language.h"
 
 namespace testing_support {
@@ -17,7 +16,6 @@ void ResetUiGlobals() {
     g_iTimeZoneIndex = 0;
     g_iCameraModel = 0;
     g_iLanguage = 1;
-    ui::g_bClampWarn = false;
     g_bFirstStart = true;
     g_bMenuFirstOpen = true;
     g_bParamFirstOpen = true;

@@ -129,13 +129,11 @@ protected:
         UiGlobalsTest::SetUp();
         page_.add(kField, ControlKind::Edit, {});
     }
-    // As the Send page: warn flag set around a clamp on every change.
+    // As the Send page: a warning clamp on every change.
     void clampOnEveryChange(unsigned minimum, unsigned maximum) {
         page_.onEvent = [this, minimum, maximum](const ui::Event& e) {
             if (e.kind != EventKind::Changed) return;
-            ui::g_bClampWarn = true;
-            ui::ClampNumber(page_, port_, kField, minimum, maximum);
-            ui::g_bClampWarn = false;
+            ui::ClampNumber(page_, port_, kField, minimum, maximum, ui::AboveMaximum::Warn);
         };
     }
     // As the camera page: filter on change, clamp silently on focus loss.
@@ -159,8 +157,8 @@ TEST_F(ClampNumberTest, ClearedFieldShowsTheMinimumAtOnce) {
     EXPECT_TRUE(port_.messages.empty());
 }
 
-// Guards the one-shot flag: the write-back of 180 notifies again and must
-// not show the warning a second time.
+// The write-back of 180 notifies again and must not show the warning a
+// second time.
 TEST_F(ClampNumberTest, AboveMaximumWarnsOnceThenHoldsTheMaximum) {
     clampOnEveryChange(0, 180);
     page_.replace(kField, "200");
@@ -171,7 +169,6 @@ TEST_F(ClampNumberTest, AboveMaximumWarnsOnceThenHoldsTheMaximum) {
     EXPECT_EQ(port_.messages[0].icon, ui::Icon::Warning);
     EXPECT_EQ(port_.messages[0].owner, &page_);
     EXPECT_EQ(diag_.text(), "Input value error!\n");
-    EXPECT_FALSE(ui::g_bClampWarn);
 }
 
 // The "0" trap: a bound written back is selected, so what the user types

@@ -336,9 +336,7 @@ TEST_F(Win32RendererTest, QuestionsAnswerYesOrNoInTheInterfaceLanguage) {
 TEST_F(Win32RendererTest, ClampWarningShowsAWarningBox) {
     page_->dialog.onEvent = [this](const ui::Event& e) {
         if (e.kind != EventKind::Changed || e.id != kPhone) return;
-        ui::g_bClampWarn = true;
-        ui::ClampNumber(page_->dialog, port_, kPhone, 0, 180);
-        ui::g_bClampWarn = false;
+        ui::ClampNumber(page_->dialog, port_, kPhone, 0, 180, ui::AboveMaximum::Warn);
     };
     TypeChars(w(kPhone), L"200");
     EXPECT_EQ(page_->dialog.text(kPhone), "180");
