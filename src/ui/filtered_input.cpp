@@ -83,7 +83,9 @@ void ClampNumber(Dialog& page, Port& port, int field, unsigned minimum, unsigned
     }
     // Only the first non-digit goes here; the write-back's own change
     // notification takes care of the rest where the page filters on change.
-    RemoveFirstNotAllowed(page, field, kDigits, text);
+    // A page that clamps on every change has clamped (and warned) already,
+    // in the notification of that write-back: say it only once.
+    if (RemoveFirstNotAllowed(page, field, kDigits, text)) above = AboveMaximum::Silent;
 
     // A huge entry counts as 0xFFFFFFFF, above every bound the pages use.
     const std::uint32_t value = LeadingNumber(text).value_or(0);
