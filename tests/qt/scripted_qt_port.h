@@ -37,10 +37,10 @@ void WhenModalShown(std::function<void(W&)> action, int triesLeft = 100, int gon
 struct QtBoxes {
     using Box = QMessageBox&;
     using Owner = QWidget*;
-    static void WhenShown(std::function<void(QMessageBox&)> action) { WhenModalShown<QMessageBox>(std::move(action)); }
-    static void Forget() { ++g_boxesGone; }
-    static Owner OwnerOf(QMessageBox& box) { return box.parentWidget(); }
-    static void Press(QMessageBox& box, Button button) {
+    static void whenShown(std::function<void(QMessageBox&)> action) { WhenModalShown<QMessageBox>(std::move(action)); }
+    static void forget() { ++g_boxesGone; }
+    static Owner ownerOf(QMessageBox& box) { return box.parentWidget(); }
+    static void press(QMessageBox& box, Button button) {
         const auto which = button == Button::Ok ? QMessageBox::Ok : button == Button::Yes ? QMessageBox::Yes : QMessageBox::No;
         box.button(which)->click();
     }

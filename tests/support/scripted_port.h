@@ -4,10 +4,10 @@
 // themselves are still the port's own, shown by its production code.
 //
 // `Boxes` is the platform's part: `Boxes::Box` (what a test sees of a box on
-// screen), `Boxes::Owner` (its owner window), `Boxes::WhenShown(action)`
-// (runs action with the next box once it is on screen), `Boxes::Forget()`
-// (the box is gone: an action not yet run never runs), `Boxes::OwnerOf(box)`
-// and `Boxes::Press(box, button)`.
+// screen), `Boxes::Owner` (its owner window), `Boxes::whenShown(action)`
+// (runs action with the next box once it is on screen), `Boxes::forget()`
+// (the box is gone: an action not yet run never runs), `Boxes::ownerOf(box)`
+// and `Boxes::press(box, button)`.
 #pragma once
 
 #include <functional>
@@ -52,29 +52,29 @@ public:
         const std::size_t index = shownMessages.size();
         shownMessages.push_back({text, caption, icon, {}});
         if (autoCloseMessageBoxes || onMessageBoxShown) {
-            Boxes::WhenShown([this, index](Box box) {
-                shownMessages[index].owner = Boxes::OwnerOf(box);
+            Boxes::whenShown([this, index](Box box) {
+                shownMessages[index].owner = Boxes::ownerOf(box);
                 if (onMessageBoxShown) onMessageBoxShown(box);
-                if (autoCloseMessageBoxes) Boxes::Press(box, Button::Ok);
+                if (autoCloseMessageBoxes) Boxes::press(box, Button::Ok);
             });
         }
         RealPort::messageBox(owner, text, caption, icon);
-        Boxes::Forget();
+        Boxes::forget();
     }
 
     bool askYesNo(ui::Dialog& owner, const std::string& text, const std::string& caption) override {
         const std::size_t index = shownQuestions.size();
         shownQuestions.push_back({text, caption, ui::Icon::Warning, {}});
         if (questionAnswer || autoCloseMessageBoxes || onMessageBoxShown) {
-            Boxes::WhenShown([this, index, text](Box box) {
-                shownQuestions[index].owner = Boxes::OwnerOf(box);
+            Boxes::whenShown([this, index, text](Box box) {
+                shownQuestions[index].owner = Boxes::ownerOf(box);
                 if (onMessageBoxShown) onMessageBoxShown(box);
-                if (questionAnswer) Boxes::Press(box, questionAnswer(text) ? Button::Yes : Button::No);
-                else if (autoCloseMessageBoxes) Boxes::Press(box, Button::Yes);
+                if (questionAnswer) Boxes::press(box, questionAnswer(text) ? Button::Yes : Button::No);
+                else if (autoCloseMessageBoxes) Boxes::press(box, Button::Yes);
             });
         }
         const bool yes = RealPort::askYesNo(owner, text, caption);
-        Boxes::Forget();
+        Boxes::forget();
         return yes;
     }
 

@@ -26,13 +26,13 @@ void CALLBACK OnTimer(HWND, UINT, UINT_PTR id, DWORD) {
 
 }  // namespace
 
-void Win32Boxes::WhenShown(std::function<void(HWND)> action) {
-    Forget();
+void Win32Boxes::whenShown(std::function<void(HWND)> action) {
+    forget();
     g_pending = std::move(action);
     g_timer = SetTimer(nullptr, 0, 10, &OnTimer);
 }
 
-void Win32Boxes::Forget() {
+void Win32Boxes::forget() {
     if (g_timer != 0) KillTimer(nullptr, g_timer);
     g_timer = 0;
     g_pending = nullptr;

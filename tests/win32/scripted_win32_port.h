@@ -14,10 +14,10 @@ namespace test_port {
 struct Win32Boxes {
     using Box = HWND;
     using Owner = HWND;
-    static void WhenShown(std::function<void(HWND)> action);
-    static void Forget();
-    static Owner OwnerOf(HWND box) { return GetWindow(box, GW_OWNER); }
-    static void Press(HWND box, Button button) {
+    static void whenShown(std::function<void(HWND)> action);
+    static void forget();
+    static Owner ownerOf(HWND box) { return GetWindow(box, GW_OWNER); }
+    static void press(HWND box, Button button) {
         const int id = button == Button::Ok ? IDOK : button == Button::Yes ? IDYES : IDNO;
         PostMessageW(box, WM_COMMAND, static_cast<WPARAM>(id), 0);
     }
