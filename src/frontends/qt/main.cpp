@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "base/diag.h"
-#include "shell/navigation.h"
 #include "frontends/qt/qt_dialog_runner.h"
 #include "frontends/qt/qt_port.h"
 #include "shell/navigation.h"
