@@ -48,7 +48,26 @@ FleetWindow::FleetWindow(ui::Port& port, sys::System& system)
 
 FleetWindow::~FleetWindow() {
     *self_ = nullptr;
-    if (timerRunning_) port_.stopClockTimer();
+    stopLooking();
+}
+
+// A look at the cards every second, and at once when Windows says a device
+// arrived.
+void FleetWindow::startLooking() {
+    if (looking_) return;
+    looking_ = true;
+    const auto look = [self = self_] {
+        if (FleetWindow* window = *self) window->poll();
+    };
+    port_.startClockTimer(dialog_, look);
+    port_.watchDeviceArrival(dialog_, look);
+}
+
+void FleetWindow::stopLooking() {
+    if (!looking_) return;
+    looking_ = false;
+    port_.stopClockTimer();
+    port_.watchDeviceArrival(dialog_, nullptr);
 }
 
 void FleetWindow::open() {
@@ -176,19 +195,13 @@ void FleetWindow::start() {
     showWaiting();
     dialog_.setText(kDetail, detail);
     showEvents();
-    if (running() && !timerRunning_) {
-        timerRunning_ = true;
-        port_.startClockTimer(dialog_, [self = self_] {
-            if (FleetWindow* window = *self) window->poll();
-        });
-    }
+    if (running()) startLooking();
 }
 
 void FleetWindow::stop() {
     if (!running() || writing_) return;
     stopped_ = true;
-    if (timerRunning_) port_.stopClockTimer();
-    timerRunning_ = false;
+    stopLooking();
     const fleet::CardRun& run = *session_->run;
     dialog_.setText(kState, filled(txt::kRunStopped, {std::to_string(run.camerasWritten()), std::to_string(run.count())}));
     dialog_.setText(kDetail, "");
@@ -299,8 +312,7 @@ void FleetWindow::showFinished() {
                                                        PathText(run.report().path())}));
     dialog_.setText(kDetail, "");
     stopped_ = true;
-    if (timerRunning_) port_.stopClockTimer();
-    timerRunning_ = false;
+    stopLooking();
 }
 
 // The list shows every camera; the next one is selected.

@@ -4,7 +4,7 @@
 // camera's files, written off the UI thread, and the state is shown large:
 // waiting, writing, ready, failed, finished. Skip, Back and Stop act on the
 // run; Start after a Stop (or on a list whose report exists) goes on after
-// the cameras the report holds.
+// the cameras the report holds. On Windows a device arrival looks at once.
 #pragma once
 
 #include <memory>
@@ -63,6 +63,8 @@ private:
 
     void onEvent(const ui::Event& event);
     void start();
+    void startLooking();
+    void stopLooking();
     bool checkCameras();
     void stop();
     void skip();
@@ -88,7 +90,7 @@ private:
     std::shared_ptr<Session> session_;
     bool stopped_ = false;
     bool writing_ = false;
-    bool timerRunning_ = false;
+    bool looking_ = false;  // the timer runs and device arrivals are watched
     // Completions check this before touching the window: null once it is gone.
     std::shared_ptr<FleetWindow*> self_;
 };

@@ -36,6 +36,11 @@ public:
     // Starts (or restarts) the one-second timer; tick runs on the UI thread.
     virtual void startClockTimer(Dialog& owner, std::function<void()> tick) = 0;
     virtual void stopClockTimer() = 0;
+    // Calls arrived on the UI thread (then redraws owner) when the system
+    // says a device was added, such as a memory card put in, so a look at
+    // the cards need not wait for the next tick; null stops. A port whose
+    // system says nothing of the kind (Qt) leaves it to the timer.
+    virtual void watchDeviceArrival(Dialog& owner, std::function<void()> arrived) = 0;
     // The user's documents folder (where "Save settings…" starts, away from
     // the card); the home folder when there is none, empty when neither is
     // known.

@@ -123,9 +123,14 @@ TEST_P(FleetWindowStates, ShowsEachStateOfARun) {
     EXPECT_EQ(d().text(W::kDetail), text(txt::kRunWaiting, {"2", "3", "North ridge 2"}, lang));
 
     insert({card("b", "BBBB-0002")});
-    insert({card("c", "CCCC-0003")});
+    // A device arrival (Windows' WM_DEVICECHANGE) looks without waiting for the tick.
+    ASSERT_TRUE(port_.deviceArrival);
+    EXPECT_EQ(port_.deviceArrivalOwner, &d());
+    system_.cards = {card("c", "CCCC-0003")};
+    port_.deviceArrival();
     EXPECT_EQ(state(), text(txt::kRunFinished, {"3", "3", report().string()}, lang));
     EXPECT_FALSE(port_.timerRunning());
+    EXPECT_FALSE(port_.deviceArrival);
     const std::vector<uint8_t> bytes = testing_support::ReadAll(report());
     const auto lines = fleet::ParseReport(std::string(bytes.begin(), bytes.end()));
     ASSERT_TRUE(lines.has_value());

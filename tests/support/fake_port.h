@@ -29,6 +29,13 @@ public:
     std::optional<std::string> chooseFolder(ui::Dialog& owner, const std::string& start) override;
     void startClockTimer(ui::Dialog& owner, std::function<void()> tick) override;
     void stopClockTimer() override;
+    void watchDeviceArrival(ui::Dialog& owner, std::function<void()> arrived) override {
+        deviceArrivalOwner = arrived ? &owner : nullptr;
+        deviceArrival = std::move(arrived);
+    }
+    // What a device arrival calls (null when nothing watches) and for whom.
+    std::function<void()> deviceArrival;
+    const ui::Dialog* deviceArrivalOwner = nullptr;
     std::string documentsFolder() override { return documents; }
     std::optional<std::string> chooseSaveFile(ui::Dialog& owner, const ui::FileChoice& choice) override;
     std::optional<std::string> chooseOpenFile(ui::Dialog& owner, const ui::FileChoice& choice) override;

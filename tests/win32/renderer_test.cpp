@@ -370,6 +370,22 @@ TEST_F(Win32RendererTest, ClockTicksRefreshTheControlsAndStopWithTheDialog) {
     EXPECT_EQ(ticks, 2);
 }
 
+// A card put in: Windows' WM_DEVICECHANGE calls the watcher of the dialog
+// at once, and the controls show what it did; other device news and a
+// closed dialog call nothing.
+TEST_F(Win32RendererTest, ADeviceArrivalCallsTheWatcherUntilTheDialogGoes) {
+    int arrivals = 0;
+    port_.watchDeviceArrival(page_->dialog, [&] { page_->dialog.setText(kPhone, std::to_string(++arrivals)); });
+    SendMessageW(view_->window(), WM_DEVICECHANGE, DBT_DEVICEARRIVAL, 0);
+    EXPECT_EQ(Text(w(kPhone)), "1");
+    SendMessageW(view_->window(), WM_DEVICECHANGE, DBT_DEVICEREMOVECOMPLETE, 0);
+    EXPECT_EQ(arrivals, 1);
+    const HWND window = view_->window();
+    view_.reset();
+    SendMessageW(window, WM_DEVICECHANGE, DBT_DEVICEARRIVAL, 0);
+    EXPECT_EQ(arrivals, 1) << "the callback must not outlive the page";
+}
+
 TEST_F(Win32RendererTest, FolderChooserAnswersInPlaceOfTheDialog) {
     port_.folderChooser = [](const std::string& start) -> std::optional<std::string> {
         return start + "\\卡";

@@ -28,6 +28,8 @@ public:
     std::optional<std::string> chooseFolder(Dialog& owner, const std::string& start) override;
     void startClockTimer(Dialog& owner, std::function<void()> tick) override;
     void stopClockTimer() override;
+    // Linux tells no window of a card put in: the clock timer's look finds it.
+    void watchDeviceArrival(Dialog& /*owner*/, std::function<void()> /*arrived*/) override {}
     std::string documentsFolder() override;
     std::optional<std::string> chooseSaveFile(Dialog& owner, const FileChoice& choice) override;
     std::optional<std::string> chooseOpenFile(Dialog& owner, const FileChoice& choice) override;

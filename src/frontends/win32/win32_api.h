@@ -23,6 +23,7 @@
 // clang-format off
 #include <windows.h>
 #include <commctrl.h>
+#include <dbt.h>
 #include <objbase.h>
 #include <oleacc.h>
 #include <shlobj.h>

@@ -226,6 +226,10 @@ INT_PTR Win32DialogView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_MOUSEWHEEL:
             onMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam));
             return TRUE;
+        case WM_DEVICECHANGE:
+            // A card put in: looked at now rather than at the next tick.
+            if (wParam == DBT_DEVICEARRIVAL) NotifyDeviceArrival(&model_);
+            return TRUE;
         case WM_DPICHANGED:
             onDpiChanged(HIWORD(wParam), FromIntPtr<const RECT*>(lParam));
             return TRUE;

@@ -135,6 +135,24 @@ void Win32Port::tickClockTimer() {
 void NotifyViewClosed(const Dialog* dialog) {
     for (Win32Port* port : LivePorts()) {
         if (port->timerOwner_ == dialog && port->tick_) port->stopClockTimer();
+        if (port->arrivalOwner_ == dialog) {
+            port->arrived_ = nullptr;
+            port->arrivalOwner_ = nullptr;
+        }
+    }
+}
+
+void Win32Port::watchDeviceArrival(Dialog& owner, std::function<void()> arrived) {
+    arrivalOwner_ = arrived ? &owner : nullptr;
+    arrived_ = std::move(arrived);
+}
+
+void NotifyDeviceArrival(const Dialog* dialog) {
+    for (Win32Port* port : LivePorts()) {
+        if (port->arrivalOwner_ != dialog || !port->arrived_) continue;
+        const auto arrived = port->arrived_;  // the callback may stop watching
+        arrived();
+        if (Win32DialogView* view = Win32DialogView::viewOf(dialog)) view->refresh();
     }
 }
 

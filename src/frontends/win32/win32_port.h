@@ -29,6 +29,8 @@ public:
     std::optional<std::string> chooseFolder(Dialog& owner, const std::string& start) override;
     void startClockTimer(Dialog& owner, std::function<void()> tick) override;
     void stopClockTimer() override;
+    // Called by the owner's view on WM_DEVICECHANGE (DBT_DEVICEARRIVAL).
+    void watchDeviceArrival(Dialog& owner, std::function<void()> arrived) override;
     std::string documentsFolder() override;
     std::optional<std::string> chooseSaveFile(Dialog& owner, const FileChoice& choice) override;
     std::optional<std::string> chooseOpenFile(Dialog& owner, const FileChoice& choice) override;
@@ -45,6 +47,7 @@ public:
 private:
     static void CALLBACK onTimer(HWND, UINT, UINT_PTR id, DWORD);
     friend void NotifyViewClosed(const Dialog* dialog);
+    friend void NotifyDeviceArrival(const Dialog* dialog);
 
     static LRESULT CALLBACK onCompletionMessage(HWND window, UINT message, WPARAM, LPARAM);
     void runCompletions();
@@ -60,11 +63,16 @@ private:
     UINT_PTR timerId_ = 0;
     std::function<void()> tick_;
     const Dialog* timerOwner_ = nullptr;
+    std::function<void()> arrived_;
+    const Dialog* arrivalOwner_ = nullptr;
 };
 
 // Called by a dialog view that goes away: a timer the dialog left running
 // stops, so its callback never outlives the page.
 void NotifyViewClosed(const Dialog* dialog);
+// Called by a dialog view when Windows says a device arrived: the port that
+// watches for the dialog calls its callback.
+void NotifyDeviceArrival(const Dialog* dialog);
 
 // The folder chooser of the system, starting in `start`; nothing when the
 // user cancels.
