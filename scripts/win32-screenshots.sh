@@ -87,10 +87,11 @@ keys() { xdotool key --delay 120 "$@"; sleep 0.5; }
 pids+=($!)
 
 # Tab order of the Main window: language list, model list, Camera Setup,
-# 4G Setup; Camera Setup is the default button. The first control of every
+# 4G Setup, Save settings, Open settings, Include passwords, Set up several
+# cameras; Camera Setup is the default button. The first control of every
 # window has the focus when it opens; on a 4G page, Shift+Tab reaches the
 # page's last button ("Next Page").
-tour() {  # main title, camera title, parameter title, send title, language
+tour() {  # main title, camera title, parameter title, send title, language, several cameras title
     shot "$1" "main_$5"
     keys Return
     shot "$2" "camera_$5"
@@ -104,9 +105,13 @@ tour() {  # main title, camera title, parameter title, send title, language
     shot "$4" "send_$5"
     keys alt+F4
     wait_for "$1" >/dev/null
+    keys Tab Tab Tab Tab Tab Tab Tab Return
+    shot "$6" "fleet_$5"
+    keys alt+F4
+    wait_for "$1" >/dev/null
 }
-tour "Setup" "Camera Setup" "4G Parameter Settings" "4G Send Settings" en
+tour "Setup" "Camera Setup" "4G Parameter Settings" "4G Send Settings" en "Set up several cameras"
 keys Up  # the language list: "中文"
-tour "设置" "相机设置" "4G参数设置" "4G发送设置" zh
+tour "设置" "相机设置" "4G参数设置" "4G发送设置" zh "设置多台相机"
 keys Down  # back to English for the next run
 keys alt+F4
