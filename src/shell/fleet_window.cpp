@@ -247,11 +247,26 @@ void FleetWindow::writeCards(std::vector<volumes::Volume> cards) {
         },
         [self = self_, session = session_] {
             FleetWindow* window = *self;
-            if (window == nullptr || window->session_ != session) return;
-            window->writing_ = false;
-            window->showEvents();
-            window->updateButtons();
+            if (window != nullptr && window->session_ == session) window->finishWrite();
         });
+}
+
+// A card this run wrote before is written again only when the user says so.
+void FleetWindow::finishWrite() {
+    writtenBefore_.reset();
+    showEvents();
+    if (writtenBefore_ && !session_->run->finished()) {
+        const volumes::Volume card = *writtenBefore_;
+        const std::vector<std::string> next = camera(session_->run->current());
+        const std::string question = filled(txt::kFleetWriteAgain, {beforeCamera_[0], beforeCamera_[2], next[0], next[2]});
+        if (port_.askYesNo(dialog_, question, Tr(txt::kWarning))) {
+            session_->run->allowRewrite();
+            writeCards({card});
+            return;
+        }
+    }
+    writing_ = false;
+    updateButtons();
 }
 
 void FleetWindow::showEvents() {
@@ -289,6 +304,8 @@ void FleetWindow::showEvent(const fleet::CardEvent& event) {
         case fleet::CardEventKind::AlreadyWritten:
             dialog_.setText(kState, filled(txt::kRunAlreadyWritten, {args[0], args[2]}));
             dialog_.setText(kDetail, waiting);
+            writtenBefore_ = event.card;
+            beforeCamera_ = args;
             return;
         case fleet::CardEventKind::NotCard:
             dialog_.setText(kState, filled(txt::kRunNotCard, {card}));

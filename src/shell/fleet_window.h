@@ -4,7 +4,8 @@
 // camera's files, written off the UI thread, and the state is shown large:
 // waiting, writing, ready, failed, finished. Skip, Back and Stop act on the
 // run; Start after a Stop (or on a list whose report exists) goes on after
-// the cameras the report holds. On Windows a device arrival looks at once.
+// the cameras the report holds. A card this run wrote before is written
+// again only when the user says so. On Windows a device arrival looks at once.
 #pragma once
 
 #include <memory>
@@ -70,6 +71,7 @@ private:
     void skip();
     void back();
     void writeCards(std::vector<volumes::Volume> cards);
+    void finishWrite();
     void showEvents();
     void showEvent(const fleet::CardEvent& event);
     void showWaiting();
@@ -88,6 +90,8 @@ private:
     std::string listPath_;
     std::vector<fleet::CameraRow> cameras_;
     std::shared_ptr<Session> session_;
+    std::optional<volumes::Volume> writtenBefore_;  // the last card this run wrote before, and its camera
+    std::vector<std::string> beforeCamera_;
     bool stopped_ = false;
     bool writing_ = false;
     bool looking_ = false;  // the timer runs and device arrivals are watched

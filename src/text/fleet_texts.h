@@ -95,6 +95,10 @@ inline constexpr TextPair kFleetListNotOpened{"无法打开相机列表%s：%s",
 // %s: the report file.
 inline constexpr TextPair kFleetNotReport{"%s不是本程序的报告：运行没有开始。",
                                           "%s is not a report of this program: the run has not started."};
+// %s: the camera on the card and its name, the next camera and its name.
+inline constexpr TextPair kFleetWriteAgain{
+    "这张存储卡在本次运行中已写入（第%s台相机，%s）。要将第%s台相机（%s）写入这张存储卡吗？",
+    "This card was written in this run (camera %s, %s). Write camera %s (%s) onto it?"};
 inline constexpr TextPair kFleetReport{"报告：%s", "Report: %s"};
 // %s: cameras set up, the count, the report file.
 inline constexpr TextPair kFleetContinued{"继续运行：已设置%s台相机（共%s台）。报告：%s",

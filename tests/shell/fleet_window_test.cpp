@@ -113,6 +113,15 @@ TEST_P(FleetWindowStates, ShowsEachStateOfARun) {
     EXPECT_TRUE(d().enabled(W::kBack));
 
     port_.deferBackground = false;
+    // Card 1 again: asked; No leaves it alone.
+    port_.answers = {false};
+    insert({});
+    insert({a});
+    ASSERT_EQ(port_.questions.size(), 1U);
+    EXPECT_EQ(port_.questions[0].text,
+              text(txt::kFleetWriteAgain, {"1", "North ridge 1", "2", "North ridge 2"}, lang));
+    EXPECT_EQ(state(), text(txt::kRunAlreadyWritten, {"1", "North ridge 1"}, lang));
+    EXPECT_TRUE(d().enabled(W::kStop));
     volumes::Volume gone = card("gone", "DEAD-0002");
     fs::remove(gone.root);  // pulled before the write
     insert({gone});
@@ -122,7 +131,11 @@ TEST_P(FleetWindowStates, ShowsEachStateOfARun) {
     EXPECT_EQ(state().rfind(failed.substr(0, failed.find("%s")), 0), 0U) << state();
     EXPECT_EQ(d().text(W::kDetail), text(txt::kRunWaiting, {"2", "3", "North ridge 2"}, lang));
 
-    insert({card("b", "BBBB-0002")});
+    // Put in once more, and Yes: camera 2 goes onto it.
+    insert({});
+    insert({a});
+    ASSERT_EQ(port_.questions.size(), 2U);
+    EXPECT_EQ(state(), text(txt::kRunReady, {"2", "3", "North ridge 2"}, lang));
     // A device arrival (Windows' WM_DEVICECHANGE) looks without waiting for the tick.
     ASSERT_TRUE(port_.deviceArrival);
     EXPECT_EQ(port_.deviceArrivalOwner, &d());

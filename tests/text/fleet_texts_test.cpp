@@ -94,6 +94,8 @@ const MessageCase kMessages[] = {
      "The camera list %s could not be opened: %s"},
     {&txt::kFleetNotReport, "%s不是本程序的报告：运行没有开始。",
      "%s is not a report of this program: the run has not started."},
+    {&txt::kFleetWriteAgain, "这张存储卡在本次运行中已写入（第%s台相机，%s）。要将第%s台相机（%s）写入这张存储卡吗？",
+     "This card was written in this run (camera %s, %s). Write camera %s (%s) onto it?"},
     {&txt::kFleetReport, "报告：%s",
      "Report: %s"},
     {&txt::kFleetContinued, "继续运行：已设置%s台相机（共%s台）。报告：%s",
