@@ -30,4 +30,17 @@ int ScrollToShow(int offset, int view, int content, int start, int end) {
     return std::clamp(target, 0, std::max(0, content - view));
 }
 
+PageView FitPage(int contentWidth, int contentHeight, const Rect& room, int barWidth, int barHeight) {
+    PageView view;
+    view.scrollsDown = contentHeight > room.height;
+    view.scrollsSideways = contentWidth + (view.scrollsDown ? barWidth : 0) > room.width;
+    if (view.scrollsSideways && !view.scrollsDown) {
+        view.scrollsDown = contentHeight + barHeight > room.height;
+    }
+    view.width = view.scrollsSideways ? std::max(1, room.width - (view.scrollsDown ? barWidth : 0)) : contentWidth;
+    view.height =
+        view.scrollsDown ? std::max(1, room.height - (view.scrollsSideways ? barHeight : 0)) : contentHeight;
+    return view;
+}
+
 }  // namespace ui

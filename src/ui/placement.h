@@ -36,4 +36,17 @@ Rect PlaceWindow(const Rect& available, int frameWidth, int frameHeight, const s
 // [0, content - view].
 int ScrollToShow(int offset, int view, int content, int start, int end);
 
+// What of a page a window shows when its client area may be at most
+// room.width x room.height: the part of the content in view and which
+// scroll bars it needs. A bar takes room from the other direction (a
+// vertical bar barWidth pixels of width, a horizontal one barHeight of
+// height), so a page that only just fits one way may then need both bars.
+struct PageView {
+    int width = 0;   // of the content in view
+    int height = 0;
+    bool scrollsDown = false;      // a vertical scroll bar
+    bool scrollsSideways = false;  // a horizontal scroll bar
+};
+PageView FitPage(int contentWidth, int contentHeight, const Rect& room, int barWidth, int barHeight);
+
 }  // namespace ui

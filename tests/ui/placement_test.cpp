@@ -71,4 +71,35 @@ TEST(ScrollToShowTest, TheFocusComesIntoViewWithTheLeastMovement) {
     EXPECT_EQ(ui::ScrollToShow(0, 700, 500, 450, 480), 0) << "content shorter than the view never scrolls";
 }
 
+// A window shows as much of its page as the work area leaves, with a scroll
+// bar in each direction the page does not fit; a bar takes room from the
+// other direction.
+TEST(FitPageTest, ScrollBarsWhereThePageDoesNotFit) {
+    struct FitCase {
+        const char* what;
+        int width;
+        int height;
+        ui::PageView expected;
+    };
+    const ui::Rect room{0, 0, 1000, 600};
+    constexpr int kBar = 20;
+    const FitCase cases[] = {
+        {"fits: no bars, the whole page", 800, 500, {800, 500, false, false}},
+        {"exactly the room: no bars", 1000, 600, {1000, 600, false, false}},
+        {"taller: a vertical bar beside the whole width", 800, 900, {800, 600, true, false}},
+        {"wider: a horizontal bar below the whole height", 1300, 500, {1000, 500, false, true}},
+        {"both", 1300, 900, {980, 580, true, true}},
+        {"taller, and the vertical bar makes it too wide", 990, 900, {980, 580, true, true}},
+        {"wider, and the horizontal bar makes it too tall", 1300, 590, {980, 580, true, true}},
+    };
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ui::PageView view = ui::FitPage(c.width, c.height, room, kBar, kBar);
+        EXPECT_EQ(view.width, c.expected.width);
+        EXPECT_EQ(view.height, c.expected.height);
+        EXPECT_EQ(view.scrollsDown, c.expected.scrollsDown);
+        EXPECT_EQ(view.scrollsSideways, c.expected.scrollsSideways);
+    }
+}
+
 }  // namespace

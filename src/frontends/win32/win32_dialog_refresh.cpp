@@ -352,7 +352,7 @@ void Win32DialogView::placeControls(int dpi) {
             const auto item = static_cast<int>(SendMessageW(bindings_[i].window, CB_GETITEMHEIGHT, 0, 0));
             height += item * 15 + ScaleForDpi(4, dpi);
         }
-        SetWindowPos(bindings_[i].window, nullptr, r.x, r.y - scrollY_, r.width, height,
+        SetWindowPos(bindings_[i].window, nullptr, r.x - scrollX_, r.y - scrollY_, r.width, height,
                      SWP_NOZORDER | SWP_NOACTIVATE);
         if (bindings_[i].kind == ControlKind::Edit) {
             // An edit scrolled its text to keep the caret in view while it

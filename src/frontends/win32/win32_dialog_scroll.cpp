@@ -1,8 +1,8 @@
 // Win32DialogView: the window's size and place on its screen. A page fits
 // the work area of the screen it opens on (the taskbar excluded), title bar
-// included; a page taller than that gets a window as high as the work area
-// with a vertical scroll bar, and the keyboard focus is scrolled into view
-// wherever it goes.
+// included; a page taller or wider than that gets a window as high or as
+// wide as the work area with a scroll bar that way, and the keyboard focus
+// is scrolled into view wherever it goes.
 
 #include <algorithm>
 
@@ -22,13 +22,15 @@ int SystemMetricForDpi(int index, int dpi) {
     return forDpi != nullptr ? forDpi(index, static_cast<UINT>(dpi)) : GetSystemMetrics(index);
 }
 
-// The frame that holds a client area of width x height.
+// The frame that holds a client area of width x height (scroll bars not
+// counted).
 RECT FrameOfClient(HWND window, int width, int height, int dpi) {
     RECT frame{0, 0, width, height};
     using ForDpi = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
     static const auto adjustForDpi = reinterpret_cast<ForDpi>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
-    const auto style = static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)) & ~static_cast<DWORD>(WS_VSCROLL);
+    const auto style =
+        static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)) & ~static_cast<DWORD>(WS_VSCROLL | WS_HSCROLL);
     const auto exStyle = static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE));
     if (adjustForDpi != nullptr) {
         adjustForDpi(&frame, style, FALSE, exStyle, static_cast<UINT>(dpi));
@@ -36,6 +38,17 @@ RECT FrameOfClient(HWND window, int width, int height, int dpi) {
         AdjustWindowRectEx(&frame, style, FALSE, exStyle);
     }
     return frame;
+}
+
+// Shows or hides one scroll bar: content pixels, view of them in sight.
+void SetBar(HWND window, int bar, bool on, int content, int view, int position) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    info.nMax = on ? content - 1 : 0;
+    info.nPage = on ? static_cast<UINT>(view) : 0;
+    info.nPos = position;
+    SetScrollInfo(window, bar, &info, TRUE);
 }
 
 }  // namespace
@@ -51,24 +64,25 @@ Rect Win32DialogView::workArea() const {
 }
 
 // Sizes the window so that its client area holds layout_, or as much of it
-// as the work area leaves room for, with a scroll bar for the rest; a shown
+// as the work area leaves room for, with scroll bars for the rest; a shown
 // window is then moved back inside the work area.
 void Win32DialogView::fitWindowToLayout(int dpi) {
     const Rect area = workArea();
-    const RECT whole = FrameOfClient(window_, layout_.client.width, layout_.client.height, dpi);
-    const int frameExtra = (whole.bottom - whole.top) - layout_.client.height;
-    scrolls_ = whole.bottom - whole.top > area.height;
-    viewHeight_ = scrolls_ ? std::max(1, area.height - frameExtra) : layout_.client.height;
-    const int barWidth = scrolls_ ? SystemMetricForDpi(SM_CXVSCROLL, dpi) : 0;
-    const RECT frame = FrameOfClient(window_, layout_.client.width + barWidth, viewHeight_, dpi);
+    const RECT bare = FrameOfClient(window_, 0, 0, dpi);
+    const Rect room{0, 0, area.width - (bare.right - bare.left), area.height - (bare.bottom - bare.top)};
+    const int barWidth = SystemMetricForDpi(SM_CXVSCROLL, dpi);
+    const int barHeight = SystemMetricForDpi(SM_CYHSCROLL, dpi);
+    const PageView view = FitPage(layout_.client.width, layout_.client.height, room, barWidth, barHeight);
+    scrolls_ = view.scrollsDown;
+    scrollsSideways_ = view.scrollsSideways;
+    viewWidth_ = view.width;
+    viewHeight_ = view.height;
+    scrollX_ = ScrollToShow(scrollX_, viewWidth_, layout_.client.width, scrollX_, scrollX_);
     scrollY_ = ScrollToShow(scrollY_, viewHeight_, layout_.client.height, scrollY_, scrollY_);
-    SCROLLINFO bar{};
-    bar.cbSize = sizeof(bar);
-    bar.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    bar.nMax = scrolls_ ? layout_.client.height - 1 : 0;
-    bar.nPage = scrolls_ ? static_cast<UINT>(viewHeight_) : 0;
-    bar.nPos = scrollY_;
-    SetScrollInfo(window_, SB_VERT, &bar, TRUE);
+    SetBar(window_, SB_VERT, scrolls_, layout_.client.height, viewHeight_, scrollY_);
+    SetBar(window_, SB_HORZ, scrollsSideways_, layout_.client.width, viewWidth_, scrollX_);
+    const RECT frame = FrameOfClient(window_, viewWidth_ + (scrolls_ ? barWidth : 0),
+                                     viewHeight_ + (scrollsSideways_ ? barHeight : 0), dpi);
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
     if (shown_) {
@@ -98,45 +112,71 @@ void Win32DialogView::placeOnScreen() {
     SetWindowPos(window_, nullptr, placed.x, placed.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Win32DialogView::scrollTo(int offset) {
-    const int target = std::clamp(offset, 0, std::max(0, layout_.client.height - viewHeight_));
-    if (!scrolls_ || target == scrollY_) return;
-    const int delta = scrollY_ - target;
-    scrollY_ = target;
+void Win32DialogView::scrollTo(int x, int y) {
+    const int targetX = scrollsSideways_ ? std::clamp(x, 0, std::max(0, layout_.client.width - viewWidth_)) : 0;
+    const int targetY = scrolls_ ? std::clamp(y, 0, std::max(0, layout_.client.height - viewHeight_)) : 0;
+    if (targetX == scrollX_ && targetY == scrollY_) return;
+    const int dx = scrollX_ - targetX;
+    const int dy = scrollY_ - targetY;
+    scrollX_ = targetX;
+    scrollY_ = targetY;
+    SetScrollPos(window_, SB_HORZ, scrollX_, TRUE);
     SetScrollPos(window_, SB_VERT, scrollY_, TRUE);
-    ScrollWindowEx(window_, 0, delta, nullptr, nullptr, nullptr, nullptr,
-                   SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+    ScrollWindowEx(window_, dx, dy, nullptr, nullptr, nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
     UpdateWindow(window_);
 }
 
-void Win32DialogView::onVScroll(int request) {
+// The offset along a scroll bar (SB_VERT or SB_HORZ) that its request asks
+// for.
+int Win32DialogView::scrollRequest(int bar, int request) const {
+    const bool down = bar == SB_VERT;
+    const int offset = down ? scrollY_ : scrollX_;
+    const int view = down ? viewHeight_ : viewWidth_;
     const int line = ScaleForDpi(20, fonts_->dpi());
-    SCROLLINFO bar{};
-    bar.cbSize = sizeof(bar);
-    bar.fMask = SIF_TRACKPOS;
-    GetScrollInfo(window_, SB_VERT, &bar);
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_TRACKPOS;
+    GetScrollInfo(window_, bar, &info);
     switch (request) {
-        case SB_LINEUP: scrollTo(scrollY_ - line); break;
-        case SB_LINEDOWN: scrollTo(scrollY_ + line); break;
-        case SB_PAGEUP: scrollTo(scrollY_ - (viewHeight_ - line)); break;
-        case SB_PAGEDOWN: scrollTo(scrollY_ + (viewHeight_ - line)); break;
+        case SB_LINEUP: return offset - line;
+        case SB_LINEDOWN: return offset + line;
+        case SB_PAGEUP: return offset - (view - line);
+        case SB_PAGEDOWN: return offset + (view - line);
         case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: scrollTo(bar.nTrackPos); break;
-        case SB_TOP: scrollTo(0); break;
-        case SB_BOTTOM: scrollTo(layout_.client.height); break;
-        default: break;
+        case SB_THUMBPOSITION: return info.nTrackPos;
+        case SB_TOP: return 0;
+        case SB_BOTTOM: return down ? layout_.client.height : layout_.client.width;
+        default: return offset;
     }
 }
 
-void Win32DialogView::onMouseWheel(int delta) {
+void Win32DialogView::onScroll(int bar, int request) {
+    const int offset = scrollRequest(bar, request);
+    if (bar == SB_VERT) {
+        scrollTo(scrollX_, offset);
+    } else {
+        scrollTo(offset, scrollY_);
+    }
+}
+
+// The wheel moves the page up or down; a tilted wheel, or the wheel on a
+// page that only scrolls sideways, moves it sideways.
+void Win32DialogView::onMouseWheel(int delta, bool tilted) {
     UINT lines = 3;
     SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
     if (lines == WHEEL_PAGESCROLL) lines = 10;
-    scrollTo(scrollY_ - delta * static_cast<int>(lines) * ScaleForDpi(20, fonts_->dpi()) / WHEEL_DELTA);
+    const int step = delta * static_cast<int>(lines) * ScaleForDpi(20, fonts_->dpi()) / WHEEL_DELTA;
+    if (tilted) {
+        scrollTo(scrollX_ + step, scrollY_);  // a tilt to the right is positive
+    } else if (!scrolls_ && scrollsSideways_) {
+        scrollTo(scrollX_ - step, scrollY_);
+    } else {
+        scrollTo(scrollX_, scrollY_ - step);
+    }
 }
 
 void Win32DialogView::keepFocusVisible() {
-    if (!scrolls_ || finished_) return;
+    if ((!scrolls_ && !scrollsSideways_) || finished_) return;
     HWND focus = GetFocus();
     if (focus == nullptr || !IsChild(window_, focus)) return;
     // A control of a control (a list's own field) counts as its holder.
@@ -145,7 +185,9 @@ void Win32DialogView::keepFocusVisible() {
     GetWindowRect(focus, &r);
     MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&r), 2);
     const int margin = ScaleForDpi(6, fonts_->dpi());
-    scrollTo(ScrollToShow(scrollY_, viewHeight_, layout_.client.height, r.top + scrollY_ - margin,
+    scrollTo(ScrollToShow(scrollX_, viewWidth_, layout_.client.width, r.left + scrollX_ - margin,
+                          r.right + scrollX_ + margin),
+             ScrollToShow(scrollY_, viewHeight_, layout_.client.height, r.top + scrollY_ - margin,
                           r.bottom + scrollY_ + margin));
 }
 

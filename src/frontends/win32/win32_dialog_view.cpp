@@ -221,10 +221,14 @@ INT_PTR Win32DialogView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return TRUE;
         case WM_VSCROLL:
-            onVScroll(LOWORD(wParam));
+            onScroll(SB_VERT, LOWORD(wParam));
+            return TRUE;
+        case WM_HSCROLL:
+            onScroll(SB_HORZ, LOWORD(wParam));
             return TRUE;
         case WM_MOUSEWHEEL:
-            onMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+        case WM_MOUSEHWHEEL:
+            onMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam), message == WM_MOUSEHWHEEL);
             return TRUE;
         case WM_DEVICECHANGE:
             // A card put in: looked at now rather than at the next tick.
@@ -317,7 +321,7 @@ void Win32DialogView::onDrawItem(const DRAWITEMSTRUCT& item) {
     logoLanguage_ = *language;
     POINT origin{0, 0};
     MapWindowPoints(item.hwndItem, window_, &origin, 1);
-    const int x = std::max(0, ScaleForDpi(logo::kOffsetX, dpi) - static_cast<int>(origin.x));
+    const int x = std::max(0, ScaleForDpi(logo::kOffsetX, dpi) - static_cast<int>(origin.x) - scrollX_);
     const int y = std::max(0, ScaleForDpi(logo::kOffsetY, dpi) - static_cast<int>(origin.y) - scrollY_);
     const int width = std::min(ScaleForDpi(logo::kRegionWidth, dpi), ScaleForDpi(logo::kWidth, dpi));
     const int height = std::min(ScaleForDpi(logo::kRegionHeight, dpi), ScaleForDpi(logo::kHeight, dpi));

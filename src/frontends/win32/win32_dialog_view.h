@@ -53,9 +53,12 @@ public:
     // (unscrolled).
     const DialogLayout& layout() const { return layout_; }
     // Whether the page is taller than the work area and scrolls, and how
-    // far it is scrolled down.
+    // far it is scrolled down; the same sideways, for a page wider than the
+    // work area.
     bool scrolls() const { return scrolls_; }
     int scrollOffset() const { return scrollY_; }
+    bool scrollsSideways() const { return scrollsSideways_; }
+    int scrollOffsetX() const { return scrollX_; }
     // Scrolls the control with the keyboard focus into view (the message
     // loop calls it after every message).
     void keepFocusVisible();
@@ -103,9 +106,10 @@ private:
     void fitWindowToLayout(int dpi);
     Rect workArea() const;
     void placeOnScreen();
-    void scrollTo(int offset);
-    void onVScroll(int request);
-    void onMouseWheel(int delta);
+    void scrollTo(int x, int y);
+    int scrollRequest(int bar, int request) const;
+    void onScroll(int bar, int request);
+    void onMouseWheel(int delta, bool tilted);
     LayoutSize naturalSize(const Binding& binding, const Control& control, HDC dc) const;
     Binding* bindingOfCommand(int commandId);
 
@@ -124,8 +128,12 @@ private:
     HBRUSH colorBrush_ = nullptr;
     DialogLayout layout_;
     bool scrolls_ = false;
-    int scrollY_ = 0;     // how far the controls are scrolled up
-    int viewHeight_ = 0;  // the client area's height
+    bool scrollsSideways_ = false;
+    int scrollX_ = 0;  // how far the controls are scrolled left
+    int scrollY_ = 0;  // how far the controls are scrolled up
+    // The part of the page in view: the client area less its scroll bars.
+    int viewWidth_ = 0;
+    int viewHeight_ = 0;
     bool chineseDialog_ = false;
     bool layoutDirty_ = true;
     bool refreshing_ = false;
