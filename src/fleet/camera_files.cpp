@@ -28,15 +28,14 @@ int ZoneOf(const profile::Profile& records) {
     return zone > 24 ? 12 : zone;
 }
 
-FilesOutcome Failure(std::string text) {
+// error None: the file did not read back as it was written.
+FilesOutcome Failure(const char* file, SaveError error) {
     FilesOutcome outcome;
-    outcome.failure = std::move(text);
+    outcome.failedFile = file;
+    outcome.writeError = error;
+    outcome.failure = error == SaveError::None ? std::string(file) + " did not read back as it was written"
+                                               : std::string(file) + " could not be written: " + SaveErrorText(error);
     return outcome;
-}
-
-std::string Described(const char* file, SaveError error) {
-    if (error == SaveError::None) return std::string(file) + " did not read back as it was written";
-    return std::string(file) + " could not be written: " + SaveErrorText(error);
 }
 
 // CFG.BIN through generation; nothing written when confirm says no.
@@ -59,14 +58,14 @@ FilesOutcome GenerateCfgBin(const profile::Profile& records, const CameraSetup& 
         case GenerationResult::Failed:
             break;
     }
-    return Failure(Described(kCfgBinName, generated.writeError));
+    return Failure(kCfgBinName, generated.writeError);
 }
 
 // menu.dat as the Camera setup page writes it: the clock of mode Auto taken
 // from time, the zone packed into ClockCtrl.
 FilesOutcome WriteMenu(const profile::Profile& records, const std::filesystem::path& folder, const LocalTime& time) {
     const MenuOutcome written = GenerateMenu(records.menu, ZoneOf(records), time, folder);
-    if (!written.ok) return Failure(Described(kMenuDatName, written.writeError));
+    if (!written.ok) return Failure(kMenuDatName, written.writeError);
     FilesOutcome outcome;
     outcome.result = FilesResult::Written;
     return outcome;
@@ -101,12 +100,12 @@ FilesOutcome WriteCameraFiles(const profile::Profile& records, const CameraSetup
         FilesOutcome cfg = GenerateCfgBin(records, setup, folder, time, {});
         if (cfg.result != FilesResult::Written) return cfg;
         if (!ReadBack(folder, kCfgBinName, kSendSetSize, files))
-            return Failure(Described(kCfgBinName, SaveError::None));
+            return Failure(kCfgBinName, SaveError::None);
     }
     FilesOutcome menu = WriteMenu(records, folder, time);
     if (menu.result != FilesResult::Written) return menu;
     if (!ReadBack(folder, kMenuDatName, kMenuRecordSize, files))
-        return Failure(Described(kMenuDatName, SaveError::None));
+        return Failure(kMenuDatName, SaveError::None);
     menu.files = std::move(files);
     return menu;
 }

@@ -10,6 +10,7 @@
 
 #include "profile/profile.h"
 #include "base/local_time.h"
+#include "base/safe_file.h"
 #include "text/language.h"
 
 namespace fleet {
@@ -33,6 +34,8 @@ struct FilesOutcome {
     FilesResult result = FilesResult::Failed;
     const TextPair* rejection = nullptr;  // Rejected: generation's message for the entries
     std::string failure;                  // Failed: one English line naming the file and the cause
+    const char* failedFile = nullptr;     // Failed: the file, and why (None: it read back wrong)
+    SaveError writeError = SaveError::None;
     std::vector<WrittenFile> files;       // Written: each file, in the order written
 };
 

@@ -166,7 +166,8 @@ void CardRun::write(const volumes::Volume& card) {
         line.message = outcome.rejection != nullptr ? Tr(*outcome.rejection, 1) : outcome.failure;
     }
     const SaveResult saved = report_.add(line);
-    CardEvent event{written ? CardEventKind::Written : CardEventKind::Failed, index, card, line.message};
+    CardEvent event{written ? CardEventKind::Written : CardEventKind::Failed, index, card, line.message,
+                    outcome.rejection, outcome.failedFile, outcome.writeError};
     if (!saved) {
         if (!event.message.empty()) event.message += "; ";
         event.message += std::string("the report could not be saved: ") + SaveErrorText(saved.error);

@@ -34,6 +34,11 @@ struct CardEvent {
     int camera = -1;      // the list row concerned (for HoldsCamera and AlreadyWritten: the one on the card)
     volumes::Volume card;
     std::string message;  // Failed: the cause (English); Written: a report that could not be saved
+    // Failed: the cause for a translation: generation's refusal, or the
+    // file and its write error (None: it read back wrong).
+    const TextPair* rejection = nullptr;
+    const char* file = nullptr;
+    SaveError error = SaveError::None;
 };
 
 struct RunSettings {

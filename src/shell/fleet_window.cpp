@@ -297,7 +297,7 @@ void FleetWindow::showEvent(const fleet::CardEvent& event) {
             return;
         case fleet::CardEventKind::Failed:
             args.push_back(card);
-            args.push_back(event.message);
+            args.push_back(causeOf(event));
             dialog_.setText(kState, filled(txt::kRunFailed, args));
             dialog_.setText(kDetail, waiting);
             return;
@@ -315,6 +315,14 @@ void FleetWindow::showEvent(const fleet::CardEvent& event) {
             showFinished();
             return;
     }
+}
+
+// Why a card failed, in the interface language (the report keeps English).
+std::string FleetWindow::causeOf(const fleet::CardEvent& event) const {
+    if (event.rejection != nullptr) return Tr(*event.rejection);
+    if (event.file == nullptr) return event.message;
+    if (event.error == SaveError::None) return filled(txt::kFleetFileNotReadBack, {event.file});
+    return filled(txt::kFleetFileNotWritten, {event.file, SaveProblemText(event.error)});
 }
 
 void FleetWindow::showWaiting() {

@@ -74,6 +74,7 @@ private:
     void finishWrite();
     void showEvents();
     void showEvent(const fleet::CardEvent& event);
+    std::string causeOf(const fleet::CardEvent& event) const;
     void showWaiting();
     void showFinished();
     void showCameras();

@@ -52,6 +52,8 @@ std::string ProblemMessage(const profile::Outcome& outcome);
 
 std::string ProfileProblemText(const profile::Outcome& outcome) { return ProblemMessage(outcome); }
 
+std::string SaveProblemText(SaveError error) { return SaveErrorMessage(error); }
+
 namespace {
 
 std::string ProblemMessage(const profile::Outcome& outcome) {

@@ -21,6 +21,8 @@ void TakeSettings(const profile::Profile& settings, bool sendSettings, bool came
 
 // Why a profile was refused or not saved, naming the field.
 std::string ProfileProblemText(const profile::Outcome& outcome);
+// Why a file could not be written, in the interface language.
+std::string SaveProblemText(SaveError error);
 
 // File chooser, the save (passwords only withPasswords: "Include
 // passwords") and its message.

@@ -99,6 +99,10 @@ inline constexpr TextPair kFleetNotReport{"%s不是本程序的报告：运行�
 inline constexpr TextPair kFleetWriteAgain{
     "这张存储卡在本次运行中已写入（第%s台相机，%s）。要将第%s台相机（%s）写入这张存储卡吗？",
     "This card was written in this run (camera %s, %s). Write camera %s (%s) onto it?"};
+// Why a card failed. %s: the file, the cause.
+inline constexpr TextPair kFleetFileNotWritten{"%s无法写入：%s", "%s could not be written: %s"};
+// %s: the file.
+inline constexpr TextPair kFleetFileNotReadBack{"%s读回的内容与写入的不同", "%s did not read back as it was written"};
 inline constexpr TextPair kFleetReport{"报告：%s", "Report: %s"};
 // %s: cameras set up, the count, the report file.
 inline constexpr TextPair kFleetContinued{"继续运行：已设置%s台相机（共%s台）。报告：%s",

@@ -23,6 +23,7 @@
 #include "text/common_texts.h"
 #include "text/fleet_texts.h"
 #include "text/language.h"
+#include "text/profile_texts.h"
 #include "ui/interface_language.h"
 #include "volumes/card_check.h"
 
@@ -125,10 +126,10 @@ TEST_P(FleetWindowStates, ShowsEachStateOfARun) {
     volumes::Volume gone = card("gone", "DEAD-0002");
     fs::remove(gone.root);  // pulled before the write
     insert({gone});
-    // ... then the cause, as the file layer gives it.
-    const std::string failed =
-        text(txt::kRunFailed, {"2", "3", "North ridge 2", volumes::VolumeDescription(gone, lang), "%s"}, lang);
-    EXPECT_EQ(state().rfind(failed.substr(0, failed.find("%s")), 0), 0U) << state();
+    // The cause in the interface language too (the report keeps English).
+    const std::string cause = text(txt::kFleetFileNotWritten, {"CFG.BIN", Tr(txt::kSaveFolderMissing, lang)}, lang);
+    EXPECT_EQ(state(), text(txt::kRunFailed, {"2", "3", "North ridge 2", volumes::VolumeDescription(gone, lang), cause},
+                            lang));
     EXPECT_EQ(d().text(W::kDetail), text(txt::kRunWaiting, {"2", "3", "North ridge 2"}, lang));
 
     // Put in once more, and Yes: camera 2 goes onto it.

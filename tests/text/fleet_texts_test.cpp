@@ -96,6 +96,8 @@ const MessageCase kMessages[] = {
      "%s is not a report of this program: the run has not started."},
     {&txt::kFleetWriteAgain, "这张存储卡在本次运行中已写入（第%s台相机，%s）。要将第%s台相机（%s）写入这张存储卡吗？",
      "This card was written in this run (camera %s, %s). Write camera %s (%s) onto it?"},
+    {&txt::kFleetFileNotWritten, "%s无法写入：%s", "%s could not be written: %s"},
+    {&txt::kFleetFileNotReadBack, "%s读回的内容与写入的不同", "%s did not read back as it was written"},
     {&txt::kFleetReport, "报告：%s",
      "Report: %s"},
     {&txt::kFleetContinued, "继续运行：已设置%s台相机（共%s台）。报告：%s",
