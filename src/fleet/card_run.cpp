@@ -171,6 +171,7 @@ void CardRun::write(const volumes::Volume& card) {
     if (!saved) {
         if (!event.message.empty()) event.message += "; ";
         event.message += std::string("the report could not be saved: ") + SaveErrorText(saved.error);
+        event.reportError = saved.error;
     }
     if (written) {
         written_.insert(cardKey(card));

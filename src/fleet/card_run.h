@@ -39,6 +39,8 @@ struct CardEvent {
     const TextPair* rejection = nullptr;
     const char* file = nullptr;
     SaveError error = SaveError::None;
+    // Written or Failed: why the report line could not be saved (None: it was).
+    SaveError reportError = SaveError::None;
 };
 
 struct RunSettings {

@@ -289,8 +289,8 @@ void FleetWindow::showEvent(const fleet::CardEvent& event) {
             return;
         case fleet::CardEventKind::Written:
             dialog_.setText(kState, filled(txt::kRunReady, args));
-            // What the card held, what the report could not keep, who is next.
-            for (const std::string& part : {event.message, waiting}) {
+            // What the report could not keep, who is next.
+            for (const std::string& part : {reportTrouble(event), waiting}) {
                 if (part.empty()) continue;
                 dialog_.setText(kDetail, dialog_.text(kDetail).empty() ? part : dialog_.text(kDetail) + "\n" + part);
             }
@@ -319,10 +319,25 @@ void FleetWindow::showEvent(const fleet::CardEvent& event) {
 
 // Why a card failed, in the interface language (the report keeps English).
 std::string FleetWindow::causeOf(const fleet::CardEvent& event) const {
-    if (event.rejection != nullptr) return Tr(*event.rejection);
-    if (event.file == nullptr) return event.message;
-    if (event.error == SaveError::None) return filled(txt::kFleetFileNotReadBack, {event.file});
-    return filled(txt::kFleetFileNotWritten, {event.file, SaveProblemText(event.error)});
+    std::string cause;
+    if (event.rejection != nullptr) {
+        cause = Tr(*event.rejection);
+    } else if (event.file == nullptr) {
+        return event.message;  // no translation: as the report says it
+    } else if (event.error == SaveError::None) {
+        cause = filled(txt::kFleetFileNotReadBack, {event.file});
+    } else {
+        cause = filled(txt::kFleetFileNotWritten, {event.file, SaveProblemText(event.error)});
+    }
+    const std::string report = reportTrouble(event);
+    return report.empty() ? cause : cause + "\n" + report;
+}
+
+// Why the card's report line was not saved, in the interface language;
+// empty when it was.
+std::string FleetWindow::reportTrouble(const fleet::CardEvent& event) const {
+    if (event.reportError == SaveError::None) return {};
+    return filled(txt::kFleetReportNotSaved, {SaveProblemText(event.reportError)});
 }
 
 void FleetWindow::showWaiting() {

@@ -75,6 +75,7 @@ private:
     void showEvents();
     void showEvent(const fleet::CardEvent& event);
     std::string causeOf(const fleet::CardEvent& event) const;
+    std::string reportTrouble(const fleet::CardEvent& event) const;
     void showWaiting();
     void showFinished();
     void showCameras();

@@ -104,6 +104,8 @@ inline constexpr TextPair kFleetFileNotWritten{"%s无法写入：%s", "%s could 
 // %s: the file.
 inline constexpr TextPair kFleetFileNotReadBack{"%s读回的内容与写入的不同", "%s did not read back as it was written"};
 inline constexpr TextPair kFleetReport{"报告：%s", "Report: %s"};
+// %s: why (a save problem). The card itself was written (or failed) as said.
+inline constexpr TextPair kFleetReportNotSaved{"报告无法保存：%s", "The report could not be saved: %s"};
 // %s: cameras set up, the count, the report file.
 inline constexpr TextPair kFleetContinued{"继续运行：已设置%s台相机（共%s台）。报告：%s",
                                           "The run goes on: %s of %s cameras are set up. Report: %s"};

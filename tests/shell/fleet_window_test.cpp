@@ -153,6 +153,19 @@ TEST_P(FleetWindowStates, ShowsEachStateOfARun) {
     EXPECT_EQ((*lines)[3].camera, "Creek");
 }
 
+// The card is ready though its report line could not be saved; the window
+// says so in the interface language.
+TEST_P(FleetWindowStates, AReportThatCannotBeSavedIsSaid) {
+    const int lang = GetParam();
+    open(lang);
+    d().click(W::kStart);
+    fs::create_directory(report());  // a folder where the report goes
+    insert({card("a", "AAAA-0001")});
+    EXPECT_EQ(state(), text(txt::kRunReady, {"1", "3", "North ridge 1"}, lang));
+    EXPECT_EQ(d().text(W::kDetail), text(txt::kFleetReportNotSaved, {SaveProblemText(SaveError::TargetIsFolder)}, lang) +
+                                        "\n" + text(txt::kRunWaiting, {"2", "3", "North ridge 2"}, lang));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, FleetWindowStates, testing::Values(0, 1));
 
 TEST_F(FleetWindowTest, SkipBackStopAndGoingOnFromTheReport) {

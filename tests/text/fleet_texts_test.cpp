@@ -98,6 +98,7 @@ const MessageCase kMessages[] = {
      "This card was written in this run (camera %s, %s). Write camera %s (%s) onto it?"},
     {&txt::kFleetFileNotWritten, "%s无法写入：%s", "%s could not be written: %s"},
     {&txt::kFleetFileNotReadBack, "%s读回的内容与写入的不同", "%s did not read back as it was written"},
+    {&txt::kFleetReportNotSaved, "报告无法保存：%s", "The report could not be saved: %s"},
     {&txt::kFleetReport, "报告：%s",
      "Report: %s"},
     {&txt::kFleetContinued, "继续运行：已设置%s台相机（共%s台）。报告：%s",
