@@ -156,10 +156,8 @@ void FleetWindow::openList(const std::string& path) {
 }
 
 // Every camera's settings pass generation's checks before a card is written.
-bool FleetWindow::checkCameras() {
-    fleet::RunSettings probe{profile_ ? *profile_ : HeldSettings(), cameras_,
-                             fleet::CameraSetup{g_iCameraModel, g_iLanguage}, {}};
-    const auto rejected = fleet::FirstRejectedCamera(probe, system_.localTime());
+bool FleetWindow::checkCameras(const fleet::RunSettings& settings) {
+    const auto rejected = fleet::FirstRejectedCamera(settings, system_.localTime());
     if (!rejected) return true;
     const fleet::CameraRow& row = cameras_[static_cast<std::size_t>(rejected->index)];
     warn(filled(txt::kListAtLine, {std::to_string(row.line), Tr(*rejected->reason)}));
@@ -167,10 +165,11 @@ bool FleetWindow::checkCameras() {
 }
 
 void FleetWindow::start() {
-    if (cameras_.empty() || running() || !checkCameras()) return;
+    if (cameras_.empty() || running()) return;
     const std::filesystem::path reportPath = fleet::ReportPathFor(Utf8Path(listPath_));
     fleet::RunSettings settings{profile_ ? *profile_ : HeldSettings(), cameras_,
                                 fleet::CameraSetup{g_iCameraModel, g_iLanguage}, reportPath};
+    if (!checkCameras(settings)) return;
     auto session = std::make_shared<Session>();
     Session* events = session.get();
     session->run = std::make_unique<fleet::CardRun>(

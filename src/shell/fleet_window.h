@@ -66,7 +66,7 @@ private:
     void start();
     void startLooking();
     void stopLooking();
-    bool checkCameras();
+    bool checkCameras(const fleet::RunSettings& settings);
     void stop();
     void skip();
     void back();
