@@ -231,6 +231,7 @@ void CameraPage::onEvent(const ui::Event& event) {
             dialog_.end(0);
             break;
         case ui::EventKind::DropDown:
+        case ui::EventKind::CellChanged:
             break;
     }
 }

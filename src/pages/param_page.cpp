@@ -390,6 +390,7 @@ void ParamPage::onEvent(const ui::Event& event) {
             break;
         case ui::EventKind::FocusLost:
         case ui::EventKind::DropDown:
+        case ui::EventKind::CellChanged:
             break;
     }
 }

@@ -186,6 +186,7 @@ void SendPage::onEvent(const ui::Event& event) {
             dialog_.end(kClosed);
             break;
         case ui::EventKind::DropDown:
+        case ui::EventKind::CellChanged:
             break;
     }
 }

@@ -122,7 +122,8 @@ void Dialog::setAccessibleName(int id, std::string name) { control(id).accessibl
 std::string SpokenName(const Dialog& dialog, const Control& control) {
     std::string_view caption;
     if (!control.accessibleName.empty()) return control.accessibleName;
-    if (control.kind == ControlKind::Edit || control.kind == ControlKind::List) {
+    if (control.kind == ControlKind::Edit || control.kind == ControlKind::List ||
+        control.kind == ControlKind::Table) {
         for (const Control& label : dialog.controls()) {
             if (label.kind == ControlKind::Label && label.buddy == control.id) caption = label.text;
         }
@@ -154,26 +155,19 @@ void Dialog::setEntries(int id, std::vector<std::string> entries) {
 
 void Dialog::select(int id, int position) {
     Control& c = control(id);
-    c.selected = position >= 0 && position < static_cast<int>(c.entries.size()) ? position : -1;
+    c.selected = position >= 0 && position < count(id) ? position : -1;
 }
 
 int Dialog::selection(int id) const { return control(id).selected; }
-int Dialog::count(int id) const { return static_cast<int>(control(id).entries.size()); }
+
+int Dialog::count(int id) const {
+    const Control& c = control(id);
+    return static_cast<int>(c.kind == ControlKind::Table ? c.cells.size() : c.entries.size());
+}
 void Dialog::setChecked(int id, bool on) { control(id).checked = on; }
 bool Dialog::checked(int id) const { return control(id).checked; }
 
 // --- what the user does ---
-
-template <typename Action>
-void Dialog::userAction(int id, Action&& action) {
-    ++userDepth_;
-    if (Control* target = userTarget(id)) action(*target);
-    --userDepth_;
-    if (userDepth_ == 0 && onAfterEvent) {
-        const auto after = onAfterEvent;
-        after();
-    }
-}
 
 Control* Dialog::userTarget(int id) {
     Control* c = find(id);

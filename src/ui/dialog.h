@@ -21,7 +21,7 @@
 
 namespace ui {
 
-enum class ControlKind { Label, Edit, List, Check, Button, Group, Image };
+enum class ControlKind { Label, Edit, List, Check, Button, Group, Image, Table };
 
 // Where a control sits: the group box that holds it (0 = the dialog
 // itself) and its cell in that group's grid.
@@ -48,7 +48,14 @@ struct Control {
     int anchor = 0;             // other end of the selection (== caret: none)
     // Lists.
     std::vector<std::string> entries;
-    int selected = -1;
+    int selected = -1;          // lists: the entry; tables: the current row
+    // Tables: a header per column, rows of cells (one per column), the
+    // current cell's column, a typing limit per column (0 = none). readOnly:
+    // the cells are read and moved through, not edited.
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> cells;
+    std::vector<int> columnLimits;
+    int currentColumn = 0;
     // Check boxes.
     bool checked = false;
     // Labels: the control they name, for screen readers and mnemonics.
@@ -72,11 +79,15 @@ enum class EventKind {
     FocusLost,  // the user left an edit field
     Close,      // the user closed the window
     DropDown,   // a list is about to open (its entries may be refreshed now)
+    CellChanged,  // the user changed a table's cell (row, column)
 };
 
 struct Event {
     EventKind kind;
     int id = 0;
+    // Tables: the cell (Selected: the one the user moved to).
+    int row = -1;
+    int column = -1;
 };
 
 class Dialog {
@@ -139,9 +150,25 @@ public:
     void addEntry(int id, std::string entry);
     void setEntries(int id, std::vector<std::string> entries);  // selection -> -1
     // Programmatic selection does not notify; out of range selects nothing.
+    // On a table it is the current row (the column stays).
     void select(int id, int position);
     int selection(int id) const;  // -1 for none
-    int count(int id) const;
+    int count(int id) const;      // entries; a table's rows
+    // Tables. Every row has one cell per column: setColumns and setRows pad
+    // or cut them. The current cell stays where it still is, else none.
+    void setColumns(int id, std::vector<std::string> headers);
+    void setColumnLimit(int id, int column, int limit);
+    void setRows(int id, std::vector<std::vector<std::string>> rows);
+    const std::vector<std::vector<std::string>>& rows(int id) const;
+    // Empty outside the table.
+    const std::string& cell(int id, int row, int column) const;
+    // Appends an empty row (or cells) and makes its first cell current;
+    // gives its index.
+    int addRow(int id, std::vector<std::string> cells = {});
+    // The current row becomes the one now at that place, or the last.
+    void removeRow(int id, int row);
+    void setCurrentCell(int id, int row, int column);
+    int currentColumn(int id) const;
     void setChecked(int id, bool on);
     bool checked(int id) const;
 
@@ -174,6 +201,14 @@ public:
     // The user opens a list: notifies DropDown before the entries are shown,
     // so the page can fill the list afresh. Lists only.
     void dropDown(int id);
+    // The user's edit of a table cell as committed (the whole new text):
+    // cut to the column's limit when it grew beyond it, the cell becomes
+    // current, CellChanged when the text differs. Nothing on a read-only
+    // table or outside its cells.
+    void editCell(int id, int row, int column, std::string_view text);
+    // The user moves to a cell: it becomes current and Selected notifies
+    // with it (read-only tables too). Outside the cells: ignored.
+    void pickCell(int id, int row, int column);
     // Buttons notify Clicked; check boxes toggle first, then notify.
     void click(int id);
     void leave(int id);               // FocusLost
@@ -214,10 +249,21 @@ private:
     int userDepth_ = 0;
 };
 
+template <typename Action>
+void Dialog::userAction(int id, Action&& action) {
+    ++userDepth_;
+    if (Control* target = userTarget(id)) action(*target);
+    --userDepth_;
+    if (userDepth_ == 0 && onAfterEvent) {
+        const auto after = onAfterEvent;
+        after();
+    }
+}
+
 // The name a screen reader gives a control: its accessible name; else the
 // caption of the label naming it (its buddy); else its own caption (buttons,
 // check boxes, labels, groups), without mnemonic marks ("&"). Empty for an
-// edit or list that nothing names, and for images.
+// edit, list or table that nothing names, and for images.
 std::string SpokenName(const Dialog& dialog, const Control& control);
 
 // UTF-8 character counting (settings/utf8.h), as the dialog layer uses it.

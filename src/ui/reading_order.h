@@ -22,7 +22,7 @@ std::vector<int> ReadingOrder(const std::vector<Control>& controls);
 // Whether Tab stops at a control of this kind.
 inline bool TakesFocus(ControlKind kind) {
     return kind == ControlKind::Edit || kind == ControlKind::List || kind == ControlKind::Check ||
-           kind == ControlKind::Button;
+           kind == ControlKind::Button || kind == ControlKind::Table;
 }
 
 }  // namespace ui

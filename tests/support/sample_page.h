@@ -73,6 +73,8 @@ struct SamplePage {
             case ui::EventKind::Close:
                 if (++closes >= 2) dialog.end(7);
                 break;
+            case ui::EventKind::CellChanged:
+                break;
             case ui::EventKind::DropDown:
                 // The list is about to open: refill it when asked to.
                 ++dropDowns;

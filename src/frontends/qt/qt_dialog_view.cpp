@@ -20,6 +20,7 @@
 
 #include "frontends/qt/pictures.h"
 #include "frontends/qt/qt_port.h"
+#include "frontends/qt/qt_table.h"
 #include "frontends/qt/qt_translations.h"
 #include "frontends/qt/window_placement.h"
 #include "ui/interface_language.h"
@@ -198,6 +199,9 @@ QWidget* QtDialogView::createWidget(const Control& control) {
     case ControlKind::Image:
         widget = new PictureWidget;
         break;
+    case ControlKind::Table:
+        widget = CreateTableWidget();
+        break;
     }
     widget->setObjectName(ObjectNameOf(control.id));
     // Hidden controls keep their place, as in a dialog template.
@@ -315,6 +319,16 @@ void QtDialogView::connectWidget(Binding& binding) {
         connect(static_cast<QPushButton*>(binding.widget), &QPushButton::clicked, this,
                 [this, id] { userAction([&] { model_.click(id); }); });
         break;
+    case ControlKind::Table: {
+        auto* table = static_cast<QTableWidget*>(binding.widget);
+        connect(table, &QTableWidget::itemChanged, this, [this, id](QTableWidgetItem* item) {
+            userAction([&] { model_.editCell(id, item->row(), item->column(), FromQt(item->text())); });
+        });
+        connect(table, &QTableWidget::currentCellChanged, this, [this, id](int row, int column) {
+            if (row >= 0 && column >= 0) userAction([&] { model_.pickCell(id, row, column); });
+        });
+        break;
+    }
     default:
         break;
     }
@@ -391,6 +405,9 @@ void QtDialogView::refreshBinding(Binding& binding, const Control& control) {
         break;
     case ControlKind::Image:
         static_cast<PictureWidget*>(widget)->setPictureName(ToQt(control.text));
+        break;
+    case ControlKind::Table:
+        RefreshTable(*static_cast<QTableWidget*>(widget), control);
         break;
     }
 }
