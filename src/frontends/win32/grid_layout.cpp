@@ -139,7 +139,7 @@ private:
             for (int i = 0; i < c.count; ++i) grid.columns.used[c.first + i] = true;
             for (int i = 0; i < r.count; ++i) grid.rows.used[r.first + i] = true;
             const ControlKind kind = controls_[item].kind;
-            if (kind == ControlKind::Edit || kind == ControlKind::List)
+            if (kind == ControlKind::Edit || kind == ControlKind::List || kind == ControlKind::Table)
                 grid.columns.stretch[c.first + c.count - 1] = true;
             if (kind == ControlKind::Group) grid.rows.stretch[r.first + r.count - 1] = true;
         }

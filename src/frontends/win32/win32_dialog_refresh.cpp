@@ -88,6 +88,9 @@ void Win32DialogView::chooseFonts() {
         } else {
             std::wstring all = Widen(controls[i].text);
             for (const std::string& entry : controls[i].entries) all += Widen(entry);
+            for (const auto& row : controls[i].cells) {
+                for (const std::string& cell : row) all += Widen(cell);
+            }
             font = fonts_->fontFor(all);
         }
         if (controls[i].large) font = fonts_->large(chineseDialog_ || HasCjk(Widen(controls[i].text)));
@@ -115,6 +118,9 @@ void Win32DialogView::refreshBinding(Binding& binding, const Control& control) {
             break;
         case ControlKind::List:
             refreshList(binding, control);
+            break;
+        case ControlKind::Table:
+            binding.table->refresh(control);
             break;
         case ControlKind::Image:
             if (binding.text != Widen(control.text)) {
@@ -302,6 +308,14 @@ LayoutSize Win32DialogView::naturalSize(const Binding& binding, const Control& c
         case ControlKind::Image:
             size = {s(logo::kOffsetX + logo::kRegionWidth), s(logo::kOffsetY + logo::kRegionHeight)};
             break;
+        case ControlKind::Table: {
+            // A header and seven rows, the columns at least a name's width.
+            const int rowHeight = metrics.tmHeight + s(6);
+            const int columns = std::max<int>(1, static_cast<int>(control.columns.size()));
+            size = {std::max(s(420), columns * TextSize(dc, L"North ridge 1", false).width),
+                    rowHeight * 8 + SystemMetric(SM_CYHSCROLL, dpi) + s(6)};
+            break;
+        }
     }
     SelectObject(dc, old);
     return size;

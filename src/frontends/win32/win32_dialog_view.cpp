@@ -173,12 +173,34 @@ void Win32DialogView::createControl(Binding& binding, const Control& control) {
         case ControlKind::Image:
             style |= SS_OWNERDRAW;
             break;
+        case ControlKind::Table:
+            windowClass = WC_LISTVIEWW;
+            style |= WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS;
+            exStyle = WS_EX_CLIENTEDGE;
+            break;
     }
     const int commandId = kFirstCommandId + static_cast<int>(&binding - bindings_.data());
     binding.window = CreateWindowExW(exStyle, windowClass, L"", style, 0, 0, 0, 0, window_,
                                      FromIntPtr<HMENU>(static_cast<INT_PTR>(commandId)),
                                      GetModuleHandleW(nullptr), nullptr);
     if (control.kind == ControlKind::List) SendMessageW(binding.window, CB_SETMINVISIBLE, 15, 0);
+    if (control.kind == ControlKind::Table) {
+        binding.table = std::make_shared<Win32Table>(binding.window);
+        const int id = control.id;
+        binding.table->onEdit = [this, id](int row, int column, const std::string& text) {
+            userAction([&] { model_.editCell(id, row, column, text); });
+        };
+        binding.table->onMove = [this, id](int row, int column) {
+            userAction([&] { model_.pickCell(id, row, column); });
+        };
+    }
+}
+
+Win32Table* Win32DialogView::tableFor(int id) const {
+    for (const Binding& binding : bindings_) {
+        if (binding.id == id) return binding.table.get();
+    }
+    return nullptr;
 }
 
 void Win32DialogView::show() {
@@ -205,6 +227,8 @@ INT_PTR Win32DialogView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_COMMAND:
             onCommand(LOWORD(wParam), HIWORD(wParam));
             return TRUE;
+        case WM_NOTIFY:
+            return onNotify(*FromIntPtr<const NMHDR*>(lParam));
         case WM_CTLCOLORSTATIC:
             return onColorStatic(FromIntPtr<HDC>(wParam), FromIntPtr<HWND>(lParam));
         case WM_DRAWITEM:
@@ -289,6 +313,17 @@ void Win32DialogView::onCommand(int commandId, int code) {
         default:
             break;
     }
+}
+
+// A table's notifications go to its cells; the result goes back through
+// the dialog's message result.
+INT_PTR Win32DialogView::onNotify(const NMHDR& header) {
+    Binding* binding = bindingOfCommand(static_cast<int>(header.idFrom));
+    if (binding == nullptr || binding->table == nullptr || binding->window != header.hwndFrom) return FALSE;
+    LRESULT result = 0;
+    if (!binding->table->onNotify(header, result)) return FALSE;
+    SetWindowLongPtrW(window_, DWLP_MSGRESULT, result);
+    return TRUE;
 }
 
 INT_PTR Win32DialogView::onColorStatic(HDC dc, HWND control) {

@@ -17,6 +17,7 @@
 #include "frontends/win32/grid_layout.h"
 #include "frontends/win32/win32_api.h"
 #include "frontends/win32/win32_fonts.h"
+#include "frontends/win32/win32_table.h"
 #include "ui/dialog.h"
 #include "ui/placement.h"
 
@@ -44,6 +45,8 @@ public:
     // Shows the window centred on its owner or screen.
     void show();
     bool finished() const { return finished_; }
+    // A table's cells and editor, null for other controls.
+    Win32Table* tableFor(int id) const;
     // The name given to screen readers for a control.
     std::wstring accessibleNameOf(int id) const;
     // The font in use for a control (the Chinese one where its text needs it).
@@ -84,6 +87,7 @@ private:
         int anchor = -1;
         std::wstring toolTip;
         std::wstring accessibleName;
+        std::shared_ptr<Win32Table> table;  // tables: the ListView's cells and editor
     };
 
     static INT_PTR CALLBACK dialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -91,6 +95,7 @@ private:
     void build();
     void createControl(Binding& binding, const Control& control);
     void onCommand(int commandId, int code);
+    INT_PTR onNotify(const NMHDR& header);
     INT_PTR onColorStatic(HDC dc, HWND control);
     void onDrawItem(const DRAWITEMSTRUCT& item);
     void onDpiChanged(int dpi, const RECT* suggested);
