@@ -308,14 +308,12 @@ LayoutSize Win32DialogView::naturalSize(const Binding& binding, const Control& c
         case ControlKind::Image:
             size = {s(logo::kOffsetX + logo::kRegionWidth), s(logo::kOffsetY + logo::kRegionHeight)};
             break;
-        case ControlKind::Table: {
-            // A header and seven rows, the columns at least a name's width.
-            const int rowHeight = metrics.tmHeight + s(6);
-            const int columns = std::max<int>(1, static_cast<int>(control.columns.size()));
-            size = {std::max(s(420), columns * TextSize(dc, L"North ridge 1", false).width),
-                    rowHeight * 8 + SystemMetric(SM_CYHSCROLL, dpi) + s(6)};
+        case ControlKind::Table:
+            // A header and seven rows, each column at least a name's width.
+            size = {std::max<int>(s(420), static_cast<int>(control.columns.size()) *
+                                              TextSize(dc, L"North ridge 1", false).width),
+                    (metrics.tmHeight + s(6)) * 8 + SystemMetric(SM_CYHSCROLL, dpi) + s(6)};
             break;
-        }
     }
     SelectObject(dc, old);
     return size;
