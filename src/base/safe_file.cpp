@@ -42,46 +42,51 @@ bool CardFull(const std::filesystem::path& folder, std::size_t needed) {
 
 // An ENOENT at the rename: the folder is gone (the card was taken out), or
 // it is there and something removed our temporary file.
-SaveError MissingAtRename(const std::filesystem::path& target, const std::filesystem::path& temp) {
+Problem MissingAtRename(const std::filesystem::path& target, const std::filesystem::path& temp) {
     std::error_code error;
-    if (!std::filesystem::is_directory(FolderOf(target), error)) return SaveError::FolderMissing;
+    if (!std::filesystem::is_directory(FolderOf(target), error)) return Problem::FolderMissing;
     const auto status = std::filesystem::symlink_status(temp, error);
-    return status.type() == std::filesystem::file_type::not_found ? SaveError::TempRemoved : SaveError::IoError;
+    return status.type() == std::filesystem::file_type::not_found ? Problem::TempRemoved : Problem::IoError;
 }
 
-SaveError ErrorOf(int err, SaveStep step, const std::filesystem::path& target, const std::filesystem::path& temp,
+Problem ProblemOf(int err, SaveStep step, const std::filesystem::path& target, const std::filesystem::path& temp,
                   std::size_t needed) {
     if (step == SaveStep::Rename) {
         std::error_code ignored;
-        if (std::filesystem::is_directory(target, ignored)) return SaveError::TargetIsFolder;
+        if (std::filesystem::is_directory(target, ignored)) return Problem::TargetIsFolder;
         if (err == ENOENT) return MissingAtRename(target, temp);
     }
     switch (err) {
         case ENOENT:
-            return SaveError::FolderMissing;
+            return Problem::FolderMissing;
         case ENOTDIR:
             // At the rename the target is in the way; before it, a part of
             // the folder's path is not a folder.
-            return step == SaveStep::Rename ? SaveError::TargetIsFolder : SaveError::FolderMissing;
+            return step == SaveStep::Rename ? Problem::TargetIsFolder : Problem::FolderMissing;
         case EROFS:
-            return SaveError::ReadOnly;
+            return Problem::ReadOnly;
         case EACCES:
         case EPERM:
-            return CardFull(FolderOf(target), needed) ? SaveError::NoSpace : SaveError::AccessDenied;
+            return CardFull(FolderOf(target), needed) ? Problem::NoSpace : Problem::AccessDenied;
         case ENOSPC:
 #ifdef EDQUOT
         case EDQUOT:
 #endif
-            return SaveError::NoSpace;
+            return Problem::NoSpace;
         case ENAMETOOLONG:
-            return SaveError::NameTooLong;
+            return Problem::NameTooLong;
         case EEXIST:
         case EISDIR:
             // Only the temporary name can be taken: the target is replaced.
-            return step == SaveStep::Rename ? SaveError::TargetIsFolder : SaveError::NamesTaken;
+            return step == SaveStep::Rename ? Problem::TargetIsFolder : Problem::NamesTaken;
         default:
-            return SaveError::IoError;
+            return Problem::IoError;
     }
+}
+
+Result SaveFailure(int err, SaveStep step, const std::filesystem::path& target, const std::filesystem::path& temp,
+                   std::size_t needed) {
+    return Result{ProblemOf(err, step, target, temp, needed), err, {}, {}};
 }
 
 // Removes what interrupted saves of target left behind; an entry that is
@@ -131,32 +136,6 @@ uint64_t SeedlessRandom() {
 
 }  // namespace
 
-const char* SaveErrorText(SaveError error) {
-    switch (error) {
-        case SaveError::None:
-            return "the file was saved";
-        case SaveError::FolderMissing:
-            return "the folder does not exist";
-        case SaveError::ReadOnly:
-            return "the card is read-only";
-        case SaveError::AccessDenied:
-            return "access is denied";
-        case SaveError::NoSpace:
-            return "the card is full";
-        case SaveError::NameTooLong:
-            return "the name is too long";
-        case SaveError::TargetIsFolder:
-            return "a folder has the file's name";
-        case SaveError::NamesTaken:
-            return "other files take the temporary file's names";
-        case SaveError::TempRemoved:
-            return "another program removed the temporary file";
-        case SaveError::IoError:
-            return "the card could not be written";
-    }
-    return "the card could not be written";
-}
-
 FileLayer* SetFileLayer(FileLayer* layer) {
     FileLayer* previous = g_pFileLayer != nullptr ? g_pFileLayer : &RealFileLayer();
     g_pFileLayer = layer;
@@ -200,13 +179,13 @@ PreparedFile::PreparedFile(std::filesystem::path target, std::span<const uint8_t
     void* handle = nullptr;
     if (int err = CreateTemporary(layer, target_, access, temp_, &handle); err != 0) {
         // Nothing of ours exists; whatever took the names is not ours to remove.
-        prepared_.error = ErrorOf(err, SaveStep::Create, target_, temp_, size_);
+        prepared_ = SaveFailure(err, SaveStep::Create, target_, temp_, size_);
         return;
     }
-    prepared_.opened = true;
+    opened_ = true;
     pending_ = true;
     if (int err = WriteAndClose(layer, handle, bytes); err != 0) {
-        prepared_.error = ErrorOf(err, SaveStep::Write, target_, temp_, size_);
+        prepared_ = SaveFailure(err, SaveStep::Write, target_, temp_, size_);
         layer.remove(temp_);
         pending_ = false;
     }
@@ -216,33 +195,33 @@ PreparedFile::~PreparedFile() {
     if (pending_) CurrentLayer().remove(temp_);
 }
 
-SaveResult PreparedFile::commit() {
+Result PreparedFile::commit() {
     if (!pending_) return prepared_;
     FileLayer& layer = CurrentLayer();
-    SaveResult result = prepared_;
     pending_ = false;
     if (int err = layer.rename(temp_, target_); err != 0) {
-        result.error = ErrorOf(err, SaveStep::Rename, target_, temp_, size_);
+        // Told apart while the temporary file is still there (or not).
+        Result failed = SaveFailure(err, SaveStep::Rename, target_, temp_, size_);
         layer.remove(temp_);
-        return result;
+        return failed;
     }
     // The new name is in place; a failed folder sync means it may not
     // survive a power cut, which is still a failure to report.
     if (int err = layer.syncFolder(FolderOf(target_)); err != 0) {
-        result.error = ErrorOf(err, SaveStep::Write, target_, temp_, size_);
+        return SaveFailure(err, SaveStep::Write, target_, temp_, size_);
     }
-    return result;
+    return {};
 }
 
-SaveResult SaveFileReplacing(const std::filesystem::path& target, std::span<const uint8_t> bytes, FileAccess access) {
+Result SaveFileReplacing(const std::filesystem::path& target, std::span<const uint8_t> bytes, FileAccess access) {
     PreparedFile file(target, bytes, access);
     if (!file.prepared()) return file.prepared();
     return file.commit();
 }
 
-SaveError RemoveFileSynced(const std::filesystem::path& target) {
+Result RemoveFileSynced(const std::filesystem::path& target) {
     FileLayer& layer = CurrentLayer();
     int err = layer.remove(target);
     if (err == 0) err = layer.syncFolder(FolderOf(target));
-    return err == 0 ? SaveError::None : ErrorOf(err, SaveStep::Write, target, target, 0);
+    return err == 0 ? Result{} : SaveFailure(err, SaveStep::Write, target, target, 0);
 }

@@ -17,22 +17,7 @@
 #include <string>
 #include <vector>
 
-enum class SaveError {
-    None,            // written, synced and renamed into place
-    FolderMissing,   // the save folder does not exist (or the card is gone)
-    ReadOnly,        // read-only card or mount
-    AccessDenied,    // no permission
-    NoSpace,         // the card is full
-    NameTooLong,     // the path is too long for the file system
-    TargetIsFolder,  // a folder (or other non-file) carries the file's name
-    NamesTaken,      // every temporary name tried was taken by another file or folder
-    TempRemoved,     // another program removed the temporary file before the rename
-    IoError,         // any other failure
-};
-
-// One short English phrase for a diagnostic line or the command line:
-// "the card is full", "the card is read-only", ...
-const char* SaveErrorText(SaveError error);
+#include "base/result.h"
 
 // Who may read the saved file: the default permissions of a new file, or
 // only its owner (given when the file is created, so it is never readable
@@ -78,14 +63,9 @@ FileLayer& RealFileLayer();
 // one); returns the previous one.
 FileLayer* SetFileLayer(FileLayer* layer);
 
-struct SaveResult {
-    SaveError error = SaveError::None;
-    bool opened = false;  // the temporary file was created (the "Open file" step)
-    explicit operator bool() const { return error == SaveError::None; }
-};
-
-// Writes bytes to target through a temporary file and a rename.
-SaveResult SaveFileReplacing(const std::filesystem::path& target, std::span<const uint8_t> bytes,
+// Writes bytes to target through a temporary file and a rename. The result's
+// problem is a save problem (IsSaveProblem) with the errno of the failed step.
+Result SaveFileReplacing(const std::filesystem::path& target, std::span<const uint8_t> bytes,
                              FileAccess access = FileAccess::Default);
 
 // The first half of a save, for files that must change together: the bytes
@@ -99,22 +79,25 @@ public:
     PreparedFile(const PreparedFile&) = delete;
     PreparedFile& operator=(const PreparedFile&) = delete;
 
-    // How the preparation went (opened: the temporary file was created).
-    const SaveResult& prepared() const { return prepared_; }
+    // How the preparation went.
+    const Result& prepared() const { return prepared_; }
+    // Whether the temporary file was created (the "Open file" step).
+    bool opened() const { return opened_; }
     // Renames the temporary file over the target and syncs the folder.
-    SaveResult commit();
+    Result commit();
 
 private:
     std::filesystem::path target_;
     std::filesystem::path temp_;
     std::size_t size_;
-    SaveResult prepared_;
+    Result prepared_;
+    bool opened_ = false;
     bool pending_ = false;  // a temporary file of ours exists
 };
 
 // Removes a file and syncs its folder (a save undone where there was no
 // file before).
-SaveError RemoveFileSynced(const std::filesystem::path& target);
+Result RemoveFileSynced(const std::filesystem::path& target);
 
 // Size of a regular file (symbolic links followed) as a signed 32-bit value,
 // saturated; 0 when it is missing, unreadable or not a regular file (a

@@ -176,7 +176,7 @@ void EncodeCfgImage(const SendSet& rec, uint8_t (&image)[kSendSetSize]) {
     EncodeBytes(image);
 }
 
-SaveResult WriteCfgBin(const SendSet& rec, const std::filesystem::path& folder) {
+Result WriteCfgBin(const SendSet& rec, const std::filesystem::path& folder) {
     uint8_t image[kSendSetSize];
     EncodeCfgImage(rec, image);
     // The passwords are only reversibly encoded: the file is for its owner.

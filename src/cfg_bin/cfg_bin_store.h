@@ -13,7 +13,7 @@ inline constexpr const char* kCfgBinName = "CFG.BIN";
 // Encodes rec and replaces CFG.BIN in folder. The record is not changed.
 // The result says whether the file was written; the diagnostic lines say
 // why not.
-SaveResult WriteCfgBin(const SendSet& rec, const std::filesystem::path& folder);
+Result WriteCfgBin(const SendSet& rec, const std::filesystem::path& folder);
 
 // The file image of a record: bit 7 of byte 0 set, every byte encoded.
 void EncodeCfgImage(const SendSet& rec, uint8_t (&image)[kSendSetSize]);

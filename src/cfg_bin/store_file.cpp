@@ -28,17 +28,19 @@ bool FileHolds(const std::filesystem::path& path, std::span<const uint8_t> image
     return ReadExactFile(path, onDisk) && std::equal(onDisk.begin(), onDisk.end(), image.begin());
 }
 
-SaveResult WriteStoreFile(const std::filesystem::path& path, std::span<const uint8_t> image, FileAccess access,
-                          const std::function<void()>& afterOpen) {
+Result WriteStoreFile(const std::filesystem::path& path, std::span<const uint8_t> image, FileAccess access,
+                      const std::function<void()>& afterOpen) {
     const DiagBatch batch;
     const std::string pathText = PathText(path);
-    const SaveResult result = SaveFileReplacing(path, image, access);
-    if (!result.opened) {
+    PreparedFile file(path, image, access);
+    Result result = file.prepared();
+    if (!file.opened()) {
         Diag("Open file - \"%s\" err!\n", pathText.c_str());
     } else {
         Diag("Open file - \"%s\" success!\n", pathText.c_str());
         if (afterOpen) afterOpen();
-        if (!result) Diag("Write file - \"%s\" err: %s!\n", pathText.c_str(), SaveErrorText(result.error));
+        if (result) result = file.commit();
+        if (!result) Diag("Write file - \"%s\" err: %s!\n", pathText.c_str(), SaveProblemText(result.problem));
     }
     DiagPuts(kUnderscoreLine);
     return result;

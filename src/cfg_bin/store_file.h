@@ -26,5 +26,6 @@ bool FileHolds(const std::filesystem::path& path, std::span<const uint8_t> image
 // \"%s\" success!\n", then whatever afterOpen prints, then for a later
 // failure one line naming the cause; last the underscore line. access: who
 // may read the file (CFG.BIN holds passwords, only reversibly encoded).
-SaveResult WriteStoreFile(const std::filesystem::path& path, std::span<const uint8_t> image, FileAccess access,
-                          const std::function<void()>& afterOpen = {});
+// afterOpen runs only once the file was opened.
+Result WriteStoreFile(const std::filesystem::path& path, std::span<const uint8_t> image, FileAccess access,
+                      const std::function<void()>& afterOpen = {});

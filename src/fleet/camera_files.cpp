@@ -1,5 +1,8 @@
 #include "fleet/camera_files.h"
 
+#include <string>
+#include <utility>
+
 #include "menu_dat/menu_record.h"
 #include "menu_dat/menu_store.h"
 #include "generation/generate.h"
@@ -28,13 +31,23 @@ int ZoneOf(const profile::Profile& records) {
     return zone > 24 ? 12 : zone;
 }
 
-// error None: the file did not read back as it was written.
-FilesOutcome Failure(const char* file, SaveError error) {
+// A failed file: a save problem, or NotVerified when it did not read back
+// as it was written.
+FilesOutcome Failure(const char* file, Result failure) {
     FilesOutcome outcome;
-    outcome.failedFile = file;
-    outcome.writeError = error;
-    outcome.failure = error == SaveError::None ? std::string(file) + " did not read back as it was written"
-                                               : std::string(file) + " could not be written: " + SaveErrorText(error);
+    outcome.result = std::move(failure);
+    outcome.result.field = file;
+    outcome.result.message = outcome.result.problem == Problem::NotVerified
+                                 ? std::string(file) + " did not read back as it was written"
+                                 : std::string(file) + " could not be written: " +
+                                       SaveProblemText(outcome.result.problem);
+    return outcome;
+}
+
+// Written, or passed its checks.
+FilesOutcome Passed() {
+    FilesOutcome outcome;
+    outcome.result = {};
     return outcome;
 }
 
@@ -45,30 +58,25 @@ FilesOutcome GenerateCfgBin(const profile::Profile& records, const CameraSetup& 
     GenerationInput input = InputFor(records, time);
     input.confirmWrite = std::move(confirm);
     const GenerationOutcome generated = Generate(record, input, folder, setup.language);
-    FilesOutcome outcome;
-    switch (generated.result) {
-        case GenerationResult::Rejected:
-            outcome.result = FilesResult::Rejected;
+    switch (generated.result.problem) {
+        case Problem::Rejected: {
+            FilesOutcome outcome;
+            outcome.result.problem = Problem::Rejected;
             outcome.rejection = generated.message;
             return outcome;
-        case GenerationResult::Cancelled:
-        case GenerationResult::Success:
-            outcome.result = FilesResult::Written;
-            return outcome;
-        case GenerationResult::Failed:
-            break;
+        }
+        case Problem::None:
+        case Problem::Cancelled: return Passed();
+        default: return Failure(kCfgBinName, generated.result);
     }
-    return Failure(kCfgBinName, generated.writeError);
 }
 
 // menu.dat as the Camera setup page writes it: the clock of mode Auto taken
 // from time, the zone packed into ClockCtrl.
 FilesOutcome WriteMenu(const profile::Profile& records, const std::filesystem::path& folder, const LocalTime& time) {
     const MenuOutcome written = GenerateMenu(records.menu, ZoneOf(records), time, folder);
-    if (!written.ok) return Failure(kMenuDatName, written.writeError);
-    FilesOutcome outcome;
-    outcome.result = FilesResult::Written;
-    return outcome;
+    if (!written.result) return Failure(kMenuDatName, written.result);
+    return Passed();
 }
 
 // The file as it now is in the folder.
@@ -85,11 +93,7 @@ bool ReadBack(const std::filesystem::path& folder, const char* name, std::size_t
 bool HasFourG(int cameraModel) { return cameraModel != 2; }
 
 FilesOutcome CheckCameraFiles(const profile::Profile& records, const CameraSetup& setup, const LocalTime& time) {
-    if (!HasFourG(setup.cameraModel)) {
-        FilesOutcome outcome;
-        outcome.result = FilesResult::Written;
-        return outcome;
-    }
+    if (!HasFourG(setup.cameraModel)) return Passed();
     return GenerateCfgBin(records, setup, {}, time, [] { return false; });
 }
 
@@ -98,14 +102,12 @@ FilesOutcome WriteCameraFiles(const profile::Profile& records, const CameraSetup
     std::vector<WrittenFile> files;
     if (HasFourG(setup.cameraModel)) {
         FilesOutcome cfg = GenerateCfgBin(records, setup, folder, time, {});
-        if (cfg.result != FilesResult::Written) return cfg;
-        if (!ReadBack(folder, kCfgBinName, kSendSetSize, files))
-            return Failure(kCfgBinName, SaveError::None);
+        if (!cfg.result) return cfg;
+        if (!ReadBack(folder, kCfgBinName, kSendSetSize, files)) return Failure(kCfgBinName, {Problem::NotVerified});
     }
     FilesOutcome menu = WriteMenu(records, folder, time);
-    if (menu.result != FilesResult::Written) return menu;
-    if (!ReadBack(folder, kMenuDatName, kMenuRecordSize, files))
-        return Failure(kMenuDatName, SaveError::None);
+    if (!menu.result) return menu;
+    if (!ReadBack(folder, kMenuDatName, kMenuRecordSize, files)) return Failure(kMenuDatName, {Problem::NotVerified});
     menu.files = std::move(files);
     return menu;
 }

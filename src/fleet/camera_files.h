@@ -10,7 +10,7 @@
 
 #include "profile/profile.h"
 #include "base/local_time.h"
-#include "base/safe_file.h"
+#include "base/result.h"
 #include "text/language.h"
 
 namespace fleet {
@@ -23,20 +23,18 @@ struct CameraSetup {
 // Whether the model takes a CFG.BIN.
 bool HasFourG(int cameraModel);
 
-enum class FilesResult { Written, Rejected, Failed };
-
 struct WrittenFile {
     std::string name;            // "CFG.BIN", "menu.dat"
     std::vector<uint8_t> bytes;  // as read back from the folder
 };
 
 struct FilesOutcome {
-    FilesResult result = FilesResult::Failed;
+    // None: written (for the check: it would be); Rejected by generation's
+    // checks; else the failed file in result.field, with a save problem or
+    // NotVerified (it did not read back as written), and one English line.
+    Result result{Problem::IoError};
     const TextPair* rejection = nullptr;  // Rejected: generation's message for the entries
-    std::string failure;                  // Failed: one English line naming the file and the cause
-    const char* failedFile = nullptr;     // Failed: the file, and why (None: it read back wrong)
-    SaveError writeError = SaveError::None;
-    std::vector<WrittenFile> files;       // Written: each file, in the order written
+    std::vector<WrittenFile> files;       // written: each file, in the order written
 };
 
 // The checks that writing makes, with nothing written.

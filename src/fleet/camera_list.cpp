@@ -2,6 +2,7 @@
 
 #include "cfg_bin/send_fields.h"
 
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -269,14 +270,17 @@ std::string CameraListText(const std::vector<CameraRow>& rows) {
     return text;
 }
 
-SaveResult WriteCameraList(const std::filesystem::path& path, const std::vector<CameraRow>& rows) {
+Result WriteCameraList(const std::filesystem::path& path, const std::vector<CameraRow>& rows) {
     const std::string text = CameraListText(rows);
     return SaveFileReplacing(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
 }
 
 void ApplyCamera(const CameraRow& row, profile::Profile& records) {
     profile::Json menu = {{"SerialSwitch", 1}, {"SerialChar", SerialPositions(row.serial).value()}};
-    profile::ApplyJson(profile::MenuLayout(), menu, reinterpret_cast<uint8_t*>(&records.menu));
+    // Rows come checked with the fields' own rules: neither record refuses them.
+    [[maybe_unused]] const Result menuTaken =
+        profile::ApplyJson(profile::MenuLayout(), menu, reinterpret_cast<uint8_t*>(&records.menu));
+    assert(menuTaken);
     profile::Json send = profile::Json::object();
     const auto coordinate = [](const GeoCoord& c) {
         return profile::Json{{"byDir", c.byDir}, {"byDeg", c.byDeg}, {"byMin", c.byMin}, {"bySec", c.bySec}};
@@ -284,7 +288,9 @@ void ApplyCamera(const CameraRow& row, profile::Profile& records) {
     if (row.longitude) send["sLongitude"] = coordinate(*row.longitude);
     if (row.latitude) send["sLatitude"] = coordinate(*row.latitude);
     if (row.sim) send["sFenCloudSet"] = {{"szSimCardNum", *row.sim}};
-    profile::ApplyJson(profile::SendSetLayout(), send, reinterpret_cast<uint8_t*>(&records.sendSet));
+    [[maybe_unused]] const Result sendTaken =
+        profile::ApplyJson(profile::SendSetLayout(), send, reinterpret_cast<uint8_t*>(&records.sendSet));
+    assert(sendTaken);
 }
 
 }  // namespace fleet

@@ -53,7 +53,7 @@ CameraList ReadCameraList(const std::filesystem::path& path);
 
 // The list as a file: the header with every column, then one line a row.
 std::string CameraListText(const std::vector<CameraRow>& rows);
-SaveResult WriteCameraList(const std::filesystem::path& path, const std::vector<CameraRow>& rows);
+Result WriteCameraList(const std::filesystem::path& path, const std::vector<CameraRow>& rows);
 
 // "E 120 05 06" (or W) for a longitude, "N 30 15 00" (or S) for a latitude,
 // or decimal degrees ("-120.085", negative for west or south); nothing when

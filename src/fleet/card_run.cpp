@@ -60,7 +60,7 @@ std::optional<CameraRejection> FirstRejectedCamera(const RunSettings& settings, 
         profile::Profile records = settings.shared;
         ApplyCamera(settings.cameras[i], records);
         const FilesOutcome checked = CheckCameraFiles(records, settings.setup, time);
-        if (checked.result == FilesResult::Rejected) rejected = CameraRejection{static_cast<int>(i), checked.rejection};
+        if (checked.result.problem == Problem::Rejected) rejected = CameraRejection{static_cast<int>(i), checked.rejection};
     }
     SetDiagSink(previous);
     return rejected;
@@ -160,18 +160,18 @@ void CardRun::write(const volumes::Volume& card) {
 
     ReportLine line{TimeText(time), row.name, row.serial, card.label, card.serial,
                     DigestOf(outcome, kCfgBinName), DigestOf(outcome, kMenuDatName), kResultWritten, {}};
-    const bool written = outcome.result == FilesResult::Written;
+    const bool written = static_cast<bool>(outcome.result);
     if (!written) {
         line.result = kResultFailed;
-        line.message = outcome.rejection != nullptr ? Tr(*outcome.rejection, 1) : outcome.failure;
+        line.message = outcome.rejection != nullptr ? Tr(*outcome.rejection, 1) : outcome.result.message;
     }
-    const SaveResult saved = report_.add(line);
+    Result saved = report_.add(line);
     CardEvent event{written ? CardEventKind::Written : CardEventKind::Failed, index, card, line.message,
-                    outcome.rejection, outcome.failedFile, outcome.writeError};
+                    outcome.rejection, outcome.result};
     if (!saved) {
         if (!event.message.empty()) event.message += "; ";
-        event.message += std::string("the report could not be saved: ") + SaveErrorText(saved.error);
-        event.reportError = saved.error;
+        event.message += std::string("the report could not be saved: ") + SaveProblemText(saved.problem);
+        event.report = std::move(saved);
     }
     if (written) {
         written_.insert(cardKey(card));
@@ -196,7 +196,9 @@ void CardRun::advance() {
 void CardRun::skip() {
     if (finished()) return;
     const CameraRow& row = camera(current_);
-    report_.add(ReportLine{TimeText(clock_()), row.name, row.serial, {}, {}, {}, {}, kResultSkipped, {}});
+    // A skip whose line is not saved is only lost to a later continue,
+    // which offers the camera again.
+    (void)report_.add(ReportLine{TimeText(clock_()), row.name, row.serial, {}, {}, {}, {}, kResultSkipped, {}});
     done_[static_cast<std::size_t>(current_)] = true;
     advance();
     if (finished()) listener_(CardEvent{CardEventKind::Finished, -1, {}, {}});

@@ -35,12 +35,11 @@ struct CardEvent {
     volumes::Volume card;
     std::string message;  // Failed: the cause (English); Written: a report that could not be saved
     // Failed: the cause for a translation: generation's refusal, or the
-    // file and its write error (None: it read back wrong).
+    // file (result.field) and its save problem or NotVerified.
     const TextPair* rejection = nullptr;
-    const char* file = nullptr;
-    SaveError error = SaveError::None;
+    Result result{};
     // Written or Failed: why the report line could not be saved (None: it was).
-    SaveError reportError = SaveError::None;
+    Result report{};
 };
 
 struct RunSettings {

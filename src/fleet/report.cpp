@@ -68,7 +68,7 @@ bool Report::load() {
     return true;
 }
 
-SaveResult Report::add(ReportLine line) {
+Result Report::add(ReportLine line) {
     lines_.push_back(std::move(line));
     const std::string text = ReportText(lines_);
     return SaveFileReplacing(path_, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});

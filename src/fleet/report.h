@@ -46,7 +46,7 @@ public:
     // False when the file is there but is not a report (nothing is taken).
     bool load();
     // Adds a line and rewrites the file.
-    SaveResult add(ReportLine line);
+    Result add(ReportLine line);
     const std::vector<ReportLine>& lines() const { return lines_; }
     const std::filesystem::path& path() const { return path_; }
 

@@ -1,6 +1,7 @@
 #include "generation/generate_menu.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "menu_dat/menu_store.h"
 #include "cfg_bin/store_file.h"
@@ -39,17 +40,18 @@ MenuOutcome GenerateMenu(const MenuRecord& record, int timeZoneIndex, const Loca
     if (mode == kClockAuto) SetClock(written, clock);
     written.ClockCtrl = ClockCtrlByte(timeZoneIndex, mode);
 
-    const SaveResult saved = WriteMenuDat(written, folder);
-    if (saved.opened) written.Flag = kMenuFlag;
+    // Once the file is opened the record carries the flag it is written with.
+    Result saved = WriteMenuDat(written, folder, [&written] { written.Flag = kMenuFlag; });
     if (!saved) {
-        outcome.writeError = saved.error;
+        outcome.result = std::move(saved);
         return outcome;
     }
     uint8_t image[kMenuRecordSize];
     EncodeMenuImage(written, image);
     const SavedClock taken{written.ClockYear,   written.ClockMonth,  written.ClockDay,
                            written.ClockHour,   written.ClockMinute, written.ClockSecond};
-    outcome.ok = FileHolds(folder / kMenuDatName, image) &&
-                 ReadMenuDat(folder, written, outcome.timeZoneIndex, taken) == 1;
+    const bool verified = FileHolds(folder / kMenuDatName, image) &&
+                          ReadMenuDat(folder, written, outcome.timeZoneIndex, taken) == 1;
+    outcome.result = verified ? Result{} : Result{Problem::NotVerified, 0, kMenuDatName, {}};
     return outcome;
 }

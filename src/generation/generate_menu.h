@@ -7,11 +7,12 @@
 
 #include "menu_dat/menu_record.h"
 #include "base/local_time.h"
-#include "base/safe_file.h"
+#include "base/result.h"
 
 struct MenuOutcome {
-    bool ok = false;                         // written, compared and read back
-    SaveError writeError = SaveError::None;  // why a write failed; None when the check after it did
+    // None: written, compared and read back; a save problem with its errno;
+    // NotVerified when the check after the write failed.
+    Result result{Problem::IoError};
     MenuRecord record{};                     // the record as the page holds it afterwards
     int timeZoneIndex = 0;                   // the zone as the page holds it afterwards
 };

@@ -2,16 +2,17 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "menu_dat/menu_record.h"
 #include "base/safe_file.h"
 
 inline constexpr const char* kMenuDatName = "menu.dat";
 
-// Replaces menu.dat in folder with the encoded record (Flag 0x8081). The
-// result says whether the file was written (opened: whether the temporary
-// file was created, after which the "[W]Flag" line is printed).
-SaveResult WriteMenuDat(const MenuRecord& rec, const std::filesystem::path& folder);
+// Replaces menu.dat in folder with the encoded record (Flag 0x8081). Once
+// the file is opened the "[W]Flag" line is printed and afterOpen runs.
+Result WriteMenuDat(const MenuRecord& rec, const std::filesystem::path& folder,
+                    const std::function<void()>& afterOpen = {});
 
 // The file image of a record: Flag 0x8081, every byte encoded.
 void EncodeMenuImage(const MenuRecord& rec, uint8_t (&image)[kMenuRecordSize]);

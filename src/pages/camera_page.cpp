@@ -329,7 +329,7 @@ void CameraPage::saveAndVerify(const TextPair& success) {
     const MenuOutcome outcome = GenerateMenu(g_sMenu, g_iTimeZoneIndex, ClockOf(g_sMenu), SaveDir());
     g_sMenu = outcome.record;
     g_iTimeZoneIndex = outcome.timeZoneIndex;
-    if (outcome.ok) {
+    if (outcome.result) {
         port_.messageBox(dialog_, cardPicker_.successText(success), Tr(txt::kNotice), ui::Icon::Information);
     } else {
         port_.messageBox(dialog_, Tr(txt::kGenerateWriteFailed), Tr(txt::kWarning), ui::Icon::Warning);

@@ -267,7 +267,7 @@ void SendPage::onGenerate() {
 
     const GenerationOutcome outcome = Generate(g_sSendSet, input, SaveDir(), g_iLanguage);
     if (outcome.message == nullptr || outcome.caption == nullptr) return;
-    if (outcome.result == GenerationResult::Success) {
+    if (outcome.result) {
         port_.messageBox(dialog_, cardPicker_.successText(*outcome.message), Tr(*outcome.caption),
                          ui::Icon::Information);
     } else {

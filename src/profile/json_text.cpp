@@ -1,12 +1,12 @@
 #include "profile/json_text.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <system_error>
 #include <vector>
 
-#include "profile/profile_error.h"
 #include "base/safe_file.h"
 
 namespace profile {
@@ -37,20 +37,21 @@ std::string KeyPath(const std::vector<std::string>& open) {
 
 // The parse's own message quotes what it read last (a password, say); the
 // file's content is never repeated, only where the fault is.
-[[noreturn]] void RefuseMalformed(std::string_view text, std::size_t offset, const std::string& key) {
+Result Malformed(std::string_view text, std::size_t offset, const std::string& key) {
     std::string message = "malformed JSON at " + PositionText(text, offset);
     if (!key.empty()) message += ", after key " + Quoted(key);
-    throw ProfileError(Problem::NotJson, "", message);
+    return Refusal(Problem::NotJson, "", message);
 }
 
 }  // namespace
 
-Json ParseJsonText(std::string_view text) {
+Result ParseJsonText(std::string_view text, Json& document) {
     // One set of keys per open object, to find duplicates and count them;
     // the set keeps each look-up logarithmic.
     std::vector<std::set<std::string>> keys;
     std::vector<std::string> openKeys;
     std::string duplicate;
+    std::optional<Result> tooLarge;
     const Json::parser_callback_t callback = [&](int, Json::parse_event_t event, Json& parsed) {
         switch (event) {
         case Json::parse_event_t::object_start:
@@ -64,10 +65,15 @@ Json ParseJsonText(std::string_view text) {
         case Json::parse_event_t::key: {
             auto name = parsed.get<std::string>();
             if (!keys.empty() && keys.back().size() >= kMaxKeysPerObject) {
+                // The pair is dropped: the object stops growing, the parse
+                // goes on in linear time and the document is refused.
                 const std::string object = KeyPath({openKeys.begin(), openKeys.end() - 1});
-                throw ProfileError(Problem::TooLarge, "",
-                                   "an object" + (object.empty() ? std::string() : " (" + Quoted(object) + ")") +
-                                       " holds more than " + std::to_string(kMaxKeysPerObject) + " keys");
+                if (!tooLarge) {
+                    tooLarge = Refusal(Problem::TooLarge, "",
+                                       "an object" + (object.empty() ? std::string() : " (" + Quoted(object) + ")") +
+                                           " holds more than " + std::to_string(kMaxKeysPerObject) + " keys");
+                }
+                return false;
             }
             if (!keys.empty() && !keys.back().insert(name).second && duplicate.empty()) duplicate = name;
             if (!openKeys.empty()) openKeys.back() = std::move(name);
@@ -77,33 +83,36 @@ Json ParseJsonText(std::string_view text) {
         }
         return true;
     };
-    Json document;
+    // The parser reports malformed text by exception; it ends here.
     try {
         document = Json::parse(text, callback, true, false);
     } catch (const Json::parse_error& e) {
-        RefuseMalformed(text, e.byte > 0 ? e.byte - 1 : 0, KeyPath(openKeys));
+        return Malformed(text, e.byte > 0 ? e.byte - 1 : 0, KeyPath(openKeys));
     } catch (const Json::exception&) {
-        RefuseMalformed(text, text.size(), KeyPath(openKeys));
+        return Malformed(text, text.size(), KeyPath(openKeys));
     }
+    if (tooLarge) return *tooLarge;
     if (!duplicate.empty()) {
-        throw ProfileError(Problem::NotJson, duplicate, "malformed JSON: duplicate key " + Quoted(duplicate));
+        return Refusal(Problem::NotJson, duplicate, "malformed JSON: duplicate key " + Quoted(duplicate));
     }
-    return document;
+    return {};
 }
 
-Json ReadJsonFile(const std::filesystem::path& path) {
+Result ReadJsonFile(const std::filesystem::path& path, Json& document) {
     std::string text;
     int err = 0;
     switch (ReadBoundedFile(path, kMaxJsonBytes, text, err)) {
         case BoundedRead::Ok: break;
-        case BoundedRead::Missing: throw ProfileError(Problem::Unreadable, "", "does not exist");
-        case BoundedRead::NotRegular: throw ProfileError(Problem::Unreadable, "", "not a regular file");
-        case BoundedRead::TooLarge:
-            throw ProfileError(Problem::TooLarge, "", "too large for a settings file (over 1 MiB)");
-        case BoundedRead::Failed:
-            throw ProfileError(Problem::Unreadable, "", "cannot be read: " + std::generic_category().message(err));
+        case BoundedRead::Missing: return Refusal(Problem::Unreadable, "", "does not exist");
+        case BoundedRead::NotRegular: return Refusal(Problem::Unreadable, "", "not a regular file");
+        case BoundedRead::TooLarge: return Refusal(Problem::TooLarge, "", "too large for a settings file (over 1 MiB)");
+        case BoundedRead::Failed: {
+            Result failed = Refusal(Problem::Unreadable, "", "cannot be read: " + std::generic_category().message(err));
+            failed.osError = err;
+            return failed;
+        }
     }
-    return ParseJsonText(text);
+    return ParseJsonText(text, document);
 }
 
 }  // namespace profile

@@ -15,17 +15,16 @@ inline constexpr std::uintmax_t kMaxJsonBytes = 1 << 20;
 // refused while parsing, before it can cost time.
 inline constexpr std::size_t kMaxKeysPerObject = 256;
 
-// Parses JSON text. A duplicate key in an object counts as malformed: which
-// of the two values was meant cannot be told. Throws a ProfileError: NotJson
-// naming the line, column and key where the text is malformed (never the
-// text itself, which may hold a password), TooLarge for an object with more
-// than kMaxKeysPerObject keys.
-Json ParseJsonText(std::string_view text);
+// Parses JSON text into document. A duplicate key in an object counts as
+// malformed: which of the two values was meant cannot be told. Refuses with
+// NotJson naming the line, column and key where the text is malformed (never
+// the text itself, which may hold a password), TooLarge for an object with
+// more than kMaxKeysPerObject keys.
+Result ParseJsonText(std::string_view text, Json& document);
 
 // Reads and parses a regular file of at most kMaxJsonBytes (one open, the
-// checks on the opened file, a bounded read). Throws a ProfileError
-// (Unreadable, TooLarge, NotJson) whose message does not name the file (the
-// caller does).
-Json ReadJsonFile(const std::filesystem::path& path);
+// checks on the opened file, a bounded read). Refuses (Unreadable, TooLarge,
+// NotJson) with a message that does not name the file (the caller does).
+Result ReadJsonFile(const std::filesystem::path& path, Json& document);
 
 }  // namespace profile

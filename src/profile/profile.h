@@ -15,7 +15,6 @@
 #include <string>
 
 #include "menu_dat/menu_record.h"
-#include "profile/profile_error.h"
 #include "profile/record_fields.h"
 #include "base/safe_file.h"
 #include "cfg_bin/send_settings.h"
@@ -36,8 +35,8 @@ struct Profile {
 
 // The profile as JSON. Only what reads back unchanged is written: a field
 // out of its range, a string too long for it or not UTF-8 text (JSON could
-// not carry it unchanged) throws a ProfileError naming it.
-Json ProfileToJson(const Profile& profile, bool withPasswords);
+// not carry it unchanged) is refused, naming it.
+Result ProfileToJson(const Profile& profile, bool withPasswords, Json& document);
 
 // Whether a document is a profile (it has "version") rather than one record.
 bool IsProfileDocument(const Json& document);
@@ -45,30 +44,22 @@ bool IsProfileDocument(const Json& document);
 // Takes a profile document into `profile`; keys it does not carry keep the
 // values `profile` holds (a profile without passwords keeps the caller's).
 // Strings are stored as their pages store them (cuts: the keys taken
-// shorter). Throws a ProfileError on the first bad field, a value outside
-// its list or limits included; `profile` is then unchanged.
-void ApplyProfileJson(const Json& document, Profile& profile, CutKeys* cuts = nullptr);
+// shorter). Refuses the first bad field, a value outside its list or limits
+// included, naming it; `profile` is then unchanged.
+Result ApplyProfileJson(const Json& document, Profile& profile, CutKeys* cuts = nullptr);
 
 // One record of a document: the part of a profile, or a whole document in
 // the shape "show --json" prints for that file. Same rules as above.
-void ApplySendSettingsJson(const Json& document, SendSet& record, bool& commandBox, CutKeys* cuts = nullptr);
-void ApplyCameraMenuJson(const Json& document, MenuRecord& record, int& timeZoneIndex);
-
-// What went wrong, for the calls that do not throw.
-struct Outcome {
-    Problem problem = Problem::None;
-    std::string field;    // the first bad field, or the card file's name
-    std::string message;  // one English line
-    SaveError saveError = SaveError::None;  // with WriteFailed
-    explicit operator bool() const { return problem == Problem::None; }
-};
+Result ApplySendSettingsJson(const Json& document, SendSet& record, bool& commandBox, CutKeys* cuts = nullptr);
+Result ApplyCameraMenuJson(const Json& document, MenuRecord& record, int& timeZoneIndex);
 
 // Reads a profile file into `profile` (changed only on success).
-Outcome ReadProfileFile(const std::filesystem::path& path, Profile& profile);
+Result ReadProfileFile(const std::filesystem::path& path, Profile& profile);
 
 // Saves the profile through a temporary file and a rename, so a failed save
-// leaves an existing file as it was; owner-only with passwords.
-Outcome WriteProfileFile(const std::filesystem::path& path, const Profile& profile, bool withPasswords);
+// leaves an existing file as it was; owner-only with passwords. A failed
+// save gives its save problem.
+Result WriteProfileFile(const std::filesystem::path& path, const Profile& profile, bool withPasswords);
 
 // Which card files a folder held.
 struct CardFiles {
@@ -91,6 +82,6 @@ bool ReadCardMenuDat(const std::filesystem::path& file, MenuRecord& record, int&
 // the folder (BadCardFile naming it), as does a folder with neither file
 // (NoCardFiles) and a field outside its list or limits (OutOfRange naming
 // it). `profile` is changed only on success.
-Outcome ReadCardFolder(const std::filesystem::path& folder, Profile& profile, CardFiles& found);
+Result ReadCardFolder(const std::filesystem::path& folder, Profile& profile, CardFiles& found);
 
 }  // namespace profile

@@ -10,7 +10,6 @@
 #include "cfg_bin/send_fields.h"
 #include "base/string_field.h"
 #include "base/utf8.h"
-#include "profile/profile_error.h"
 #include "profile/value_captions.h"
 
 namespace profile {
@@ -65,25 +64,20 @@ void WriteNumber(const FieldDesc& field, uint8_t* record, int index, int64_t val
     }
 }
 
-// Throws the refusal of one key.
-[[noreturn]] void Refuse(Problem problem, const std::string& key, const std::string& what) {
-    throw ProfileError(problem, key, "key " + Quoted(key) + " " + what);
-}
-
-void ApplyText(const FieldDesc& field, const Json& value, uint8_t* record, int index, const std::string& key,
-               CutKeys* cuts) {
-    if (!value.is_string()) Refuse(Problem::WrongType, key, "must be a string");
+Result ApplyText(const FieldDesc& field, const Json& value, uint8_t* record, int index, const std::string& key,
+                 CutKeys* cuts) {
+    if (!value.is_string()) return Refuse(Problem::WrongType, key, "must be a string");
     const auto& bytes = value.get_ref<const std::string&>();
-    if (bytes.find('\0') != std::string::npos) Refuse(Problem::NulCharacter, key, "contains a NUL character");
+    if (bytes.find('\0') != std::string::npos) return Refuse(Problem::NulCharacter, key, "contains a NUL character");
     // Refused is what the page would not let a user type; what it would
     // take but cannot store whole (wide characters) is cut, as it cuts it.
     const int chars = CharCount(bytes);
     if (chars > field.typed && static_cast<int64_t>(bytes.size()) > field.max) {
-        Refuse(Problem::TooLong, key,
+        return Refuse(Problem::TooLong, key,
                "is " + std::to_string(bytes.size()) + " bytes long; at most " + std::to_string(field.max) + " fit");
     }
     if (chars > field.typed) {
-        Refuse(Problem::TooLong, key,
+        return Refuse(Problem::TooLong, key,
                "is " + std::to_string(chars) + " characters long; at most " + std::to_string(field.typed) +
                    " can be typed");
     }
@@ -92,45 +86,44 @@ void ApplyText(const FieldDesc& field, const Json& value, uint8_t* record, int i
     uint8_t* at = record + field.offset + field.size * static_cast<std::size_t>(index);
     std::fill_n(at, field.size, uint8_t{0});
     std::copy(stored.begin(), stored.end(), at);
+    return {};
 }
 
-[[noreturn]] void RefuseNumber(const FieldDesc& field, const std::string& key, const std::string& number) {
-    Refuse(Problem::OutOfRange, key,
-           "is " + number + ", out of range " + std::to_string(field.min) + ".." + std::to_string(field.max));
+Result RefuseNumber(const FieldDesc& field, const std::string& key, const std::string& number) {
+    return Refuse(Problem::OutOfRange, key,
+                  "is " + number + ", out of range " + std::to_string(field.min) + ".." + std::to_string(field.max));
 }
 
-void ApplyElement(const FieldDesc& field, const Json& value, uint8_t* record, int index, const std::string& prefix,
-                  CutKeys* cuts) {
+Result ApplyElement(const FieldDesc& field, const Json& value, uint8_t* record, int index, const std::string& prefix,
+                    CutKeys* cuts) {
     const std::string key = prefix + ElementKey(field, index);
-    if (field.isText()) {
-        ApplyText(field, value, record, index, key, cuts);
-        return;
-    }
-    if (!value.is_number_integer()) Refuse(Problem::WrongType, key, "must be an integer");
+    if (field.isText()) return ApplyText(field, value, record, index, key, cuts);
+    if (!value.is_number_integer()) return Refuse(Problem::WrongType, key, "must be an integer");
     // A parsed integer >= 0 is unsigned and may not fit int64_t: it is
     // bounded before it is read as one.
     if (value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(field.max)) {
-        RefuseNumber(field, key, value.dump());
+        return RefuseNumber(field, key, value.dump());
     }
     const auto number = value.get<int64_t>();
-    if (!field.allows(number)) RefuseNumber(field, key, std::to_string(number));
+    if (!field.allows(number)) return RefuseNumber(field, key, std::to_string(number));
     WriteNumber(field, record, index, number);
+    return {};
 }
 
-void ApplyField(const FieldDesc& field, const Json& value, uint8_t* record, const std::string& prefix,
-                CutKeys* cuts) {
-    if (field.count == 1) {
-        ApplyElement(field, value, record, 0, prefix, cuts);
-        return;
-    }
+Result ApplyField(const FieldDesc& field, const Json& value, uint8_t* record, const std::string& prefix,
+                  CutKeys* cuts) {
+    if (field.count == 1) return ApplyElement(field, value, record, 0, prefix, cuts);
     if (!value.is_array() || value.size() != static_cast<std::size_t>(field.count)) {
-        Refuse(Problem::WrongType, prefix + KeyText(field),
+        return Refuse(Problem::WrongType, prefix + KeyText(field),
                "must be an array of " + std::to_string(field.count) +
                    (field.kind == FieldKind::Str ? " strings" : " integers"));
     }
     for (int i = 0; i < field.count; ++i) {
-        ApplyElement(field, value[static_cast<std::size_t>(i)], record, i, prefix, cuts);
+        if (Result applied = ApplyElement(field, value[static_cast<std::size_t>(i)], record, i, prefix, cuts); !applied) {
+            return applied;
+        }
     }
+    return {};
 }
 
 bool IsGroup(const RecordLayout& layout, std::string_view name) {
@@ -224,41 +217,50 @@ std::vector<ViewLine> RecordToLines(const RecordLayout& layout, const ViewContex
     return lines;
 }
 
-void ApplyJson(const RecordLayout& layout, const Json& object, uint8_t* record, const std::string& keyPrefix,
-               std::span<const std::string_view> extraKeys, CutKeys* cuts) {
+Result ApplyJson(const RecordLayout& layout, const Json& object, uint8_t* record, const std::string& keyPrefix,
+                 std::span<const std::string_view> extraKeys, CutKeys* cuts) {
     if (!object.is_object()) {
-        if (keyPrefix.empty()) throw ProfileError(Problem::NotObject, "", "the top level must be a JSON object");
+        if (keyPrefix.empty()) return Refusal(Problem::NotObject, "", "the top level must be a JSON object");
         const std::string part = keyPrefix.substr(0, keyPrefix.size() - 1);
-        Refuse(Problem::NotObject, part, "must be an object");
+        return Refuse(Problem::NotObject, part, "must be an object");
     }
     for (const auto& [key, value] : object.items()) {
         bool extra = false;
         for (auto name : extraKeys) extra = extra || key == name;
         if (extra) continue;
         if (const FieldDesc* field = FindField(layout, "", key)) {
-            ApplyField(*field, value, record, keyPrefix, cuts);
+            if (Result applied = ApplyField(*field, value, record, keyPrefix, cuts); !applied) return applied;
             continue;
         }
-        if (!IsGroup(layout, key)) throw ProfileError(Problem::UnknownKey, keyPrefix + key, "unknown key " + Quoted(keyPrefix + key));
-        if (!value.is_object()) Refuse(Problem::NotObject, keyPrefix + key, "must be an object");
+        if (!IsGroup(layout, key)) return UnknownKey(keyPrefix + key);
+        if (!value.is_object()) return Refuse(Problem::NotObject, keyPrefix + key, "must be an object");
         for (const auto& [member, memberValue] : value.items()) {
             const FieldDesc* field = FindField(layout, key, member);
-            const std::string memberKey = std::string(keyPrefix).append(key).append(".").append(member);
-            if (field == nullptr) throw ProfileError(Problem::UnknownKey, memberKey, "unknown key " + Quoted(memberKey));
-            ApplyField(*field, memberValue, record, keyPrefix, cuts);
+            if (field == nullptr) return UnknownKey(std::string(keyPrefix).append(key).append(".").append(member));
+            if (Result applied = ApplyField(*field, memberValue, record, keyPrefix, cuts); !applied) return applied;
         }
     }
+    return {};
 }
 
-void CheckRanges(const RecordLayout& layout, const uint8_t* record, const std::string& keyPrefix) {
+Result CheckRanges(const RecordLayout& layout, const uint8_t* record, const std::string& keyPrefix) {
     for (const auto& field : layout.fields) {
         if (field.isText()) continue;
         for (int i = 0; i < field.count; ++i) {
             const int64_t number = ReadNumber(field, record, i);
-            if (!field.allows(number)) RefuseNumber(field, keyPrefix + ElementKey(field, i), std::to_string(number));
+            if (!field.allows(number)) {
+                return RefuseNumber(field, keyPrefix + ElementKey(field, i), std::to_string(number));
+            }
         }
     }
+    return {};
 }
+
+Result Refuse(Problem problem, const std::string& key, const std::string& what) {
+    return Refusal(problem, key, "key " + Quoted(key) + " " + what);
+}
+
+Result UnknownKey(const std::string& key) { return Refusal(Problem::UnknownKey, key, "unknown key " + Quoted(key)); }
 
 std::string StoredText(const FieldDesc& field, std::string_view text, int chars) {
     const std::string_view taken =

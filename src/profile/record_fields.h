@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/field_rule.h"
+#include "base/result.h"
 
 namespace profile {
 
@@ -76,18 +77,24 @@ using CutKeys = std::vector<std::string>;
 // listed in extraKeys are left to the caller, missing keys keep what the
 // record holds. A string is stored as its page stores it: at most the
 // field's stored width in whole characters that fit the field (the key is
-// added to cuts when that is shorter). Throws a ProfileError naming the key
-// (keyPrefix in front) on an unknown key (at any level), a wrong JSON type,
-// a number out of the field's range, a string of more characters than its
-// page takes or one containing a NUL; the record may then be partly
-// changed, so callers apply onto a copy.
-void ApplyJson(const RecordLayout& layout, const Json& object, uint8_t* record, const std::string& keyPrefix = {},
-               std::span<const std::string_view> extraKeys = {}, CutKeys* cuts = nullptr);
+// added to cuts when that is shorter). Refuses, naming the key (keyPrefix
+// in front), an unknown key (at any level), a wrong JSON type, a number out
+// of the field's range, a string of more characters than its page takes or
+// one containing a NUL; the record may then be partly changed, so callers
+// apply onto a copy.
+Result ApplyJson(const RecordLayout& layout, const Json& object, uint8_t* record, const std::string& keyPrefix = {},
+                 std::span<const std::string_view> extraKeys = {}, CutKeys* cuts = nullptr);
 
-// Throws the ProfileError (OutOfRange) of the first number outside its
-// field's range, keyPrefix in front of the key: what a card's file may hold
-// but no reader takes.
-void CheckRanges(const RecordLayout& layout, const uint8_t* record, const std::string& keyPrefix = {});
+// Refuses (OutOfRange) the first number outside its field's range,
+// keyPrefix in front of the key: what a card's file may hold but no reader
+// takes.
+Result CheckRanges(const RecordLayout& layout, const uint8_t* record, const std::string& keyPrefix = {});
+
+// Text quoted for a message: "name".
+inline std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+// The refusal of one key: key "<key>" <what>.
+Result Refuse(Problem problem, const std::string& key, const std::string& what);
+Result UnknownKey(const std::string& key);
 
 // The text of a string field as the reader and the pages store it: at most
 // chars characters and never more than the field holds, whole characters.

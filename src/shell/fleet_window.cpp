@@ -129,9 +129,9 @@ void FleetWindow::onEvent(const ui::Event& event) {
 
 void FleetWindow::openProfile(const std::string& path) {
     profile::Profile read = HeldSettings();
-    const profile::Outcome outcome = profile::ReadProfileFile(Utf8Path(path), read);
+    const Result outcome = profile::ReadProfileFile(Utf8Path(path), read);
     if (!outcome) {
-        warn(filled(txt::kSettingsNotOpened, {ProfileProblemText(outcome)}));
+        warn(filled(txt::kSettingsNotOpened, {ProblemText(outcome)}));
         return;
     }
     profilePath_ = path;
@@ -321,12 +321,12 @@ std::string FleetWindow::causeOf(const fleet::CardEvent& event) const {
     std::string cause;
     if (event.rejection != nullptr) {
         cause = Tr(*event.rejection);
-    } else if (event.file == nullptr) {
+    } else if (event.result.field.empty()) {
         return event.message;  // no translation: as the report says it
-    } else if (event.error == SaveError::None) {
-        cause = filled(txt::kFleetFileNotReadBack, {event.file});
+    } else if (event.result.problem == Problem::NotVerified) {
+        cause = filled(txt::kFleetFileNotReadBack, {event.result.field});
     } else {
-        cause = filled(txt::kFleetFileNotWritten, {event.file, SaveProblemText(event.error)});
+        cause = filled(txt::kFleetFileNotWritten, {event.result.field, ProblemText(event.result)});
     }
     const std::string report = reportTrouble(event);
     return report.empty() ? cause : cause + "\n" + report;
@@ -335,8 +335,8 @@ std::string FleetWindow::causeOf(const fleet::CardEvent& event) const {
 // Why the card's report line was not saved, in the interface language;
 // empty when it was.
 std::string FleetWindow::reportTrouble(const fleet::CardEvent& event) const {
-    if (event.reportError == SaveError::None) return {};
-    return filled(txt::kFleetReportNotSaved, {SaveProblemText(event.reportError)});
+    if (event.report) return {};
+    return filled(txt::kFleetReportNotSaved, {ProblemText(event.report)});
 }
 
 void FleetWindow::showWaiting() {

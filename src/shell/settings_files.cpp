@@ -29,39 +29,27 @@ std::string Filled(const TextPair& pair, const std::string& value) {
     return text;
 }
 
-std::string SaveErrorMessage(SaveError error) {
-    switch (error) {
-        case SaveError::FolderMissing: return Tr(txt::kSaveFolderMissing);
-        case SaveError::ReadOnly: return Tr(txt::kSaveReadOnly);
-        case SaveError::AccessDenied: return Tr(txt::kSaveAccessDenied);
-        case SaveError::NoSpace: return Tr(txt::kSaveNoSpace);
-        case SaveError::NameTooLong: return Tr(txt::kSaveNameTooLong);
-        case SaveError::TargetIsFolder: return Tr(txt::kSaveTargetIsFolder);
-        case SaveError::NamesTaken: return Tr(txt::kSaveNamesTaken);
-        case SaveError::TempRemoved: return Tr(txt::kSaveTempRemoved);
-        case SaveError::None:
-        case SaveError::IoError: break;
+std::string SaveProblemMessage(Problem problem) {
+    switch (problem) {
+        case Problem::FolderMissing: return Tr(txt::kSaveFolderMissing);
+        case Problem::ReadOnly: return Tr(txt::kSaveReadOnly);
+        case Problem::AccessDenied: return Tr(txt::kSaveAccessDenied);
+        case Problem::NoSpace: return Tr(txt::kSaveNoSpace);
+        case Problem::NameTooLong: return Tr(txt::kSaveNameTooLong);
+        case Problem::TargetIsFolder: return Tr(txt::kSaveTargetIsFolder);
+        case Problem::NamesTaken: return Tr(txt::kSaveNamesTaken);
+        case Problem::TempRemoved: return Tr(txt::kSaveTempRemoved);
+        default: break;
     }
     return Tr(txt::kSaveIoError);
 }
 
-// Why a file was refused or not saved, naming the field.
-std::string ProblemMessage(const profile::Outcome& outcome);
-
 }  // namespace
 
-std::string ProfileProblemText(const profile::Outcome& outcome) { return ProblemMessage(outcome); }
-
-std::string SaveProblemText(SaveError error) { return SaveErrorMessage(error); }
-
-namespace {
-
-std::string ProblemMessage(const profile::Outcome& outcome) {
-    using profile::Problem;
-    const std::string& field = outcome.field;
-    switch (outcome.problem) {
-        case Problem::None:
-        case Problem::Unreadable: return Tr(txt::kProblemUnreadable);
+std::string ProblemText(const Result& result) {
+    if (IsSaveProblem(result.problem)) return SaveProblemMessage(result.problem);
+    const std::string& field = result.field;
+    switch (result.problem) {
         case Problem::TooLarge: return Tr(txt::kProblemTooLarge);
         case Problem::NotJson: return Tr(txt::kProblemNotJson);
         case Problem::NotObject: return field.empty() ? Tr(txt::kProblemNotJson) : Filled(txt::kProblemNotObject, field);
@@ -75,10 +63,12 @@ std::string ProblemMessage(const profile::Outcome& outcome) {
         case Problem::NotText: return Filled(txt::kProblemNotText, field);
         case Problem::BadCardFile: return Filled(txt::kProblemBadCardFile, field);
         case Problem::NoCardFiles: return Tr(txt::kProblemNoCardFiles);
-        case Problem::WriteFailed: return SaveErrorMessage(outcome.saveError);
+        default: break;
     }
     return Tr(txt::kProblemUnreadable);
 }
+
+namespace {
 
 void Warn(ui::Port& port, ui::Dialog& owner, const TextPair& message, const std::string& reason) {
     port.messageBox(owner, Filled(message, reason), Tr(txt::kWarning), ui::Icon::Warning);
@@ -171,9 +161,9 @@ void SaveSettings(ui::Port& port, sys::System& system, ui::Dialog& owner, bool w
     if (!path) return;
     const bool onCard = withPasswords && OnCardVolume(system, *path);
     if (onCard && !port.askYesNo(owner, Filled(txt::kAskPasswordsOntoCard, *path), Tr(txt::kWarning))) return;
-    const profile::Outcome outcome = profile::WriteProfileFile(*path, HeldSettings(), withPasswords);
+    const Result outcome = profile::WriteProfileFile(*path, HeldSettings(), withPasswords);
     if (!outcome) {
-        Warn(port, owner, txt::kSettingsNotSaved, ProblemMessage(outcome));
+        Warn(port, owner, txt::kSettingsNotSaved, ProblemText(outcome));
         return;
     }
     const TextPair& saved = !withPasswords ? txt::kSettingsSaved
@@ -193,9 +183,9 @@ void OpenSettingsFrom(ui::Port& port, ui::Dialog& owner, const std::string& path
     profile::Profile settings = HeldSettings();
     if (const std::optional<fs::path> card = CardFolderOf(path)) {
         profile::CardFiles found;
-        const profile::Outcome outcome = profile::ReadCardFolder(*card, settings, found);
+        const Result outcome = profile::ReadCardFolder(*card, settings, found);
         if (!outcome) {
-            Warn(port, owner, txt::kSettingsNotOpened, ProblemMessage(outcome));
+            Warn(port, owner, txt::kSettingsNotOpened, ProblemText(outcome));
             return;
         }
         TakeSettings(settings, found.cfgBin, found.menuDat);
@@ -203,9 +193,9 @@ void OpenSettingsFrom(ui::Port& port, ui::Dialog& owner, const std::string& path
                         ui::Icon::Information);
         return;
     }
-    const profile::Outcome outcome = profile::ReadProfileFile(path, settings);
+    const Result outcome = profile::ReadProfileFile(path, settings);
     if (!outcome) {
-        Warn(port, owner, txt::kSettingsNotOpened, ProblemMessage(outcome));
+        Warn(port, owner, txt::kSettingsNotOpened, ProblemText(outcome));
         return;
     }
     TakeSettings(settings, true, true);

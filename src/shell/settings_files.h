@@ -19,10 +19,9 @@ profile::Profile HeldSettings();
 // with the profile's record, so that the next Generate writes it.
 void TakeSettings(const profile::Profile& settings, bool sendSettings, bool cameraMenu);
 
-// Why a profile was refused or not saved, naming the field.
-std::string ProfileProblemText(const profile::Outcome& outcome);
-// Why a file could not be written, in the interface language.
-std::string SaveProblemText(SaveError error);
+// Why a file was refused (naming the field) or could not be written, in
+// the interface language.
+std::string ProblemText(const Result& result);
 
 // File chooser, the save (passwords only withPasswords: "Include
 // passwords") and its message.

@@ -11,7 +11,7 @@ namespace {
 constexpr std::size_t kMaxKeptBytes = 1 << 20;
 
 // What the file holds now; none when it is not there.
-std::optional<std::vector<uint8_t>> Current(const std::filesystem::path& path, SaveError& error) {
+std::optional<std::vector<uint8_t>> Current(const std::filesystem::path& path, Result& error) {
     std::string text;
     int err = 0;
     switch (ReadBoundedFile(path, kMaxKeptBytes, text, err)) {
@@ -21,7 +21,7 @@ std::optional<std::vector<uint8_t>> Current(const std::filesystem::path& path, S
         case BoundedRead::TooLarge:
         case BoundedRead::Failed: break;
     }
-    error = SaveError::IoError;
+    error = Result{Problem::IoError, err, {}, {}};
     return std::nullopt;
 }
 
@@ -33,33 +33,33 @@ CardFilesBackup::CardFilesBackup(std::vector<File> files) {
 
 CardFilesBackup::~CardFilesBackup() = default;
 
-SaveError CardFilesBackup::prepare() {
+Result CardFilesBackup::prepare() {
     for (Kept& kept : kept_) {
-        SaveError error = SaveError::None;
+        Result error;
         kept.bytes = Current(kept.file.path, error);
-        if (error == SaveError::None && kept.bytes) {
+        if (error && kept.bytes) {
             kept.restore = std::make_unique<PreparedFile>(kept.file.path, *kept.bytes, kept.file.access);
-            error = kept.restore->prepared().error;
+            error = kept.restore->prepared();
         }
-        if (error != SaveError::None) {
+        if (!error) {
             failedName_ = kept.file.path.filename().string();
             return error;
         }
     }
-    return SaveError::None;
+    return {};
 }
 
 std::string CardFilesBackup::putBack() {
     std::string told;
     for (Kept& kept : kept_) {
-        SaveError ignored = SaveError::None;
-        if (Current(kept.file.path, ignored) == kept.bytes && ignored == SaveError::None) continue;
+        Result unread;
+        if (Current(kept.file.path, unread) == kept.bytes && unread) continue;
         const std::string name = kept.file.path.filename().string();
-        const SaveError error = kept.restore ? kept.restore->commit().error : RemoveFileSynced(kept.file.path);
-        if (error == SaveError::None) {
+        const Result error = kept.restore ? kept.restore->commit() : RemoveFileSynced(kept.file.path);
+        if (error) {
             told += "; " + name + (kept.bytes ? " was put back as it was" : " was removed again (there was none)");
         } else {
-            told += "; " + name + " could not be put back (" + SaveErrorText(error) +
+            told += "; " + name + " could not be put back (" + SaveProblemText(error.problem) +
                     "): the card's CFG.BIN and menu.dat do not belong together";
         }
     }

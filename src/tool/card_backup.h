@@ -27,8 +27,8 @@ public:
     CardFilesBackup& operator=(const CardFilesBackup&) = delete;
 
     // Reads every file and prepares its put-back; the first error (and
-    // which file), or SaveError::None. Nothing on the card has changed.
-    SaveError prepare();
+    // which file), or none. Nothing on the card has changed.
+    Result prepare();
     // The file prepare() stopped at.
     const std::string& failedName() const { return failedName_; }
 

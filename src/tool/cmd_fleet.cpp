@@ -34,7 +34,7 @@ profile::Profile ReadSharedProfile(const FleetOptions& options) {
     profile::Profile read;
     SetDefaultSendSet(read.sendSet);
     read.menu = MenuDefaults(options.cameraModel);
-    NamingSource(source, [&] { profile::ApplyProfileJson(document, read); });
+    RefuseNamingSource(source, profile::ApplyProfileJson(document, read));
     CheckSendSettings(read.sendSet, source);
     read.timeZoneIndex = CheckMenuInput(read.menu, read.timeZoneIndex, source);
     return read;
@@ -62,11 +62,11 @@ int WriteOneCamera(const FleetInput& input, const FleetOptions& options, std::os
     profile::Profile records = input.shared;
     fleet::ApplyCamera(*row, records);
     const fleet::FilesOutcome written = fleet::WriteCameraFiles(records, input.setup, Utf8Path(options.dir), input.time);
-    if (written.result == fleet::FilesResult::Rejected) {
+    if (written.result.problem == Problem::Rejected) {
         err << ConsoleText(Tr(*written.rejection, options.language)) << '\n';
         return kExitRejected;
     }
-    if (written.result == fleet::FilesResult::Failed) throw ToolError(kExitFailed, Quoted(options.dir) + ": " + written.failure);
+    if (!written.result) throw ToolError(kExitFailed, Quoted(options.dir) + ": " + written.result.message);
     return kExitOk;
 }
 

@@ -41,8 +41,7 @@ SendSetInput ReadSendSetInput(const std::string& path) {
     const Json document = ReadSettingsDocument(path);
     SendSetInput input;
     SetDefaultSendSet(input.record);
-    NamingSource(source,
-                 [&] { profile::ApplySendSettingsJson(document, input.record, input.commandBox, &input.cuts); });
+    RefuseNamingSource(source, profile::ApplySendSettingsJson(document, input.record, input.commandBox, &input.cuts));
     CheckRecord(input.record, source);
     return input;
 }
@@ -72,19 +71,18 @@ int Generate4g(const SendSet& record, bool commandBox, const LocalTime& time, co
     input.confirmWrite = beforeWrite;
     SendSet generated = record;
     const GenerationOutcome outcome = Generate(generated, input, Utf8Path(options.dir), options.language);
-    switch (outcome.result) {
-    case GenerationResult::Success: return kExitOk;
-    case GenerationResult::Rejected:
+    switch (outcome.result.problem) {
+    case Problem::None: return kExitOk;
+    case Problem::Rejected:
         err << (outcome.message != nullptr ? ConsoleText(outcome.text) : "Generate failed!") << '\n';
         return kExitRejected;
-    case GenerationResult::Cancelled: throw ToolError(kExitFailed, "nothing was written to " + Quoted(options.dir));
-    case GenerationResult::Failed: break;
-    }
-    if (outcome.writeError != SaveError::None) {
+    case Problem::Cancelled: throw ToolError(kExitFailed, "nothing was written to " + Quoted(options.dir));
+    case Problem::NotVerified:
+        throw ToolError(kExitFailed, "CFG.BIN in " + Quoted(options.dir) + " did not read back as it was written");
+    default:
         throw ToolError(kExitFailed, std::string("CFG.BIN could not be written to ") + Quoted(options.dir) + ": " +
-                                         SaveErrorText(outcome.writeError));
+                                         SaveProblemText(outcome.result.problem));
     }
-    throw ToolError(kExitFailed, "CFG.BIN in " + Quoted(options.dir) + " did not read back as it was written");
 }
 
 }  // namespace tool

@@ -59,7 +59,7 @@ int RunGenerateMenu(const GenerateOptions& options, std::ostream& err) {
 
     MenuRecord record = MenuDefaults(options.cameraModel);
     int timeZoneIndex = -1;
-    NamingSource(source, [&] { profile::ApplyCameraMenuJson(document, record, timeZoneIndex); });
+    RefuseNamingSource(source, profile::ApplyCameraMenuJson(document, record, timeZoneIndex));
     const int zone = CheckMenuInput(record, timeZoneIndex, source);
     if (options.checkCard && !CardCheckPasses(options.dir, options.language, err)) return kExitBadInput;
     return WriteMenu(record, zone, time, options.dir);
@@ -67,13 +67,13 @@ int RunGenerateMenu(const GenerateOptions& options, std::ostream& err) {
 
 int WriteMenu(const MenuRecord& record, int timeZoneIndex, const LocalTime& time, const std::string& dir) {
     const MenuOutcome outcome = GenerateMenu(record, timeZoneIndex, time, Utf8Path(dir));
-    if (outcome.ok) return kExitOk;
+    if (outcome.result) return kExitOk;
     // A failed write is not read back: an older menu.dat could pass.
-    if (outcome.writeError != SaveError::None) {
-        throw ToolError(kExitFailed, std::string("menu.dat could not be written to ") + Quoted(dir) + ": " +
-                                         SaveErrorText(outcome.writeError));
+    if (outcome.result.problem == Problem::NotVerified) {
+        throw ToolError(kExitFailed, "menu.dat in " + Quoted(dir) + " did not read back as it was written");
     }
-    throw ToolError(kExitFailed, "menu.dat in " + Quoted(dir) + " did not read back as it was written");
+    throw ToolError(kExitFailed, std::string("menu.dat could not be written to ") + Quoted(dir) + ": " +
+                                     SaveProblemText(outcome.result.problem));
 }
 
 }  // namespace tool

@@ -28,10 +28,10 @@ int WriteBoth(const profile::Profile& read, int zone, const LocalTime& time,
               const GenerateOptions& options, std::ostream& err) {
     const std::filesystem::path dir = Utf8Path(options.dir);
     CardFilesBackup backup({{dir / kCfgBinName, FileAccess::OwnerOnly}, {dir / kMenuDatName, FileAccess::Default}});
-    SaveError backupError = SaveError::None;
+    Result backupResult;
     const auto keepFiles = [&] {
-        backupError = backup.prepare();
-        return backupError == SaveError::None;
+        backupResult = backup.prepare();
+        return static_cast<bool>(backupResult);
     };
     try {
         const int code = Generate4g(read.sendSet, read.commandBox, time, options, err, keepFiles);
@@ -39,10 +39,10 @@ int WriteBoth(const profile::Profile& read, int zone, const LocalTime& time,
         // One clock for both files.
         return WriteMenu(read.menu, zone, time, options.dir);
     } catch (const ToolError& e) {
-        if (backupError != SaveError::None) {
+        if (!backupResult) {
             throw ToolError(kExitFailed, "nothing was written to " + Quoted(options.dir) + ": " +
                                              backup.failedName() + " could not be kept first: " +
-                                             SaveErrorText(backupError));
+                                             SaveProblemText(backupResult.problem));
         }
         throw ToolError(e.exitCode(), e.what() + backup.putBack());
     }
@@ -54,7 +54,7 @@ int RunExportProfile(const ProfileOptions& options) {
     CheckSaveDir(options.dir);
     profile::Profile read;
     profile::CardFiles found;
-    profile::Outcome outcome;
+    Result outcome;
     {
         DiagMute mute;
         outcome = profile::ReadCardFolder(options.dir, read, found);
@@ -65,13 +65,15 @@ int RunExportProfile(const ProfileOptions& options) {
     if (!found.cfgBin) throw ToolError(kExitFailed, Quoted(options.dir) + " holds no CFG.BIN");
     if (!found.menuDat) throw ToolError(kExitFailed, Quoted(options.dir) + " holds no menu.dat");
 
-    const profile::Outcome written = profile::WriteProfileFile(Utf8Path(options.file), read, options.withPasswords);
+    const Result written = profile::WriteProfileFile(Utf8Path(options.file), read, options.withPasswords);
     if (!written) throw ToolError(kExitFailed, Quoted(options.file) + ": " + written.message);
     // Read back as any reader would: the same profile, or a failure.
     profile::Profile back;
+    profile::Json backJson;
+    profile::Json readJson;
     const bool same = profile::ReadProfileFile(Utf8Path(options.file), back) &&
-                      profile::ProfileToJson(back, options.withPasswords) ==
-                          profile::ProfileToJson(read, options.withPasswords);
+                      profile::ProfileToJson(back, options.withPasswords, backJson) &&
+                      profile::ProfileToJson(read, options.withPasswords, readJson) && backJson == readJson;
     if (!same) throw ToolError(kExitFailed, Quoted(options.file) + " did not read back as it was written");
     return kExitOk;
 }
@@ -89,7 +91,7 @@ int RunGenerateAll(const ProfileOptions& options, std::ostream& err) {
     SetDefaultSendSet(read.sendSet);
     read.menu = MenuDefaults(generate.cameraModel);
     profile::CutKeys cuts;
-    NamingSource(source, [&] { profile::ApplyProfileJson(document, read, &cuts); });
+    RefuseNamingSource(source, profile::ApplyProfileJson(document, read, &cuts));
     CheckSendSettings(read.sendSet, source);
     const int zone = CheckMenuInput(read.menu, read.timeZoneIndex, source);
     ReportCuts(cuts, source, err);

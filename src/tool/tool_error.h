@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "profile/profile_error.h"
+#include "profile/record_fields.h"
 #include "tool/tool.h"
 
 namespace tool {

@@ -8,7 +8,9 @@ namespace tool {
 
 Json ReadSettingsDocument(const std::string& path) {
     CheckRegularFile(path);
-    return NamingSource(Quoted(path), [&] { return profile::ReadJsonFile(Utf8Path(path)); });
+    Json document;
+    RefuseNamingSource(Quoted(path), profile::ReadJsonFile(Utf8Path(path), document));
+    return document;
 }
 
 }  // namespace tool

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "profile/profile_error.h"
+#include "base/result.h"
 #include "profile/record_fields.h"
 #include "base/diag.h"
 #include "tool/tool_error.h"
@@ -17,14 +17,9 @@ using profile::Json;
 // naming the file.
 Json ReadSettingsDocument(const std::string& path);
 
-// Runs step; a refused field becomes a bad-input error that names source.
-template <class Step>
-auto NamingSource(const std::string& source, Step&& step) {
-    try {
-        return std::forward<Step>(step)();
-    } catch (const profile::ProfileError& e) {
-        BadInput(source + ": " + e.what());
-    }
+// A refused document or field becomes a bad-input error that names source.
+inline void RefuseNamingSource(const std::string& source, const Result& result) {
+    if (!result) BadInput(source + ": " + result.message);
 }
 
 // Silences the stores' diagnostic lines while it lives (show and

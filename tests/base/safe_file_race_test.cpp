@@ -110,9 +110,9 @@ TEST_F(SafeFileRaceTest, HostileFolderLosesNothingAndFollowsNoLink) {
         RecordingLayer layer;
         ScopedFileLayer scoped(&layer);
 
-        const SaveResult result = SaveFileReplacing(target(), kNewA, FileAccess::OwnerOnly);
+        const Result result = SaveFileReplacing(target(), kNewA, FileAccess::OwnerOnly);
 
-        EXPECT_EQ(result.error, lastNameFree ? SaveError::None : SaveError::NamesTaken);
+        EXPECT_EQ(result.problem, lastNameFree ? Problem::None : Problem::NamesTaken);
         EXPECT_EQ(ReadAll(target()), lastNameFree ? kNewA : kOld);
         EXPECT_FALSE(fs::is_symlink(target()));
         EXPECT_EQ(ReadAll(victim), victimBytes);
@@ -173,8 +173,8 @@ TEST_F(SafeFileRaceTest, TargetThatIsALinkIsReplacedNotFollowed) {
 TEST_F(SafeFileRaceTest, FolderAtTheOldTemporaryNameIsNoObstacle) {
     fs::create_directory(dir_.path() / "CFG.BIN.tmp");
     MakeOlder(dir_.path() / "CFG.BIN.tmp");
-    const SaveResult result = SaveFileReplacing(target(), kNewA);
-    EXPECT_EQ(result.error, SaveError::None);
+    const Result result = SaveFileReplacing(target(), kNewA);
+    EXPECT_EQ(result.problem, Problem::None);
     EXPECT_EQ(ReadAll(target()), kNewA);
     EXPECT_TRUE(fs::is_directory(dir_.path() / "CFG.BIN.tmp"));
 }
@@ -230,7 +230,7 @@ TEST_F(SafeFileRaceTest, KilledWriterDoesNotTouchAnotherSave) {
                 } dying;
                 dying.next = 1000;
                 SetFileLayer(&dying);
-                SaveFileReplacing(to, kNewB);
+                (void)SaveFileReplacing(to, kNewB);
                 _exit(0);
             }
             int status = 0;
@@ -242,7 +242,7 @@ TEST_F(SafeFileRaceTest, KilledWriterDoesNotTouchAnotherSave) {
     } pausing;
     WriteAll(target(), kOld);
     ScopedFileLayer scoped(&pausing);
-    const SaveResult result = SaveFileReplacing(target(), kNewA, FileAccess::OwnerOnly);
+    const Result result = SaveFileReplacing(target(), kNewA, FileAccess::OwnerOnly);
     EXPECT_TRUE(WIFEXITED(pausing.killedStatus) && WEXITSTATUS(pausing.killedStatus) == 9);
     EXPECT_TRUE(result);
     EXPECT_EQ(ReadAll(target()), kNewA);

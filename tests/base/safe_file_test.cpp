@@ -49,10 +49,9 @@ void MakeOlder(const fs::path& path, int seconds) {
 
 TEST_F(SafeFileTest, ReplacesTheTargetAndLeavesNoTemporaryFile) {
     WriteAll(target(), kOld);
-    const SaveResult result = SaveFileReplacing(target(), kNew);
+    const Result result = SaveFileReplacing(target(), kNew);
     EXPECT_TRUE(result);
-    EXPECT_TRUE(result.opened);
-    EXPECT_EQ(result.error, SaveError::None);
+    EXPECT_EQ(result.problem, Problem::None);
     EXPECT_EQ(ReadAll(target()), kNew);
     EXPECT_TRUE(noTemporaryLeft());
 }
@@ -105,11 +104,14 @@ TEST_F(SafeFileTest, EachFailingStepLeavesTheTargetUnchanged) {
             FailingLayer layer(step, EIO);
             ScopedFileLayer scoped(&layer);
 
-            const SaveResult result = SaveFileReplacing(target(), kNew);
+            // SaveFileReplacing's two steps, to see whether the file was opened.
+            PreparedFile file(target(), kNew, FileAccess::Default);
+            const Result result = file.prepared() ? file.commit() : file.prepared();
 
             EXPECT_FALSE(result);
-            EXPECT_EQ(result.error, SaveError::IoError);
-            EXPECT_EQ(result.opened, step != Step::Create);
+            EXPECT_EQ(result.problem, Problem::IoError);
+            EXPECT_EQ(result.osError, EIO);
+            EXPECT_EQ(file.opened(), step != Step::Create);
             EXPECT_EQ(fs::exists(target()), targetExists);
             if (targetExists) {
                 EXPECT_EQ(ReadAll(target()), kOld);
@@ -125,9 +127,9 @@ TEST_F(SafeFileTest, FailedFolderSyncIsReported) {
     WriteAll(target(), kOld);
     FailingLayer layer(Step::SyncFolder, EIO);
     ScopedFileLayer scoped(&layer);
-    const SaveResult result = SaveFileReplacing(target(), kNew);
+    const Result result = SaveFileReplacing(target(), kNew);
     EXPECT_FALSE(result);
-    EXPECT_EQ(result.error, SaveError::IoError);
+    EXPECT_EQ(result.problem, Problem::IoError);
     EXPECT_EQ(ReadAll(target()), kNew);
     EXPECT_TRUE(noTemporaryLeft());
 }
@@ -136,32 +138,32 @@ TEST_F(SafeFileTest, ErrnoValuesNameTheCause) {
     const struct {
         Step step;
         int err;
-        SaveError expected;
+        Problem expected;
     } cases[] = {
-        {Step::Create, ENOENT, SaveError::FolderMissing},
-        {Step::Create, ENOTDIR, SaveError::FolderMissing},
-        {Step::Create, EROFS, SaveError::ReadOnly},
-        {Step::Create, EACCES, SaveError::AccessDenied},  // plenty of space in the temp folder
-        {Step::Create, EPERM, SaveError::AccessDenied},
-        {Step::Create, ENAMETOOLONG, SaveError::NameTooLong},
-        {Step::Create, EISDIR, SaveError::NamesTaken},  // a folder at the temporary name, not at the target's
-        {Step::Create, EEXIST, SaveError::NamesTaken},
-        {Step::Write, ENOSPC, SaveError::NoSpace},
+        {Step::Create, ENOENT, Problem::FolderMissing},
+        {Step::Create, ENOTDIR, Problem::FolderMissing},
+        {Step::Create, EROFS, Problem::ReadOnly},
+        {Step::Create, EACCES, Problem::AccessDenied},  // plenty of space in the temp folder
+        {Step::Create, EPERM, Problem::AccessDenied},
+        {Step::Create, ENAMETOOLONG, Problem::NameTooLong},
+        {Step::Create, EISDIR, Problem::NamesTaken},  // a folder at the temporary name, not at the target's
+        {Step::Create, EEXIST, Problem::NamesTaken},
+        {Step::Write, ENOSPC, Problem::NoSpace},
 #ifdef EDQUOT
-        {Step::Flush, EDQUOT, SaveError::NoSpace},
+        {Step::Flush, EDQUOT, Problem::NoSpace},
 #endif
-        {Step::Close, ENOSPC, SaveError::NoSpace},
-        {Step::Sync, EIO, SaveError::IoError},
-        {Step::Rename, EISDIR, SaveError::TargetIsFolder},
-        {Step::Rename, ENOTDIR, SaveError::TargetIsFolder},
-        {Step::Rename, ENOENT, SaveError::IoError},  // the folder and the temporary file are both there
-        {Step::Rename, EXDEV, SaveError::IoError},
+        {Step::Close, ENOSPC, Problem::NoSpace},
+        {Step::Sync, EIO, Problem::IoError},
+        {Step::Rename, EISDIR, Problem::TargetIsFolder},
+        {Step::Rename, ENOTDIR, Problem::TargetIsFolder},
+        {Step::Rename, ENOENT, Problem::IoError},  // the folder and the temporary file are both there
+        {Step::Rename, EXDEV, Problem::IoError},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(StepName(c.step)) + " fails with " + std::strerror(c.err));
         FailingLayer layer(c.step, c.err);
         ScopedFileLayer scoped(&layer);
-        EXPECT_EQ(SaveFileReplacing(target(), kNew).error, c.expected);
+        EXPECT_EQ(SaveFileReplacing(target(), kNew).problem, c.expected);
         EXPECT_TRUE(noTemporaryLeft());
     }
 }
@@ -193,25 +195,25 @@ TEST_F(SafeFileTest, MissingAtTheRenameIsToldAsWhatIsMissing) {
         fs::create_directories(dir_.path() / "card");
         RemovingLayer layer(wholeFolder);
         ScopedFileLayer scoped(&layer);
-        EXPECT_EQ(SaveFileReplacing(dir_.path() / "card" / "CFG.BIN", kNew).error,
-                  wholeFolder ? SaveError::FolderMissing : SaveError::TempRemoved);
+        EXPECT_EQ(SaveFileReplacing(dir_.path() / "card" / "CFG.BIN", kNew).problem,
+                  wholeFolder ? Problem::FolderMissing : Problem::TempRemoved);
     }
 }
 
-TEST(SaveErrorText, EveryErrorHasItsOwnPhrase) {
-    const SaveError errors[] = {SaveError::None,           SaveError::FolderMissing, SaveError::ReadOnly,
-                                SaveError::AccessDenied,   SaveError::NoSpace,       SaveError::NameTooLong,
-                                SaveError::TargetIsFolder, SaveError::NamesTaken,    SaveError::TempRemoved,
-                                SaveError::IoError};
+TEST(SaveProblemText, EveryErrorHasItsOwnPhrase) {
+    const Problem errors[] = {Problem::None,           Problem::FolderMissing, Problem::ReadOnly,
+                              Problem::AccessDenied,   Problem::NoSpace,       Problem::NameTooLong,
+                              Problem::TargetIsFolder, Problem::NamesTaken,    Problem::TempRemoved,
+                              Problem::IoError};
     std::vector<std::string> seen;
-    for (SaveError error : errors) {
-        const std::string text = SaveErrorText(error);
+    for (Problem error : errors) {
+        const std::string text = SaveProblemText(error);
         EXPECT_FALSE(text.empty());
         EXPECT_EQ(std::count(seen.begin(), seen.end(), text), 0) << text;
         seen.push_back(text);
     }
-    EXPECT_STREQ(SaveErrorText(SaveError::NoSpace), "the card is full");
-    EXPECT_STREQ(SaveErrorText(SaveError::ReadOnly), "the card is read-only");
+    EXPECT_STREQ(SaveProblemText(Problem::NoSpace), "the card is full");
+    EXPECT_STREQ(SaveProblemText(Problem::ReadOnly), "the card is read-only");
 }
 
 #ifndef _WIN32
@@ -226,7 +228,7 @@ TEST_F(SafeFileTest, KilledSaveLeavesOldOrNewContents) {
         const pid_t child = fork();
         ASSERT_GE(child, 0) << std::strerror(errno);
         if (child == 0) {
-            for (unsigned i = 0;; ++i) SaveFileReplacing(target(), i % 2 ? a : b);
+            for (unsigned i = 0;; ++i) (void)SaveFileReplacing(target(), i % 2 ? a : b);
         }
         usleep(static_cast<useconds_t>(random() % 20000));
         kill(child, SIGKILL);
@@ -244,9 +246,9 @@ TEST_F(SafeFileTest, KilledSaveLeavesOldOrNewContents) {
 TEST_F(SafeFileTest, ReadOnlyAttributeKeepsTheTarget) {
     WriteAll(target(), kOld);
     ASSERT_TRUE(SetFileAttributesW(target().c_str(), FILE_ATTRIBUTE_READONLY));
-    const SaveResult result = SaveFileReplacing(target(), kNew);
+    const Result result = SaveFileReplacing(target(), kNew);
     SetFileAttributesW(target().c_str(), FILE_ATTRIBUTE_NORMAL);
-    EXPECT_EQ(result.error, SaveError::ReadOnly);
+    EXPECT_EQ(result.problem, Problem::ReadOnly);
     EXPECT_EQ(ReadAll(target()), kOld);
     EXPECT_TRUE(noTemporaryLeft());
 }

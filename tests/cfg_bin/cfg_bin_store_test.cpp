@@ -245,7 +245,7 @@ TEST_F(CfgBinTest, WriteFailureLines) {
         FailingLayer layer(c.step, c.err);
         ScopedFileLayer scoped(&layer);
         DiagCapture diag;
-        const SaveResult result = WriteCfgBin(rec_, dir_.path());
+        const Result result = WriteCfgBin(rec_, dir_.path());
         EXPECT_FALSE(result);
         std::string expected = c.lines;
         for (std::size_t at; (at = expected.find("%P")) != std::string::npos;)

@@ -43,7 +43,7 @@ struct Store {
     const char* name;
     const char* fileName;
     std::size_t size;
-    SaveResult (*write)(const Held&, const fs::path&);
+    Result (*write)(const Held&, const fs::path&);
     int (*read)(Held&, const fs::path&);
     std::vector<uint8_t> (*record)(const Held&);
     void (*setValid)(Held&);  // a record worth saving
@@ -67,7 +67,7 @@ class StoreFilesTest : public FolderTest, public ::testing::WithParamInterface<S
 protected:
     const Store& store() const { return GetParam(); }
     fs::path file() const { return folder_ / store().fileName; }
-    SaveResult write() { return store().write(held_, folder_); }
+    Result write() { return store().write(held_, folder_); }
     int read() { return store().read(held_, folder_); }
     std::vector<uint8_t> record() const { return store().record(held_); }
     void setValid() { store().setValid(held_); }
@@ -88,8 +88,8 @@ protected:
     std::string createFailedLines() const {
         return "Open file - \"" + pathText() + "\" err!\n" + kUnderscores + "\n";
     }
-    std::string causeLine(SaveError error) const {
-        return "Write file - \"" + pathText() + "\" err: " + SaveErrorText(error) + "!\n";
+    std::string causeLine(Problem error) const {
+        return "Write file - \"" + pathText() + "\" err: " + SaveProblemText(error) + "!\n";
     }
     Held held_;
     fs::path folder_ = dir_.path();
@@ -104,10 +104,9 @@ TEST_P(StoreFilesTest, ReadOnlyCardKeepsTheOldFile) {
     if (const std::string why = card.remountReadOnly(); !why.empty()) GTEST_SKIP() << why;
 
     DiagCapture diag;
-    const SaveResult result = write();
+    const Result result = write();
 
-    EXPECT_EQ(result.error, SaveError::ReadOnly);
-    EXPECT_FALSE(result.opened);
+    EXPECT_EQ(result.problem, Problem::ReadOnly);
     EXPECT_EQ(diag.text(), createFailedLines());
     EXPECT_EQ(ReadAll(file()), old);
     EXPECT_TRUE(TemporaryLeftovers(file().parent_path()).empty());
@@ -123,11 +122,11 @@ TEST_P(StoreFilesTest, FullCardKeepsTheOldFile) {
     ASSERT_TRUE(card.fillUp());
 
     DiagCapture diag;
-    const SaveResult result = write();
+    const Result result = write();
 
-    EXPECT_EQ(result.error, SaveError::NoSpace);
-    EXPECT_TRUE(result.opened);
-    EXPECT_NE(diag.text().find(causeLine(SaveError::NoSpace) + kUnderscores + "\n"), std::string::npos)
+    EXPECT_EQ(result.problem, Problem::NoSpace);
+    EXPECT_EQ(diag.text().rfind("Open file - \"" + pathText() + "\" success!\n", 0), 0u) << diag.text();
+    EXPECT_NE(diag.text().find(causeLine(Problem::NoSpace) + kUnderscores + "\n"), std::string::npos)
         << diag.text();
     EXPECT_EQ(ReadAll(file()), old);
     EXPECT_TRUE(TemporaryLeftovers(file().parent_path()).empty());
@@ -148,7 +147,7 @@ TEST_P(StoreFilesTest, PermissionErrorOnAFullCardSaysFull) {
     ScopedFileLayer scoped(&layer);
 
     DiagCapture diag;
-    EXPECT_EQ(write().error, SaveError::NoSpace);
+    EXPECT_EQ(write().problem, Problem::NoSpace);
     EXPECT_EQ(ReadAll(file()), old);
     EXPECT_TRUE(TemporaryLeftovers(file().parent_path()).empty());
 }
@@ -161,11 +160,11 @@ TEST_P(StoreFilesTest, ReadOnlyFileKeepsTheOldFile) {
     const auto old = saveOldFile();
     ASSERT_TRUE(SetFileAttributesW(file().c_str(), FILE_ATTRIBUTE_READONLY));
     DiagCapture diag;
-    const SaveResult result = write();
+    const Result result = write();
     SetFileAttributesW(file().c_str(), FILE_ATTRIBUTE_NORMAL);
 
-    EXPECT_EQ(result.error, SaveError::ReadOnly);
-    EXPECT_NE(diag.text().find(causeLine(SaveError::ReadOnly) + kUnderscores + "\n"), std::string::npos)
+    EXPECT_EQ(result.problem, Problem::ReadOnly);
+    EXPECT_NE(diag.text().find(causeLine(Problem::ReadOnly) + kUnderscores + "\n"), std::string::npos)
         << diag.text();
     EXPECT_EQ(ReadAll(file()), old);
     EXPECT_TRUE(TemporaryLeftovers(file().parent_path()).empty());
@@ -192,8 +191,8 @@ TEST_P(StoreFilesTest, FolderWithAChineseName) {
 TEST_P(StoreFilesTest, MissingFolder) {
     folder_ = dir_.path() / "card-removed";
     DiagCapture diag;
-    const SaveResult result = write();
-    EXPECT_EQ(result.error, SaveError::FolderMissing);
+    const Result result = write();
+    EXPECT_EQ(result.problem, Problem::FolderMissing);
     EXPECT_EQ(diag.text(), createFailedLines());
     EXPECT_FALSE(fs::exists(folder_));
 }
@@ -202,12 +201,11 @@ TEST_P(StoreFilesTest, FolderInTheFilesPlace) {
     fs::create_directory(file());
     WriteAll(file() / "keep", {1, 2, 3});
     DiagCapture diag;
-    const SaveResult result = write();
-    EXPECT_EQ(result.error, SaveError::TargetIsFolder);
-    EXPECT_TRUE(result.opened);
+    const Result result = write();
+    EXPECT_EQ(result.problem, Problem::TargetIsFolder);
     EXPECT_EQ(diag.text(), "Open file - \"" + pathText() + "\" success!\n" +
                                (store().size == 44 ? "[W]Flag = 0x8081\n" : "") +
-                               causeLine(SaveError::TargetIsFolder) + kUnderscores + "\n");
+                               causeLine(Problem::TargetIsFolder) + kUnderscores + "\n");
     EXPECT_TRUE(fs::is_directory(file()));
     EXPECT_EQ(ReadAll(file() / "keep"), (std::vector<uint8_t>{1, 2, 3}));
     EXPECT_TRUE(TemporaryLeftovers(file().parent_path()).empty());
@@ -216,8 +214,8 @@ TEST_P(StoreFilesTest, FolderInTheFilesPlace) {
 TEST_P(StoreFilesTest, NameTooLong) {
     folder_ = dir_.path() / std::string(300, 'n');
     DiagCapture diag;
-    const SaveResult result = write();
-    EXPECT_EQ(result.error, SaveError::NameTooLong);
+    const Result result = write();
+    EXPECT_EQ(result.problem, Problem::NameTooLong);
     EXPECT_EQ(diag.text(), createFailedLines());
 }
 

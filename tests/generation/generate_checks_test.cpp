@@ -93,7 +93,7 @@ TEST_P(GenerateCheckTest, RejectsWithItsTextAndWritesNothing) {
 
     const GenerationOutcome outcome = generate(in);
 
-    ASSERT_EQ(outcome.result, GenerationResult::Rejected);
+    ASSERT_EQ(outcome.result.problem, Problem::Rejected);
     ASSERT_NE(outcome.message, nullptr);
     EXPECT_EQ(outcome.message, c.message) << Tr(*outcome.message, 1);
     EXPECT_EQ(outcome.caption, &txt::kWarning);
@@ -108,7 +108,7 @@ TEST_F(GenerateTest, ValidEntriesPassEveryChannel) {
     for (int channel : {kClose4G, kEmail, kFtp, kCloud}) {
         FillValidRecord(rec_);
         const GenerationOutcome outcome = generate(ValidInput(channel));
-        EXPECT_EQ(outcome.result, GenerationResult::Success) << "channel position " << channel;
+        EXPECT_EQ(outcome.result.problem, Problem::None) << "channel position " << channel;
         EXPECT_EQ(outcome.message, &txt::kGenerateSuccess);
         EXPECT_EQ(outcome.caption, &txt::kNotice);
     }
@@ -128,7 +128,7 @@ void ExpectFirstFailureWins(int channel, SendSet& rec,
         GenerationInput in = ValidInput(channel);
         for (std::size_t k = i; k < checks.size(); ++k) checks[k].tweak(in, rec);
         const GenerationOutcome outcome = generate(in);
-        ASSERT_EQ(outcome.result, GenerationResult::Rejected)
+        ASSERT_EQ(outcome.result.problem, Problem::Rejected)
             << "channel " << channel << ", from check " << i;
         EXPECT_EQ(outcome.message, checks[i].message)
             << "channel " << channel << ", from check " << i << ": got "
@@ -170,14 +170,14 @@ TEST_F(GenerateTest, EmailNeedsOnlyOneValidRecipient) {
     GenerationInput in = ValidInput(kEmail);
     in.recipients[2] = "";
     in.recipients[3] = "two@example.com";
-    EXPECT_EQ(generate(in).result, GenerationResult::Success);
+    EXPECT_EQ(generate(in).result.problem, Problem::None);
 }
 
 TEST_F(GenerateTest, PhoneRecipientsAreNeverChecked) {
     GenerationInput in = ValidInput(kEmail);
     in.recipients[0] = "1";
     in.recipients[1] = "+";
-    EXPECT_EQ(generate(in).result, GenerationResult::Success);
+    EXPECT_EQ(generate(in).result.problem, Problem::None);
 }
 
 TEST_F(GenerateTest, CommandBoxSwitchesFtpBetweenMailAndFtpChecks) {
@@ -185,7 +185,7 @@ TEST_F(GenerateTest, CommandBoxSwitchesFtpBetweenMailAndFtpChecks) {
     GenerationInput in = ValidInput(kFtp);
     in.remoteIntervalPosition = 5;
     NoFtpServer(in, rec_);
-    EXPECT_EQ(generate(in).result, GenerationResult::Success);
+    EXPECT_EQ(generate(in).result.problem, Problem::None);
 
     FillValidRecord(rec_);
     NoMailPassword(in, rec_);
@@ -196,7 +196,7 @@ TEST_F(GenerateTest, CommandBoxSwitchesFtpBetweenMailAndFtpChecks) {
     in.commandBox = true;
     in.remoteEmail = "not an address";
     NoMailPassword(in, rec_);
-    EXPECT_EQ(generate(in).result, GenerationResult::Success);
+    EXPECT_EQ(generate(in).result.problem, Problem::None);
     NoFtpServer(in, rec_);
     EXPECT_EQ(generate(in).message, &txt::kGenFtpServer);
 }
@@ -206,7 +206,7 @@ TEST_F(GenerateTest, RemoteOffChecksNoRemoteField) {
     in.remotePhone = "";
     in.remoteEmail = "";
     rec_.byRemoteSwitch = 1;
-    ASSERT_EQ(generate(in).result, GenerationResult::Success);
+    ASSERT_EQ(generate(in).result.problem, Problem::None);
     EXPECT_EQ(fileByte(3), 0);   // byRemoteSwitch
     EXPECT_EQ(fileByte(4), 25);  // byRemoteInterval
 }
@@ -219,7 +219,7 @@ TEST_F(GenerateTest, RemotePhoneNeedsFiveCharacters) {
     EXPECT_FALSE(std::filesystem::exists(cfgPath()));
 
     in.remotePhone = "12345";
-    ASSERT_EQ(generate(in).result, GenerationResult::Success);
+    ASSERT_EQ(generate(in).result.problem, Problem::None);
     EXPECT_EQ(fileByte(3), 1);
     EXPECT_EQ(fileByte(4), 3);
     EXPECT_EQ(fileText(898, 6), std::string("12345\0", 6));
@@ -234,7 +234,7 @@ TEST_F(GenerateTest, CloseFourGWritesWithoutChecksAndKeepsRemoteAsLeft) {
     in.channelPosition = kClose4G;
     in.time = LocalTime{2026, 1, 2, 3, 4, 5};
 
-    ASSERT_EQ(generate(in).result, GenerationResult::Success);
+    ASSERT_EQ(generate(in).result.problem, Problem::None);
     EXPECT_EQ(fileByte(0), 0x80);  // bySendBy 0 with the app flag
     EXPECT_EQ(fileByte(3), 1);
     EXPECT_EQ(fileByte(4), 7);
@@ -245,7 +245,7 @@ TEST_F(GenerateTest, NoChannelSelectedIsCloseFourG) {
     rec_.uwStructFlag = kStructFlag;
     GenerationInput in;
     in.channelPosition = -1;
-    ASSERT_EQ(generate(in).result, GenerationResult::Success);
+    ASSERT_EQ(generate(in).result.problem, Problem::None);
     EXPECT_EQ(fileByte(0), 0x80);
 }
 

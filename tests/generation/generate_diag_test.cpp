@@ -15,7 +15,7 @@ struct Outcome {
     const char* name;
     int channel;
     bool dropFtpPassword;
-    GenerationResult result;
+    Problem result;
     const char* last;  // the final line of the piece
 };
 
@@ -28,7 +28,7 @@ TEST_P(GenerateDiagTest, OnePieceFromTheFirstLineToTheLast) {
     if (o.dropFtpPassword) rec_.sFtpSet.szPassword[0] = '\0';
     std::vector<std::string> pieces;
     const DiagSink previous = SetDiagSink([&pieces](std::string_view text) { pieces.emplace_back(text); });
-    const GenerationResult result = generate(ValidInput(o.channel)).result;
+    const Problem result = generate(ValidInput(o.channel)).result.problem;
     SetDiagSink(previous);
 
     EXPECT_EQ(result, o.result);
@@ -41,9 +41,9 @@ TEST_P(GenerateDiagTest, OnePieceFromTheFirstLineToTheLast) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, GenerateDiagTest,
-    ::testing::Values(Outcome{"Written", kClose4G, false, GenerationResult::Success,
+    ::testing::Values(Outcome{"Written", kClose4G, false, Problem::None,
                               "g_sSendSet.sLatitude:\t(0)0\241\2430'0\""},
-                      Outcome{"Rejected", kFtp, true, GenerationResult::Rejected, "** **"}),
+                      Outcome{"Rejected", kFtp, true, Problem::Rejected, "** **"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

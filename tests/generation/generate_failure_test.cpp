@@ -1,6 +1,7 @@
 // "Generate" when it must not write, or when the write does not land.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -21,7 +22,7 @@ TEST_F(GenerateTest, RejectionLeavesAnExistingFileUntouched) {
     GenerationInput in = ValidInput(kFtp);
     rec_.sFtpSet.szPassword[0] = '\0';
 
-    EXPECT_EQ(generate(in).result, GenerationResult::Rejected);
+    EXPECT_EQ(generate(in).result.problem, Problem::Rejected);
     EXPECT_EQ(fileBytes(), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 1);
 }
@@ -42,10 +43,10 @@ TEST_F(GenerateTest, UnwritableSaveFolderFailsVisiblyWithoutReadBack) {
     folder_ = dir_.path() / "missing";
     const GenerationOutcome outcome = generate(ValidInput(kEmail));
 
-    EXPECT_EQ(outcome.result, GenerationResult::Failed);
+    EXPECT_EQ(outcome.result.problem, Problem::FolderMissing);
+    EXPECT_EQ(outcome.result.osError, ENOENT);
     EXPECT_EQ(outcome.message, &txt::kGenerateWriteFailed);
     EXPECT_EQ(outcome.caption, &txt::kWarning);
-    EXPECT_EQ(outcome.writeError, SaveError::FolderMissing);
     EXPECT_NE(diag_.text().find("Generate fail!\n"), std::string::npos);
     EXPECT_EQ(diag_.text().find("sizeof = "), std::string::npos);  // no read-back
     // The record still holds the entries, plain (not encoded).
@@ -91,7 +92,7 @@ private:
 // place, and only the stamp check tells.
 TEST_F(GenerateTest, OlderFileReadBackIsAFailureShownToTheUser) {
     GenerationInput in = ValidInput(kEmail);
-    ASSERT_EQ(generate(in).result, GenerationResult::Success);
+    ASSERT_EQ(generate(in).result.problem, Problem::None);
     const auto older = fileBytes();
 
     FaultyLayer layer;
@@ -100,10 +101,9 @@ TEST_F(GenerateTest, OlderFileReadBackIsAFailureShownToTheUser) {
     diag_.clear();
     const GenerationOutcome outcome = generate(in);
 
-    EXPECT_EQ(outcome.result, GenerationResult::Failed);
+    EXPECT_EQ(outcome.result.problem, Problem::NotVerified);
     EXPECT_EQ(outcome.message, &txt::kGenerateWriteFailed);
     EXPECT_EQ(outcome.caption, &txt::kWarning);
-    EXPECT_EQ(outcome.writeError, SaveError::None);
     EXPECT_NE(diag_.text().find("Generate fail!\n"), std::string::npos);
     EXPECT_EQ(fileBytes(), older);
 }
@@ -115,7 +115,7 @@ TEST_F(GenerateTest, FileDifferingFromTheImageIsAFailure) {
     layer.corruptLast = true;
     const GenerationOutcome outcome = generate(ValidInput(kEmail));
 
-    EXPECT_EQ(outcome.result, GenerationResult::Failed);
+    EXPECT_EQ(outcome.result.problem, Problem::NotVerified);
     EXPECT_EQ(outcome.message, &txt::kGenerateWriteFailed);
     EXPECT_EQ(outcome.caption, &txt::kWarning);
     EXPECT_NE(diag_.text().find("Generate fail!\n"), std::string::npos);

@@ -22,7 +22,7 @@ TEST_F(GenerateTest, WrittenFileHasFixedSendFields) {
     rec_.sTime.bSet = 1;
 
     const GenerationOutcome outcome = generate(ValidInput(kEmail));
-    ASSERT_EQ(outcome.result, GenerationResult::Success);
+    ASSERT_EQ(outcome.result.problem, Problem::None);
     EXPECT_EQ(outcome.message, &txt::kGenerateSuccess);
     EXPECT_EQ(outcome.caption, &txt::kNotice);
 
@@ -57,7 +57,7 @@ class GenerateYearTest : public GenerateTest, public ::testing::WithParamInterfa
 TEST_P(GenerateYearTest, YearIsStoredInOneByte) {
     GenerationInput in = ValidInput(kFtp);
     in.time.year = GetParam().year;
-    ASSERT_EQ(generate(in).result, GenerationResult::Success);
+    ASSERT_EQ(generate(in).result.problem, Problem::None);
     EXPECT_EQ(fileByte(14), GetParam().byYear);
 }
 
@@ -71,7 +71,7 @@ TEST_F(GenerateTest, EveryRemoteIntervalPositionIsWritten) {
     for (int position = 0; position <= 24; ++position) {
         GenerationInput in = ValidInput(kEmail);
         in.remoteIntervalPosition = position;
-        ASSERT_EQ(generate(in).result, GenerationResult::Success) << position;
+        ASSERT_EQ(generate(in).result.problem, Problem::None) << position;
         EXPECT_EQ(fileByte(4), position == 0 ? kRemoteOff : position) << position;  // byRemoteInterval
         EXPECT_EQ(fileByte(3), position == 0 ? 0 : 1) << position;                  // byRemoteSwitch
     }
@@ -88,7 +88,7 @@ TEST_F(GenerateTest, CoordinatesAndImageSizeAreReducedToOneByte) {
     in.latitudeMin = 0;
     in.latitudeSec = 256;
     in.imageSizePosition = 1;
-    ASSERT_EQ(generate(in).result, GenerationResult::Success);
+    ASSERT_EQ(generate(in).result.problem, Problem::None);
     EXPECT_EQ(fileText(1232, 8), std::string("\x01\x2c\x3b\x01\x01\x59\x00\x00", 8));
     EXPECT_EQ(fileByte(2), 1);  // bySendImgSize
 }
@@ -104,7 +104,7 @@ TEST_F(GenerateTest, TextsAreCutToTheirFields) {
     in.recipients[3] = mail;
     in.remotePhone = digits;
     in.remoteEmail = mail;
-    ASSERT_EQ(generate(in).result, GenerationResult::Success);
+    ASSERT_EQ(generate(in).result.problem, Problem::None);
 
     const std::size_t limits[4] = {15, 15, 48, 48};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -127,7 +127,7 @@ TEST_F(GenerateTest, PrintsItsDiagnosticLinesInOrder) {
     in.remoteIntervalPosition = 2;
     in.imageSizePosition = 1;
 
-    ASSERT_EQ(generate(in).result, GenerationResult::Success);
+    ASSERT_EQ(generate(in).result.problem, Problem::None);
     const std::string expected =
         "Sytem time: 2026-3-4, 5:6:7\n"
         "EDIT_MAX_SEND_IMG_NUM val=0\n"
@@ -142,7 +142,7 @@ TEST_F(GenerateTest, PrintsItsDiagnosticLinesInOrder) {
 }
 
 TEST_F(GenerateTest, CloseFourGPrintsNoRemoteOrMailLine) {
-    ASSERT_EQ(generate(ValidInput(kClose4G)).result, GenerationResult::Success);
+    ASSERT_EQ(generate(ValidInput(kClose4G)).result.problem, Problem::None);
     const std::string expected =
         "Sytem time: 2026-3-4, 5:6:7\n"
         "EDIT_MAX_SEND_IMG_NUM val=0\n"
@@ -153,7 +153,7 @@ TEST_F(GenerateTest, CloseFourGPrintsNoRemoteOrMailLine) {
 }
 
 TEST_F(GenerateTest, SuccessLeavesTheRecordAsReadBack) {
-    ASSERT_EQ(generate(ValidInput(kEmail)).result, GenerationResult::Success);
+    ASSERT_EQ(generate(ValidInput(kEmail)).result.problem, Problem::None);
     EXPECT_EQ(rec_.bySendBy, kSendEmail);  // the app flag is removed by the read
     EXPECT_NE(diag_.text().find("sizeof = 1320\n"), std::string::npos);
 }

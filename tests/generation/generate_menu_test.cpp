@@ -75,8 +75,7 @@ TEST_F(GenerateMenuTest, ClockAndZoneByMode) {
     for (const Case& c : {Case{kClockAuto, 2026, 11}, Case{kClockInput, 2030, 5}, Case{kClockOff, 2030, 5}}) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         const MenuOutcome outcome = GenerateMenu(Menu(c.mode), 20, kClock, dir_.path());
-        ASSERT_TRUE(outcome.ok);
-        EXPECT_EQ(outcome.writeError, SaveError::None);
+        ASSERT_EQ(outcome.result.problem, Problem::None);
 
         const std::vector<uint8_t> bytes = fileBytes();
         ASSERT_EQ(bytes.size(), kMenuRecordSize);
@@ -96,8 +95,7 @@ TEST_F(GenerateMenuTest, ClockAndZoneByMode) {
 
 TEST_F(GenerateMenuTest, MissingFolderWritesNothing) {
     const MenuOutcome outcome = GenerateMenu(Menu(kClockAuto), 12, kClock, dir_.path() / "gone");
-    EXPECT_FALSE(outcome.ok);
-    EXPECT_EQ(outcome.writeError, SaveError::FolderMissing);
+    EXPECT_EQ(outcome.result.problem, Problem::FolderMissing);
     EXPECT_FALSE(std::filesystem::exists(dir_.path() / "gone"));
 }
 
@@ -109,14 +107,14 @@ TEST_F(GenerateMenuTest, FlagIsSetOnlyWhenTheFileWasOpened) {
         file_fakes::FailingLayer failing(file_fakes::Step::Create, EROFS);
         const file_fakes::ScopedFileLayer layer(&failing);
         const MenuOutcome outcome = GenerateMenu(menu, 12, kClock, dir_.path());
-        EXPECT_EQ(outcome.writeError, SaveError::ReadOnly);
+        EXPECT_EQ(outcome.result.problem, Problem::ReadOnly);
         EXPECT_EQ(outcome.record.Flag, 0x1234);
     }
     {
         file_fakes::FailingLayer failing(file_fakes::Step::Close, ENOSPC);
         const file_fakes::ScopedFileLayer layer(&failing);
         const MenuOutcome outcome = GenerateMenu(menu, 12, kClock, dir_.path());
-        EXPECT_EQ(outcome.writeError, SaveError::NoSpace);
+        EXPECT_EQ(outcome.result.problem, Problem::NoSpace);
         EXPECT_EQ(outcome.record.Flag, kMenuFlag);
     }
 }
@@ -127,8 +125,7 @@ TEST_F(GenerateMenuTest, FileThatDiffersIsNotReadBack) {
     CorruptingLayer corrupting;
     const file_fakes::ScopedFileLayer layer(&corrupting);
     const MenuOutcome outcome = GenerateMenu(Menu(kClockInput), 3, kClock, dir_.path());
-    EXPECT_FALSE(outcome.ok);
-    EXPECT_EQ(outcome.writeError, SaveError::None);
+    EXPECT_EQ(outcome.result.problem, Problem::NotVerified);
     EXPECT_EQ(outcome.record.CapMode, 2);
     EXPECT_EQ(outcome.record.ClockCtrl, 3 * 4 | kClockInput | 0x80);
     EXPECT_EQ(outcome.timeZoneIndex, 3);

@@ -312,18 +312,16 @@ TEST_F(MenuStoreTest, FailedWritesPrintTheirStep) {
         ScopedFileLayer scoped(&layer);
         menu_.Flag = 0x1234;
         DiagCapture diag;
-        const SaveResult result = WriteMenuDat(menu_, dir_.path());
-        EXPECT_EQ(result.error, SaveError::ReadOnly);
-        EXPECT_FALSE(result.opened);
+        const Result result = WriteMenuDat(menu_, dir_.path());
+        EXPECT_EQ(result.problem, Problem::ReadOnly);
         EXPECT_EQ(diag.text(), "Open file - \"" + pathText() + "\" err!\n" + kUnderscores + "\n");
     }
     {
         FailingLayer layer(Step::Close, ENOSPC);
         ScopedFileLayer scoped(&layer);
         DiagCapture diag;
-        const SaveResult result = WriteMenuDat(menu_, dir_.path());
-        EXPECT_EQ(result.error, SaveError::NoSpace);
-        EXPECT_TRUE(result.opened);
+        const Result result = WriteMenuDat(menu_, dir_.path());
+        EXPECT_EQ(result.problem, Problem::NoSpace);
         EXPECT_EQ(menu_.Flag, 0x1234);
         EXPECT_EQ(diag.text(), "Open file - \"" + pathText() +
                                    "\" success!\n[W]Flag = 0x8081\nWrite file - \"" + pathText() +

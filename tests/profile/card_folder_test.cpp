@@ -12,7 +12,7 @@
 namespace {
 
 using profile::CardFiles;
-using profile::Problem;
+
 using profile::Profile;
 using testing_support::TempDir;
 using testing_support::WriteAll;
@@ -49,7 +49,7 @@ TEST_F(CardFolderTest, BothFilesAreTakenAsThePagesFirstOpeningsReadThem) {
     writeMenu(menu_);
     Profile p;
     CardFiles found;
-    const profile::Outcome outcome = profile::ReadCardFolder(dir_.path(), p, found);
+    const Result outcome = profile::ReadCardFolder(dir_.path(), p, found);
     ASSERT_TRUE(outcome) << outcome.message;
     EXPECT_TRUE(found.cfgBin);
     EXPECT_TRUE(found.menuDat);
@@ -98,7 +98,7 @@ TEST_F(CardFolderTest, ABadOrMissingCardChangesNothing) {
         std::memset(&p.sendSet, 0x33, sizeof p.sendSet);
         const Profile before = p;
         CardFiles found;
-        const profile::Outcome outcome = profile::ReadCardFolder(card.path(), p, found);
+        const Result outcome = profile::ReadCardFolder(card.path(), p, found);
         EXPECT_EQ(outcome.problem, c.problem) << c.name;
         EXPECT_EQ(outcome.field, c.field) << c.name;
         // Nothing changed: the records byte for byte, and the two values beside them.

@@ -18,7 +18,7 @@
 
 namespace {
 
-using profile::Problem;
+
 using profile::Profile;
 using testing_support::ReadAll;
 using testing_support::TempDir;
@@ -112,7 +112,7 @@ TEST_P(BadProfileTest, IsRefusedNamingTheFieldAndNothingChanges) {
     held.timeZoneIndex = 5;
     const Profile before = held;
 
-    const profile::Outcome outcome = profile::ReadProfileFile(path, held);
+    const Result outcome = profile::ReadProfileFile(path, held);
     EXPECT_EQ(outcome.problem, c.problem) << outcome.message;
     EXPECT_EQ(outcome.field, c.field);
     if (*c.field != '\0') {
@@ -131,16 +131,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadProfileTest, ::testing::ValuesIn(kBadProfiles
 // line, the column and the key, never the text (here a password).
 TEST(ProfileFiles, MalformedTextIsPlacedNotQuoted) {
     const std::string text = "{\"version\": 1,\n \"sendSettings\": {\"sFtpSet\": {\"szPassword\": \"S3CRETPW\x01\"}}}";
-    try {
-        profile::ParseJsonText(text);
-        ADD_FAILURE() << "accepted";
-    } catch (const profile::ProfileError& error) {
-        const std::string message = error.what();
-        EXPECT_EQ(error.problem(), Problem::NotJson);
-        EXPECT_EQ(message.find("S3CRET"), std::string::npos) << message;
-        EXPECT_NE(message.find("line 2, column 54"), std::string::npos) << message;
-        EXPECT_NE(message.find("\"sendSettings.sFtpSet.szPassword\""), std::string::npos) << message;
-    }
+    profile::Json document;
+    const Result parsed = profile::ParseJsonText(text, document);
+    const std::string& message = parsed.message;
+    EXPECT_EQ(parsed.problem, Problem::NotJson);
+    EXPECT_EQ(message.find("S3CRET"), std::string::npos) << message;
+    EXPECT_NE(message.find("line 2, column 54"), std::string::npos) << message;
+    EXPECT_NE(message.find("\"sendSettings.sFtpSet.szPassword\""), std::string::npos) << message;
 }
 
 // Reading checks the opened file, not the name: a link to a device or a
@@ -183,10 +180,10 @@ TEST(ProfileFiles, AFailedSaveLeavesTheExistingProfile) {
     for (auto step : {file_fakes::Step::Write, file_fakes::Step::Sync, file_fakes::Step::Rename}) {
         file_fakes::FailingLayer layer(step, ENOSPC);
         FileLayer* previous = SetFileLayer(&layer);
-        const profile::Outcome outcome = profile::WriteProfileFile(path, second, true);
+        const Result outcome = profile::WriteProfileFile(path, second, true);
         SetFileLayer(previous);
-        EXPECT_EQ(outcome.problem, Problem::WriteFailed) << file_fakes::StepName(step);
-        EXPECT_EQ(outcome.saveError, SaveError::NoSpace);
+        EXPECT_EQ(outcome.problem, Problem::NoSpace) << file_fakes::StepName(step);
+        EXPECT_EQ(outcome.osError, ENOSPC);
         EXPECT_EQ(ReadAll(path), before) << file_fakes::StepName(step);
         EXPECT_TRUE(file_fakes::TemporaryLeftovers(dir.path()).empty());
     }

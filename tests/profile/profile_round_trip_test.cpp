@@ -78,7 +78,7 @@ TEST(ProfileRoundTrip, EveryFieldOfBothRecordsComesBackWithPasswords) {
     ASSERT_TRUE(profile::WriteProfileFile(dir.path() / "p.json", saved, true));
 
     Profile opened;  // all zero: every value must come from the file
-    const profile::Outcome outcome = profile::ReadProfileFile(dir.path() / "p.json", opened);
+    const Result outcome = profile::ReadProfileFile(dir.path() / "p.json", opened);
     ASSERT_TRUE(outcome) << outcome.message;
     EXPECT_EQ(std::memcmp(&opened.sendSet, &saved.sendSet, sizeof saved.sendSet), 0);
     EXPECT_EQ(std::memcmp(&opened.menu, &saved.menu, sizeof saved.menu), 0);
@@ -125,7 +125,8 @@ TEST(ProfileRoundTrip, OnlyAProfileWithPasswordsIsReadableByItsOwnerOnly) {
 }
 
 TEST(ProfileRoundTrip, TheShapeIsTheVersionAndBothRecordsAsShowPrintsThem) {
-    const profile::Json json = profile::ProfileToJson(EveryFieldSet(), false);
+    profile::Json json;
+    ASSERT_TRUE(profile::ProfileToJson(EveryFieldSet(), false, json));
     ASSERT_EQ(json.size(), 3u);
     EXPECT_EQ(json["version"], 1);
     EXPECT_EQ(json["sendSettings"]["IF_SEND_BY_APP_SET_FLG"], true);
@@ -139,23 +140,23 @@ TEST(ProfileRoundTrip, TheShapeIsTheVersionAndBothRecordsAsShowPrintsThem) {
 TEST(ProfileRoundTrip, WhatCouldNotBeReadBackIsNotSavedAndNamed) {
     struct Case {
         void (*spoil)(Profile&);
-        profile::Problem problem;
+        Problem problem;
         const char* field;
     };
     const Case cases[] = {
-        {[](Profile& p) { p.sendSet.szRemoteEmail[3] = static_cast<char>(0xC0); }, profile::Problem::NotText,
+        {[](Profile& p) { p.sendSet.szRemoteEmail[3] = static_cast<char>(0xC0); }, Problem::NotText,
          "sendSettings.szRemoteEmail"},
         // A card may carry 18 digits; at most 15 are read.
         {[](Profile& p) { SetText(p.sendSet.sFenCloudSet.szSimCardNum, "123456789012345678"); },
-         profile::Problem::TooLong, "sendSettings.sFenCloudSet.szSimCardNum"},
-        {[](Profile& p) { p.sendSet.uwStructFlag = 0; }, profile::Problem::OutOfRange, "sendSettings.uwStructFlag"},
-        {[](Profile& p) { p.timeZoneIndex = 40; }, profile::Problem::OutOfRange, "cameraMenu.timeZoneIndex"},
+         Problem::TooLong, "sendSettings.sFenCloudSet.szSimCardNum"},
+        {[](Profile& p) { p.sendSet.uwStructFlag = 0; }, Problem::OutOfRange, "sendSettings.uwStructFlag"},
+        {[](Profile& p) { p.timeZoneIndex = 40; }, Problem::OutOfRange, "cameraMenu.timeZoneIndex"},
     };
     for (const Case& c : cases) {
         TempDir dir;
         Profile p = EveryFieldSet();
         c.spoil(p);
-        const profile::Outcome outcome = profile::WriteProfileFile(dir.path() / "p.json", p, true);
+        const Result outcome = profile::WriteProfileFile(dir.path() / "p.json", p, true);
         EXPECT_EQ(outcome.problem, c.problem) << c.field;
         EXPECT_EQ(outcome.field, c.field);
         EXPECT_FALSE(std::filesystem::exists(dir.path() / "p.json"));

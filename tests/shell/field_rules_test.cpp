@@ -52,22 +52,14 @@ Read ReadSend(const FieldRule& rule, const profile::Json& value) {
     bool box = false;
     SetDefaultSendSet(read.send);
     read.send.byOperatorCountry = kManualOperator;  // any operator index goes with it
-    try {
-        profile::ApplySendSettingsJson(Document(rule, value), read.send, box, &read.cuts);
-        read.taken = true;
-    } catch (const profile::ProfileError&) {
-    }
+    read.taken = static_cast<bool>(profile::ApplySendSettingsJson(Document(rule, value), read.send, box, &read.cuts));
     return read;
 }
 
 Read ReadMenu(const FieldRule& rule, const profile::Json& value) {
     Read read;
     int zone = -1;
-    try {
-        profile::ApplyCameraMenuJson(Document(rule, value), read.menu, zone);
-        read.taken = true;
-    } catch (const profile::ProfileError&) {
-    }
+    read.taken = static_cast<bool>(profile::ApplyCameraMenuJson(Document(rule, value), read.menu, zone));
     return read;
 }
 

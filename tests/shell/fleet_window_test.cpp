@@ -162,7 +162,7 @@ TEST_P(FleetWindowStates, AReportThatCannotBeSavedIsSaid) {
     fs::create_directory(report());  // a folder where the report goes
     insert({card("a", "AAAA-0001")});
     EXPECT_EQ(state(), text(txt::kRunReady, {"1", "3", "North ridge 1"}, lang));
-    EXPECT_EQ(d().text(W::kDetail), text(txt::kFleetReportNotSaved, {SaveProblemText(SaveError::TargetIsFolder)}, lang) +
+    EXPECT_EQ(d().text(W::kDetail), text(txt::kFleetReportNotSaved, {ProblemText(Result{Problem::TargetIsFolder})}, lang) +
                                         "\n" + text(txt::kRunWaiting, {"2", "3", "North ridge 2"}, lang));
 }
 

@@ -168,7 +168,7 @@ TEST_F(Generate4gTest, AFailedWriteExitsWithOneAndSaysWhy) {
     }
     EXPECT_EQ(run.code, kExitFailed);
     EXPECT_EQ(run.err, std::string("trailcfg-tool: CFG.BIN could not be written to \"") + dir.string() +
-                           "\": " + SaveErrorText(SaveError::NoSpace) + "\n");
+                           "\": " + SaveProblemText(Problem::NoSpace) + "\n");
     EXPECT_NE(run.diag.find("Generate fail!"), std::string::npos);
 }
 
