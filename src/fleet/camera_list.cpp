@@ -244,7 +244,7 @@ CameraList ParseCameraList(std::string_view text) {
     return list;
 }
 
-CameraList ReadCameraList(const std::filesystem::path& path) {
+CameraList ReadCameraList(const std::filesystem::path& path, std::string* bytes) {
     CameraList list;
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
@@ -258,7 +258,32 @@ CameraList ReadCameraList(const std::filesystem::path& path) {
         list.problem = Problem(0, {}, txt::kListUnreadable);
         return list;
     }
+    if (bytes != nullptr) *bytes = text;
     return ParseCameraList(text);
+}
+
+std::vector<std::string> CameraListColumns() { return {std::begin(kColumns), std::end(kColumns)}; }
+
+std::vector<int> CameraListLimits() { return {0, 4, 0, 0, SimLength()}; }
+
+std::vector<std::vector<std::string>> CameraListCells(std::string_view text) {
+    const CsvText csv = ParseCsv(text);
+    std::vector<int> columnOf;
+    if (csv.rows.empty() || ReadHeader(csv.rows[0], columnOf)) return {};
+    std::vector<std::vector<std::string>> rows;
+    for (std::size_t r = 1; r < csv.rows.size(); ++r) {
+        std::vector<std::string>& cells = rows.emplace_back(kColumnCount);
+        const std::vector<std::string>& fields = csv.rows[r].fields;
+        for (std::size_t i = 0; i < fields.size() && i < columnOf.size(); ++i)
+            cells[static_cast<std::size_t>(columnOf[i])] = fields[i];
+    }
+    return rows;
+}
+
+std::string CameraTableText(const std::vector<std::vector<std::string>>& rows) {
+    std::string text = CsvLine(CameraListColumns());
+    for (const auto& row : rows) text += CsvLine(row);
+    return text;
 }
 
 std::string CameraListText(const std::vector<CameraRow>& rows) {

@@ -49,7 +49,22 @@ struct CameraList {
 };
 
 CameraList ParseCameraList(std::string_view text);
-CameraList ReadCameraList(const std::filesystem::path& path);
+// text, when given, receives the file's bytes.
+CameraList ReadCameraList(const std::filesystem::path& path, std::string* text = nullptr);
+
+// The list as a table of cells: the columns in their file order (name,
+// serial, longitude, latitude, sim), each row's cells as the file writes
+// them (a column the file leaves out is empty). Cells from a list that
+// ParseCameraList took.
+std::vector<std::string> CameraListColumns();
+// The most characters each column's cell takes as typed (0: no limit).
+std::vector<int> CameraListLimits();
+std::vector<std::vector<std::string>> CameraListCells(std::string_view text);
+// A table of cells as a list file: the header with every column, then one
+// line a row, the cells as they are. A table without line breaks in its
+// cells has row i at line i + 2, so ParseCameraList of this text checks the
+// table by the rules of a file and names its lines.
+std::string CameraTableText(const std::vector<std::vector<std::string>>& rows);
 
 // The list as a file: the header with every column, then one line a row.
 std::string CameraListText(const std::vector<CameraRow>& rows);

@@ -1,5 +1,7 @@
 #include "shell/fleet_window.h"
 
+#include <algorithm>
+
 #include "base/save_dir.h"
 #include "fleet/camera_list.h"
 #include "fleet/report.h"
@@ -13,13 +15,11 @@
 
 namespace {
 
-// One row of the camera list as the window lists it.
-std::string RowText(int index, const fleet::CameraRow& row) {
-    std::string text = std::to_string(index + 1) + ". " + row.name + "  " + row.serial;
-    if (row.longitude) text += "  " + fleet::CoordinateText(*row.longitude, true);
-    if (row.latitude) text += "  " + fleet::CoordinateText(*row.latitude, false);
-    if (row.sim) text += "  " + *row.sim;
-    return text;
+// The column the list names in a problem, its place in the table.
+int ColumnIndex(const std::string& name) {
+    const std::vector<std::string> columns = fleet::CameraListColumns();
+    const auto found = std::find(columns.begin(), columns.end(), name);
+    return found == columns.end() ? 0 : static_cast<int>(found - columns.begin());
 }
 
 }  // namespace
@@ -35,14 +35,20 @@ FleetWindow::FleetWindow(ui::Port& port, sys::System& system)
     d.add(kUsePages, ControlKind::Button, Place{0, 1, 3, 1, 2});
     d.addLabelled(kListLabel, kListPath, ControlKind::Edit, Place{0, 2, 0}, 4).readOnly = true;
     d.add(kOpenList, ControlKind::Button, Place{0, 3, 1, 1, 2});
-    d.addLabelled(kCamerasLabel, kCameras, ControlKind::List, Place{0, 4, 0}, 4);
-    d.add(kState, ControlKind::Label, Place{0, 5, 0, 1, 5}).large = true;
-    d.add(kDetail, ControlKind::Label, Place{0, 6, 0, 1, 5});
-    d.add(kStart, ControlKind::Button, Place{0, 7, 0}).isDefault = true;
-    d.add(kSkip, ControlKind::Button, Place{0, 7, 1});
-    d.add(kBack, ControlKind::Button, Place{0, 7, 2});
-    d.add(kStop, ControlKind::Button, Place{0, 7, 3});
-    d.add(kClose, ControlKind::Button, Place{0, 7, 4});
+    d.add(kSaveList, ControlKind::Button, Place{0, 3, 3, 1, 2});
+    d.addLabelled(kCamerasLabel, kCameras, ControlKind::Table, Place{0, 4, 0}, 4);
+    d.setColumns(kCameras, fleet::CameraListColumns());
+    const std::vector<int> limits = fleet::CameraListLimits();
+    for (std::size_t c = 0; c < limits.size(); ++c) d.setColumnLimit(kCameras, static_cast<int>(c), limits[c]);
+    d.add(kAddCamera, ControlKind::Button, Place{0, 5, 1, 1, 2});
+    d.add(kRemoveCamera, ControlKind::Button, Place{0, 5, 3, 1, 2});
+    d.add(kState, ControlKind::Label, Place{0, 6, 0, 1, 5}).large = true;
+    d.add(kDetail, ControlKind::Label, Place{0, 7, 0, 1, 5});
+    d.add(kStart, ControlKind::Button, Place{0, 8, 0}).isDefault = true;
+    d.add(kSkip, ControlKind::Button, Place{0, 8, 1});
+    d.add(kBack, ControlKind::Button, Place{0, 8, 2});
+    d.add(kStop, ControlKind::Button, Place{0, 8, 3});
+    d.add(kClose, ControlKind::Button, Place{0, 8, 4});
     d.onEvent = [this](const ui::Event& event) { onEvent(event); };
 }
 
@@ -80,7 +86,10 @@ void FleetWindow::open() {
     d.setText(kListLabel, Tr(txt::kFleetListLabel));
     d.setText(kListPath, listPath_);
     d.setText(kOpenList, Tr(txt::kFleetOpenList));
+    d.setText(kSaveList, Tr(txt::kFleetSaveList));
     d.setText(kCamerasLabel, Tr(txt::kFleetCamerasLabel));
+    d.setText(kAddCamera, Tr(txt::kFleetAddCamera));
+    d.setText(kRemoveCamera, Tr(txt::kFleetRemoveCamera));
     d.setText(kStart, Tr(txt::kFleetStart));
     d.setText(kSkip, Tr(txt::kFleetSkip));
     d.setText(kBack, Tr(txt::kFleetBack));
@@ -88,7 +97,6 @@ void FleetWindow::open() {
     d.setText(kClose, Tr(txt::kFleetClose));
     d.setText(kState, Tr(txt::kFleetIdle));
     d.setText(kDetail, "");
-    showCameras();
     updateButtons();
 }
 
@@ -97,9 +105,13 @@ void FleetWindow::onEvent(const ui::Event& event) {
         dialog_.end(0);
         return;
     }
-    if (event.kind == ui::EventKind::Selected && event.id == kCameras) showCameras();  // it only shows
-    if (event.kind != ui::EventKind::Clicked) return;
-    switch (event.id) {
+    // A cell edited or moved to: the rows are checked at Start and Save.
+    if (event.kind == ui::EventKind::Clicked) onClicked(event.id);
+    updateButtons();
+}
+
+void FleetWindow::onClicked(int id) {
+    switch (id) {
         case kOpenProfile: {
             const ui::FileChoice choice{Tr(txt::kFleetProfileTitle), port_.documentsFolder(), "",
                                         Tr(txt::kSettingsFilter), {"*.json"}};
@@ -117,6 +129,9 @@ void FleetWindow::onEvent(const ui::Event& event) {
             if (const auto path = port_.chooseOpenFile(dialog_, choice)) openList(*path);
             break;
         }
+        case kSaveList: chooseAndSaveList(); break;
+        case kAddCamera: dialog_.addRow(kCameras); break;
+        case kRemoveCamera: dialog_.removeRow(kCameras, dialog_.selection(kCameras)); break;
         case kStart: start(); break;
         case kSkip: skip(); break;
         case kBack: back(); break;
@@ -124,7 +139,6 @@ void FleetWindow::onEvent(const ui::Event& event) {
         case kClose: dialog_.end(0); break;
         default: break;
     }
-    updateButtons();
 }
 
 void FleetWindow::openProfile(const std::string& path) {
@@ -140,19 +154,77 @@ void FleetWindow::openProfile(const std::string& path) {
 }
 
 void FleetWindow::openList(const std::string& path) {
-    fleet::CameraList list = fleet::ReadCameraList(Utf8Path(path));
+    std::string text;
+    const fleet::CameraList list = fleet::ReadCameraList(Utf8Path(path), &text);
     if (list.problem) {
         warn(filled(txt::kFleetListNotOpened, {path, list.problem->text(g_iLanguage)}));
         return;
     }
     listPath_ = path;
-    cameras_ = std::move(list.rows);
+    savedText_ = std::move(text);
+    dialog_.setRows(kCameras, fleet::CameraListCells(savedText_));
+    dialog_.setCurrentCell(kCameras, 0, 0);
+    savedCells_ = dialog_.rows(kCameras);
     session_.reset();
     dialog_.setText(kListPath, path);
     dialog_.setText(kState, Tr(txt::kFleetIdle));
     dialog_.setText(kDetail, "");
-    showCameras();
     updateButtons();
+}
+
+// The table's cameras by the rules of a list file; a bad row is named by
+// its line and column, and its cell becomes the current one.
+std::optional<std::vector<fleet::CameraRow>> FleetWindow::tableCameras() {
+    fleet::CameraList list = fleet::ParseCameraList(fleet::CameraTableText(dialog_.rows(kCameras)));
+    if (!list.problem) return std::move(list.rows);
+    const fleet::ListProblem& problem = *list.problem;
+    if (problem.line >= 2) dialog_.setCurrentCell(kCameras, problem.line - 2, ColumnIndex(problem.column));
+    warn(problem.text(g_iLanguage));
+    return std::nullopt;
+}
+
+// Whether the table differs from the list file it came from (or has none).
+bool FleetWindow::listChanged() const { return listPath_.empty() || dialog_.rows(kCameras) != savedCells_; }
+
+// A list opened and not changed is written as it was read, byte for byte;
+// a changed one as the table holds it. A failed save leaves the file as it
+// was.
+bool FleetWindow::saveList(const std::string& path) {
+    if (!tableCameras()) return false;
+    const std::string text = listChanged() ? fleet::CameraTableText(dialog_.rows(kCameras)) : savedText_;
+    const SaveResult saved =
+        SaveFileReplacing(Utf8Path(path), {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+    if (!saved) {
+        warn(filled(txt::kFleetListNotSaved, {path, SaveProblemText(saved.error)}));
+        return false;
+    }
+    listPath_ = path;
+    savedText_ = text;
+    savedCells_ = dialog_.rows(kCameras);
+    dialog_.setText(kListPath, path);
+    return true;
+}
+
+bool FleetWindow::chooseAndSaveList() {
+    const std::filesystem::path current = Utf8Path(listPath_);
+    const ui::FileChoice choice{Tr(txt::kFleetSaveListTitle),
+                                listPath_.empty() ? port_.documentsFolder() : PathText(current.parent_path()),
+                                listPath_.empty() ? txt::kFleetListFileName : PathText(current.filename()),
+                                Tr(txt::kFleetListFilter),
+                                {"*.csv"}};
+    const auto path = port_.chooseSaveFile(dialog_, choice);
+    return path && saveList(*path);
+}
+
+// The report goes next to the list file: a table that is not saved as it
+// stands is saved first, when the user says so.
+bool FleetWindow::saveBeforeStart() {
+    if (!listChanged()) return true;
+    if (listPath_.empty()) {
+        return port_.askYesNo(dialog_, Tr(txt::kFleetSaveNewBeforeStart), Tr(txt::kWarning)) && chooseAndSaveList();
+    }
+    return port_.askYesNo(dialog_, filled(txt::kFleetSaveBeforeStart, {listPath_}), Tr(txt::kWarning)) &&
+           saveList(listPath_);
 }
 
 // Every camera's settings pass generation's checks before a card is written.
@@ -165,7 +237,10 @@ bool FleetWindow::checkCameras(const fleet::RunSettings& settings) {
 }
 
 void FleetWindow::start() {
-    if (cameras_.empty() || running()) return;
+    if (running()) return;
+    auto rows = tableCameras();
+    if (!rows || !saveBeforeStart()) return;
+    cameras_ = std::move(*rows);
     const std::filesystem::path reportPath = fleet::ReportPathFor(Utf8Path(listPath_));
     fleet::RunSettings settings{profile_ ? *profile_ : HeldSettings(), cameras_,
                                 fleet::CameraSetup{g_iCameraModel, g_iLanguage}, reportPath};
@@ -354,13 +429,10 @@ void FleetWindow::showFinished() {
     stopLooking();
 }
 
-// The list shows every camera; the next one is selected.
+// In a run the next camera's row is the current one.
 void FleetWindow::showCameras() {
-    std::vector<std::string> entries;
-    for (std::size_t i = 0; i < cameras_.size(); ++i) entries.push_back(RowText(static_cast<int>(i), cameras_[i]));
-    if (entries != dialog_.control(kCameras).entries) dialog_.setEntries(kCameras, std::move(entries));
     const bool live = session_ != nullptr && !session_->run->finished();
-    dialog_.select(kCameras, live ? session_->run->current() : -1);
+    dialog_.setCurrentCell(kCameras, live ? session_->run->current() : -1, 0);
 }
 
 void FleetWindow::updateButtons() {
@@ -370,7 +442,12 @@ void FleetWindow::updateButtons() {
     d.setEnabled(kOpenProfile, idle);
     d.setEnabled(kUsePages, idle);
     d.setEnabled(kOpenList, idle);
-    d.setEnabled(kStart, idle && !cameras_.empty());
+    const bool hasRows = d.count(kCameras) > 0;
+    d.setReadOnly(kCameras, !idle);
+    d.setEnabled(kSaveList, idle && hasRows);
+    d.setEnabled(kAddCamera, idle);
+    d.setEnabled(kRemoveCamera, idle && d.selection(kCameras) >= 0);
+    d.setEnabled(kStart, idle && hasRows);
     d.setEnabled(kSkip, acting && !session_->run->finished());
     d.setEnabled(kBack, acting && session_->run->current() > 0);
     d.setEnabled(kStop, acting);

@@ -6,6 +6,12 @@
 // run; Start after a Stop (or on a list whose report exists) goes on after
 // the cameras the report holds. A card this run wrote before is written
 // again only when the user says so. On Windows a device arrival looks at once.
+//
+// The camera list is a table edited in the window, opened from and saved
+// to a list file. Start and Save check its rows by the rules of a list file
+// (a bad row named by its line as the saved file has it). The report is
+// kept next to the list file, so Start on a table that is not saved as it
+// stands asks to save it first (to the file it came from, or to one chosen).
 #pragma once
 
 #include <memory>
@@ -29,7 +35,7 @@ public:
         kListPath,  // read-only: the camera list's path
         kOpenList,
         kCamerasLabel,
-        kCameras,  // the list's rows, one entry each; shows the next camera
+        kCameras,  // table: the list's cells, edited; read-only in a run, the next camera's row current
         kState,    // large: waiting, writing, ready, failed, finished
         kDetail,   // what else the last card or step said
         kStart,    // default button
@@ -37,6 +43,9 @@ public:
         kBack,
         kStop,
         kClose,
+        kSaveList,
+        kAddCamera,
+        kRemoveCamera,  // the current row
     };
 
     FleetWindow(ui::Port& port, sys::System& system);
@@ -49,6 +58,9 @@ public:
     void open();
     // Opens a camera list or a profile as the choosers would (path as chosen).
     void openList(const std::string& path);
+    // Saves the table as a camera list (as Save list… would, path as
+    // chosen); false, with a warning, when refused or not saved.
+    bool saveList(const std::string& path);
     void openProfile(const std::string& path);
     // One look at the cards, as the timer does.
     void poll();
@@ -67,6 +79,11 @@ private:
     void startLooking();
     void stopLooking();
     bool checkCameras(const fleet::RunSettings& settings);
+    std::optional<std::vector<fleet::CameraRow>> tableCameras();
+    bool listChanged() const;
+    bool saveBeforeStart();
+    bool chooseAndSaveList();
+    void onClicked(int id);
     void stop();
     void skip();
     void back();
@@ -89,8 +106,10 @@ private:
     ui::Dialog dialog_;
     std::optional<std::string> profilePath_;  // none: the pages' settings
     std::optional<profile::Profile> profile_;
-    std::string listPath_;
-    std::vector<fleet::CameraRow> cameras_;
+    std::string listPath_;                              // opened or saved; empty: none
+    std::string savedText_;                             // the list file's bytes
+    std::vector<std::vector<std::string>> savedCells_;  // the table as that file holds it
+    std::vector<fleet::CameraRow> cameras_;             // the run's, from the table at Start
     std::shared_ptr<Session> session_;
     std::optional<volumes::Volume> writtenBefore_;  // the last card this run wrote before, and its camera
     std::vector<std::string> beforeCamera_;

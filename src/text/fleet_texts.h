@@ -83,6 +83,22 @@ inline constexpr TextPair kFleetOpenList{"打开相机列表…", "Open camera l
 inline constexpr TextPair kFleetListTitle{"打开相机列表", "Open camera list"};
 inline constexpr TextPair kFleetListFilter{"相机列表", "Camera lists"};
 inline constexpr TextPair kFleetCamerasLabel{"相机：", "Cameras:"};
+inline constexpr TextPair kFleetSaveList{"保存列表…", "Save list…"};
+inline constexpr TextPair kFleetSaveListTitle{"保存相机列表", "Save camera list"};
+inline constexpr const char* kFleetListFileName = "cameras.csv";
+inline constexpr TextPair kFleetAddCamera{"添加相机", "Add camera"};
+inline constexpr TextPair kFleetRemoveCamera{"删除相机", "Remove camera"};
+// %s: the file, the reason.
+inline constexpr TextPair kFleetListNotSaved{"无法保存相机列表%s：%s", "The camera list %s could not be saved: %s"};
+// %s: the list file. The report is kept next to the list, so a run starts
+// from a saved list.
+inline constexpr TextPair kFleetSaveBeforeStart{
+    "相机列表有未保存的更改，而报告保存在列表旁边。要将列表保存到%s并开始吗？",
+    "The camera list has changes that are not saved, and the report is kept next to it. Save the list to %s "
+    "and start?"};
+inline constexpr TextPair kFleetSaveNewBeforeStart{
+    "相机列表尚未保存，而报告保存在列表旁边。要保存列表并开始吗？",
+    "The camera list is not saved yet, and the report is kept next to it. Save the list and start?"};
 inline constexpr TextPair kFleetStart{"开始", "Start"};
 inline constexpr TextPair kFleetSkip{"跳过", "Skip"};
 inline constexpr TextPair kFleetBack{"上一台", "Back"};

@@ -4,7 +4,9 @@
 // ready and finished states go to <build>/screenshots/fleet_*.png.
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <filesystem>
@@ -117,6 +119,46 @@ TEST_F(FleetWindowOnQt, ThreeCardsOneAfterAnotherInBothLanguages) {
         EXPECT_TRUE(view.saveScreenshot(ScreenshotPath(("fleet_finished" + suffix).c_str())));
         qt_test::ExpectWidgetsMatchModel(view);
         qt_test::ExpectFits(view, suffix.c_str());
+    }
+}
+
+// The camera list as a table: a cell edited in place reaches the list the
+// run takes; the window with its table fits the screen in both languages.
+TEST_F(FleetWindowOnQt, TheTableIsEditedInPlace) {
+    for (const int language : {1, 0}) {
+        SCOPED_TRACE(language);
+        const fs::path list = dir_.path() / "cameras.csv";
+        std::ofstream(list) << "name,serial,sim\nNorth ridge 1,NR01,1001\nNorth ridge 2,NR02,1002\nCreek,CR03,\n";
+        testing_support::FakeSystem system;
+        g_iLanguage = language;
+        FleetWindow window(port_, system);
+        window.open();
+        window.openList(list.string());
+        ui::QtDialogView view(window.dialog());
+        view.show();
+        view.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&view));
+        auto* table = Widget<QTableWidget>(view, W::kCameras);
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(ui::FromQt(table->accessibleName()), Tr(txt::kFleetCamerasLabel, language));
+        EXPECT_EQ(table->horizontalHeaderItem(1)->text(), "serial");
+        EXPECT_EQ(table->rowCount(), 3);
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Down);
+        QTest::keyClick(table, Qt::Key_Right);
+        QTest::keyClick(table, Qt::Key_F2);
+        auto* editor = table->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, "NR22");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(view.model().cell(W::kCameras, 1, 1), "NR22");
+        EXPECT_EQ(fleet::ParseCameraList(fleet::CameraTableText(view.model().rows(W::kCameras))).rows[1].serial, "NR22");
+        EXPECT_TRUE(view.saveScreenshot(ScreenshotPath(language == 1 ? "fleet_table_en" : "fleet_table_zh")));
+        qt_test::ExpectFits(view, language == 1 ? "table en" : "table zh");
+        window.dialog().end(0);
+        view.refresh();
     }
 }
 

@@ -40,6 +40,8 @@ protected:
         };
         view_ = std::make_unique<ui::QtDialogView>(dialog_);
         view_->show();
+        view_->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(view_.get()));
         table_ = qobject_cast<QTableWidget*>(view_->widgetFor(kTable));
         ASSERT_NE(table_, nullptr);
         table_->setFocus();
@@ -47,7 +49,12 @@ protected:
     }
     void TearDown() override { view_.reset(); }
     // The in-place editor of the cell being edited.
-    QLineEdit* editor() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
+    QLineEdit* editor() {
+        for (QLineEdit* edit : table_->findChildren<QLineEdit*>()) {
+            if (edit->isVisible()) return edit;
+        }
+        return nullptr;
+    }
     int count(EventKind kind) const {
         int n = 0;
         for (const ui::Event& e : events_) n += e.kind == kind ? 1 : 0;

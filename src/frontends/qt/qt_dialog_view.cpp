@@ -243,8 +243,11 @@ void QtDialogView::placeWidgets(QGridLayout& top) {
         const int holder = HolderOf(controls, controls[i]);
         if (auto* group = holder != 0 ? qobject_cast<QGroupBox*>(widgetFor(holder)) : nullptr)
             layout = static_cast<QGridLayout*>(group->layout());
+        // The label of a table stands at its top, by its first rows.
+        const Control* named = controls[i].buddy != 0 ? model_.find(controls[i].buddy) : nullptr;
+        const Qt::Alignment align = named != nullptr && named->kind == ControlKind::Table ? Qt::AlignTop : Qt::Alignment();
         layout->addWidget(bindings_[i].widget, place.row, place.column, std::max(1, place.rowSpan),
-                          std::max(1, place.columnSpan));
+                          std::max(1, place.columnSpan), align);
     }
 }
 

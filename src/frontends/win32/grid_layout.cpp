@@ -199,10 +199,20 @@ private:
                 return cell;
             case ControlKind::Image:
                 return {cell.x, cell.y, size.width, size.height};
+            case ControlKind::Label:
+                // The label of a table stands at its top, by its first rows.
+                if (namesTable(controls_[item])) return {cell.x, cell.y + metrics_.rowSpacing, cell.width, size.height};
+                [[fallthrough]];
             default:
                 return {cell.x, cell.y + std::max(0, (cell.height - size.height) / 2), cell.width,
                         size.height};
         }
+    }
+
+    bool namesTable(const Control& label) const {
+        return label.buddy != 0 && std::any_of(controls_.begin(), controls_.end(), [&](const Control& c) {
+                   return c.id == label.buddy && c.kind == ControlKind::Table;
+               });
     }
 
     const std::vector<Control>& controls_;
