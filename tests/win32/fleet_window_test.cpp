@@ -20,6 +20,7 @@
 #include "text/fleet_texts.h"
 #include "text/language.h"
 #include "ui/interface_language.h"
+#include "win32/scripted_win32_port.h"
 #include "win32/win32_test_support.h"
 
 namespace {
@@ -98,6 +99,44 @@ TEST_F(FleetWindowOnWin32, EachStateShowsLargeAndWholeInBothLanguages) {
         Click(view, W::kClose);
         fs::remove(dir_.path() / "cameras-report.csv");  // the next language starts afresh
     }
+}
+
+// The camera list's table: a cell edited through the in-place editor is
+// what the run writes.
+TEST_F(FleetWindowOnWin32, ACellEditedInPlaceGoesIntoTheRun) {
+    g_iLanguage = 1;
+    test_port::ScriptedWin32Port port;
+    std::vector<std::string> questions;
+    port.questionAnswer = [&](const std::string& text) {
+        questions.push_back(text);
+        return true;
+    };
+    FleetWindow window(port, system_);
+    window.open();
+    window.openList((dir_.path() / "cameras.csv").string());
+    Win32DialogView view(window.dialog());
+    view.show();
+    Pump();
+    HWND list = view.windowFor(W::kCameras);
+    EXPECT_EQ(ListView_GetItemCount(list), 2);
+    Focus(view, W::kCameras);
+    PressKey(view, list, VK_RIGHT);  // the serial number of the first camera
+    PressKey(view, list, VK_F2);
+    HWND editor = view.tableFor(W::kCameras)->editor();
+    ASSERT_NE(editor, nullptr);
+    TypeOver(editor, L"NR09");
+    PressKey(view, editor, VK_RETURN);
+    EXPECT_EQ(view.model().cell(W::kCameras, 0, 1), "NR09");
+    ExpectLaidOutWithoutClipping(view, "edited table");
+    Click(view, W::kStart);  // saved first (the question answers Yes)
+    EXPECT_EQ(questions.size(), 1U);
+    ASSERT_TRUE(window.running());
+    EXPECT_EQ(fleet::ReadCameraList(dir_.path() / "cameras.csv").rows.at(0).serial, "NR09");
+    EXPECT_EQ(GetWindowLongW(view.windowFor(W::kCameras), GWL_STYLE) & WS_DISABLED, 0) << "read, not edited";
+    PressKey(view, list, VK_F2);
+    EXPECT_EQ(view.tableFor(W::kCameras)->editor(), nullptr);
+    Click(view, W::kStop);
+    Click(view, W::kClose);
 }
 
 }  // namespace
