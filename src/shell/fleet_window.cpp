@@ -192,10 +192,10 @@ bool FleetWindow::listChanged() const { return listPath_.empty() || dialog_.rows
 bool FleetWindow::saveList(const std::string& path) {
     if (!tableCameras()) return false;
     const std::string text = listChanged() ? fleet::CameraTableText(dialog_.rows(kCameras)) : savedText_;
-    const SaveResult saved =
+    const Result saved =
         SaveFileReplacing(Utf8Path(path), {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
     if (!saved) {
-        warn(filled(txt::kFleetListNotSaved, {path, SaveProblemText(saved.error)}));
+        warn(filled(txt::kFleetListNotSaved, {path, ProblemText(saved)}));
         return false;
     }
     listPath_ = path;

@@ -200,7 +200,7 @@ TEST_F(FleetTableTest, ANewTableIsSavedWhereTheUserSaysBeforeTheRunAndAFailedSav
     ASSERT_EQ(port_.questions.size(), 1U);
     EXPECT_EQ(port_.questions[0].text, Tr(txt::kFleetSaveNewBeforeStart, 1));
     EXPECT_EQ(lastMessage(), fleet::FillText(Tr(txt::kFleetListNotSaved, 1),
-                                             {missing, SaveProblemText(SaveError::FolderMissing)}));
+                                             {missing, ProblemText(Result{Problem::FolderMissing})}));
     EXPECT_FALSE(window_->running());
     EXPECT_FALSE(window_->saveList(list_ + "/nested.csv"));
     EXPECT_EQ(read(list_), kList);
