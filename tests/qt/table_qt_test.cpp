@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -75,6 +76,18 @@ TEST_F(QtTableTest, ShowsTheModelNamedByItsLabelWithColumnHeaders) {
     EXPECT_EQ(table_->horizontalHeaderItem(1)->text(), "serial");
     ASSERT_EQ(table_->rowCount(), 2);
     EXPECT_EQ(table_->item(1, 1)->text(), "SR01");
+    // What a screen reader is told (AT-SPI asks Qt's accessible table): the
+    // table's name, its columns by name, the cells.
+    QAccessibleInterface* object = QAccessible::queryAccessibleInterface(table_);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->text(QAccessible::Name), "Cameras");
+    QAccessibleTableInterface* cells = object->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->columnCount(), 2);
+    EXPECT_EQ(cells->columnDescription(0), "name");
+    EXPECT_EQ(cells->columnDescription(1), "serial");
+    ASSERT_NE(cells->cellAt(1, 1), nullptr);
+    EXPECT_EQ(cells->cellAt(1, 1)->text(QAccessible::Name), "SR01");
     // Rows the program adds show after the next refresh.
     dialog_.addRow(kTable, {"East", "ER01"});
     view_->refresh();
