@@ -102,7 +102,7 @@ void FleetWindow::open() {
 
 void FleetWindow::onEvent(const ui::Event& event) {
     if (event.kind == ui::EventKind::Close) {
-        dialog_.end(0);
+        if (running() || dropChanges()) dialog_.end(0);
         return;
     }
     // A cell edited or moved to: the rows are checked at Start and Save.
@@ -124,6 +124,7 @@ void FleetWindow::onClicked(int id) {
             dialog_.setText(kSettingsPath, Tr(txt::kFleetPagesSettings));
             break;
         case kOpenList: {
+            if (!dropChanges()) break;
             const ui::FileChoice choice{Tr(txt::kFleetListTitle), port_.documentsFolder(), "",
                                         Tr(txt::kFleetListFilter), {"*.csv"}};
             if (const auto path = port_.chooseOpenFile(dialog_, choice)) openList(*path);
@@ -136,7 +137,9 @@ void FleetWindow::onClicked(int id) {
         case kSkip: skip(); break;
         case kBack: back(); break;
         case kStop: stop(); break;
-        case kClose: dialog_.end(0); break;
+        case kClose:
+            if (running() || dropChanges()) dialog_.end(0);
+            break;
         default: break;
     }
 }
@@ -214,6 +217,13 @@ bool FleetWindow::chooseAndSaveList() {
                                 {"*.csv"}};
     const auto path = port_.chooseSaveFile(dialog_, choice);
     return path && saveList(*path);
+}
+
+// Cameras typed into the table and not saved are dropped only when the
+// user says so.
+bool FleetWindow::dropChanges() {
+    if (dialog_.count(kCameras) == 0 || !listChanged()) return true;
+    return port_.askYesNo(dialog_, Tr(txt::kFleetDropChanges), Tr(txt::kWarning));
 }
 
 // The report goes next to the list file: a table that is not saved as it

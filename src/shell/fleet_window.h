@@ -82,6 +82,7 @@ private:
     std::optional<std::vector<fleet::CameraRow>> tableCameras();
     bool listChanged() const;
     bool saveBeforeStart();
+    bool dropChanges();
     bool chooseAndSaveList();
     void onClicked(int id);
     void stop();

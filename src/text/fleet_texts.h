@@ -96,6 +96,9 @@ inline constexpr TextPair kFleetSaveBeforeStart{
     "相机列表有未保存的更改，而报告保存在列表旁边。要将列表保存到%s并开始吗？",
     "The camera list has changes that are not saved, and the report is kept next to it. Save the list to %s "
     "and start?"};
+// Before a list is opened over the table, or the window closes.
+inline constexpr TextPair kFleetDropChanges{"相机列表有未保存的更改。要放弃这些更改吗？",
+                                            "The camera list has changes that are not saved. Drop them?"};
 inline constexpr TextPair kFleetSaveNewBeforeStart{
     "相机列表尚未保存，而报告保存在列表旁边。要保存列表并开始吗？",
     "The camera list is not saved yet, and the report is kept next to it. Save the list and start?"};

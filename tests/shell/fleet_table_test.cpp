@@ -106,6 +106,19 @@ TEST_F(FleetTableTest, TheOpenedListFillsTheTableAndSavesBackByteForByte) {
     d().pickCell(W::kCameras, 0, 1);
     d().click(W::kRemoveCamera);
     EXPECT_EQ(d().rows(W::kCameras).front()[0], "North ridge 2");
+
+    // Changes not saved are dropped only when the user says so: by opening
+    // another list, or closing the window.
+    port_.answers = {false, false, true};
+    port_.openFileAnswers = {list_};
+    d().click(W::kOpenList);
+    d().click(W::kClose);
+    EXPECT_EQ(port_.questions.size(), 2U);
+    EXPECT_EQ(port_.questions[0].text, Tr(txt::kFleetDropChanges, 1));
+    EXPECT_EQ(d().rows(W::kCameras).size(), 2U);
+    EXPECT_FALSE(d().ended());
+    d().close();
+    EXPECT_TRUE(d().ended());
 }
 
 TEST_F(FleetTableTest, AnEditedCellGoesIntoTheRunAfterTheListIsSaved) {

@@ -86,6 +86,8 @@ const MessageCase kMessages[] = {
     {&txt::kFleetSaveBeforeStart, "相机列表有未保存的更改，而报告保存在列表旁边。要将列表保存到%s并开始吗？",
      "The camera list has changes that are not saved, and the report is kept next to it. Save the list to %s and "
      "start?"},
+    {&txt::kFleetDropChanges, "相机列表有未保存的更改。要放弃这些更改吗？",
+     "The camera list has changes that are not saved. Drop them?"},
     {&txt::kFleetSaveNewBeforeStart, "相机列表尚未保存，而报告保存在列表旁边。要保存列表并开始吗？",
      "The camera list is not saved yet, and the report is kept next to it. Save the list and start?"},
     {&txt::kFleetStart, "开始",
