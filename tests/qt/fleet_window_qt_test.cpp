@@ -60,9 +60,7 @@ class FleetWindowOnQt : public testing_support::UiGlobalsTest {
 protected:
     void SetUp() override {
         UiGlobalsTest::SetUp();
-        profile::Profile held = HeldSettings();
-        held.sendSet.bySendBy = kSendOff;
-        TakeSettings(held, true, false);
+        testing_support::HoldSettingsThatPass();
     }
 
     // Waits until the window's state reads text (the write runs off the UI thread).

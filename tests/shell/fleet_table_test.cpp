@@ -36,9 +36,7 @@ class FleetTableTest : public testing_support::UiGlobalsTest {
 protected:
     void SetUp() override {
         UiGlobalsTest::SetUp();
-        profile::Profile held = HeldSettings();
-        held.sendSet.bySendBy = kSendOff;
-        TakeSettings(held, true, false);
+        testing_support::HoldSettingsThatPass();
         list_ = write("cameras.csv", kList);
     }
     std::string write(const std::string& name, const std::string& text) {

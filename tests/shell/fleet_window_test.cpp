@@ -36,10 +36,7 @@ class FleetWindowTest : public testing_support::UiGlobalsTest {
 protected:
     void SetUp() override {
         UiGlobalsTest::SetUp();
-        // The pages hold settings that pass: no sending.
-        profile::Profile held = HeldSettings();
-        held.sendSet.bySendBy = kSendOff;
-        TakeSettings(held, true, false);
+        testing_support::HoldSettingsThatPass();
         list_ = write("cameras.csv", "name,serial,sim\nNorth ridge 1,NR01,1001\nNorth ridge 2,NR02,1002\nCreek,CR03,\n");
     }
 

@@ -3,6 +3,7 @@
 #include "pages/camera_state.h"
 #include "pages/four_g_state.h"
 #include "pages/save_path.h"
+#include "shell/settings_files.h"
 #include "shell/start_state.h"
 #include "ui/interface_language.h"
 
@@ -29,6 +30,12 @@ void ResetUiGlobals() {
 void UiGlobalsTest::SetUp() {
     ResetUiGlobals();
     g_strSaveDir = dir_.path().string();
+}
+
+void HoldSettingsThatPass() {
+    profile::Profile held = HeldSettings();
+    held.sendSet.bySendBy = kSendOff;
+    TakeSettings(held, true, false);
 }
 
 }  // namespace testing_support

@@ -17,4 +17,8 @@ protected:
     void SetUp() override;
 };
 
+// The pages hold settings that pass every check and send nothing: where the
+// several-cameras window's tests start.
+void HoldSettingsThatPass();
+
 }  // namespace testing_support

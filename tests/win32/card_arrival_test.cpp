@@ -129,9 +129,7 @@ protected:
         device_ = Environment("TRAILCFG_TEST_CARD_DEVICE");
         if (!UnderWine() || mountPoint_.empty() || device_.empty())
             GTEST_SKIP() << "needs Wine and a FAT image mounted by tests/win32/wine-with-card.sh";
-        profile::Profile held = HeldSettings();
-        held.sendSet.bySendBy = kSendOff;
-        TakeSettings(held, true, false);
+        testing_support::HoldSettingsThatPass();
         std::ofstream(dir_.path() / "cameras.csv") << "name,serial\nNorth ridge 1,NR01\n";
     }
 

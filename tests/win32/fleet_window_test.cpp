@@ -33,9 +33,7 @@ class FleetWindowOnWin32 : public testing_support::UiGlobalsTest {
 protected:
     void SetUp() override {
         UiGlobalsTest::SetUp();
-        profile::Profile held = HeldSettings();
-        held.sendSet.bySendBy = kSendOff;
-        TakeSettings(held, true, false);
+        testing_support::HoldSettingsThatPass();
         std::ofstream(dir_.path() / "cameras.csv") << "name,serial\nNorth ridge 1,NR01\nNorth ridge 2,NR02\n";
     }
 
