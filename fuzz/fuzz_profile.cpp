@@ -1,6 +1,5 @@
 // Feeds arbitrary text to the profile reader (which also reads the JSON of
-// generate-4g --from and generate-menu --from). A refusal is a ProfileError
-// and changes nothing; an accepted profile writes out and reads back to the
+// generate-4g --from and generate-menu --from). A refusal changes nothing; an accepted profile writes out and reads back to the
 // same records.
 #include <cstddef>
 #include <cstdint>
@@ -28,11 +27,7 @@ bool SameRecords(const profile::Profile& a, const profile::Profile& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     profile::Json document;
-    try {
-        document = profile::ParseJsonText({reinterpret_cast<const char*>(data), size});
-    } catch (const profile::ProfileError&) {
-        return 0;
-    }
+    if (!profile::ParseJsonText({reinterpret_cast<const char*>(data), size}, document)) return 0;
 
     // What a program holds: the default record, a menu with odd bytes.
     profile::Profile held;
@@ -40,11 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     held.sendSet.abyReserved21[1] = 0x5A;
     std::memset(&held.menu, 0x3C, sizeof held.menu);
     const profile::Profile before = held;
-    try {
-        profile::ApplyProfileJson(document, held);
-    } catch (const profile::ProfileError&) {
+    if (!profile::ApplyProfileJson(document, held)) {
         if (!SameRecords(held, before)) __builtin_trap();  // a refusal changes nothing
-        held = before;
     }
 
     // The single-record readers of the generate commands.
@@ -52,26 +44,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     bool commandBox = false;
     MenuRecord menu = before.menu;
     int zone = -1;
-    try {
-        profile::ApplySendSettingsJson(document, send, commandBox);
-    } catch (const profile::ProfileError&) {
-    }
-    try {
-        profile::ApplyCameraMenuJson(document, menu, zone);
-    } catch (const profile::ProfileError&) {
-    }
+    (void)profile::ApplySendSettingsJson(document, send, commandBox);
+    (void)profile::ApplyCameraMenuJson(document, menu, zone);
     if (zone < -1 || zone > 31) __builtin_trap();
 
     // What was accepted is written with passwords and read back unchanged
     // (unless a string is not UTF-8 text, which cannot be written).
     profile::Json written;
-    try {
-        written = profile::ProfileToJson(held, true);
-    } catch (const profile::ProfileError&) {
-        return 0;
-    }
+    if (!profile::ProfileToJson(held, true, written)) return 0;
+    profile::Json reread;
     profile::Profile again = before;
-    profile::ApplyProfileJson(profile::ParseJsonText(written.dump()), again);
+    if (!profile::ParseJsonText(written.dump(), reread) || !profile::ApplyProfileJson(reread, again)) __builtin_trap();
     if (!SameRecords(again, held)) __builtin_trap();
     return 0;
 }
