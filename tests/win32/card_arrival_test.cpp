@@ -106,7 +106,7 @@ wchar_t FreeLetter() {
 // The card's drive letter while it lives; removed again at the end.
 class CardLetter {
 public:
-    CardLetter(wchar_t letter, std::string mountPoint, std::string device)
+    CardLetter(wchar_t letter, const std::string& mountPoint, const std::string& device)
         : letter_(letter), defined_(DefineUnixDrive(letter, DRIVE_REMOVABLE, mountPoint, device)) {}
     ~CardLetter() {
         if (defined_) DefineUnixDrive(letter_, DRIVE_NO_ROOT_DIR, {}, {});
