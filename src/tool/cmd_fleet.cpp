@@ -66,7 +66,7 @@ int WriteOneCamera(const FleetInput& input, const FleetOptions& options, std::os
         err << ConsoleText(Tr(*written.rejection, options.language)) << '\n';
         return kExitRejected;
     }
-    if (!written.result) throw ToolError(kExitFailed, Quoted(options.dir) + ": " + written.result.message);
+    if (!written.result) return Fail(err, kExitFailed, Quoted(options.dir) + ": " + written.result.message);
     return kExitOk;
 }
 

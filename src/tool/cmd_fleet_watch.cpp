@@ -55,7 +55,7 @@ void RunPrinter::operator()(const fleet::CardEvent& e) {
             return;
         case fleet::CardEventKind::Written:
             line(txt::kRunReady, args);
-            if (!e.message.empty()) err_ << "trailcfg-tool: " << e.message << '\n';
+            if (!e.message.empty()) ToolLine(err_, e.message);
             break;
         case fleet::CardEventKind::Failed:
             args.push_back(card(e.card));

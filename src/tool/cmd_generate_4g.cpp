@@ -50,8 +50,8 @@ void CheckSendSettings(const SendSet& record, const std::string& source) { Check
 
 void ReportCuts(const profile::CutKeys& cuts, const std::string& source, std::ostream& err) {
     for (const std::string& key : cuts) {
-        err << "trailcfg-tool: " << source << ": key " << Quoted(key)
-            << " is longer than its page stores; only its first characters are written, as the page writes them\n";
+        ToolLine(err, source + ": key " + Quoted(key) + " is longer than its page stores; only its first "
+                                                        "characters are written, as the page writes them");
     }
 }
 
@@ -62,26 +62,26 @@ int RunGenerate4g(const GenerateOptions& options, std::ostream& err) {
     const SendSetInput settings = ReadSendSetInput(options.from);
     ReportCuts(settings.cuts, Quoted(options.from), err);
     if (options.checkCard && !CardCheckPasses(options.dir, options.language, err)) return kExitBadInput;
-    return Generate4g(settings.record, settings.commandBox, time, options, err);
+    return Finish(Generate4g(settings.record, settings.commandBox, time, options, err), err);
 }
 
-int Generate4g(const SendSet& record, bool commandBox, const LocalTime& time, const GenerateOptions& options,
-               std::ostream& err, const std::function<bool()>& beforeWrite) {
+StepResult Generate4g(const SendSet& record, bool commandBox, const LocalTime& time,
+                      const GenerateOptions& options, std::ostream& err, const std::function<bool()>& beforeWrite) {
     GenerationInput input = InputFromRecord(record, commandBox, time);
     input.confirmWrite = beforeWrite;
     SendSet generated = record;
     const GenerationOutcome outcome = Generate(generated, input, Utf8Path(options.dir), options.language);
     switch (outcome.result.problem) {
-    case Problem::None: return kExitOk;
+    case Problem::None: return {};
     case Problem::Rejected:
         err << (outcome.message != nullptr ? ConsoleText(outcome.text) : "Generate failed!") << '\n';
-        return kExitRejected;
-    case Problem::Cancelled: throw ToolError(kExitFailed, "nothing was written to " + Quoted(options.dir));
+        return {kExitRejected};
+    case Problem::Cancelled: return Failed("nothing was written to " + Quoted(options.dir));
     case Problem::NotVerified:
-        throw ToolError(kExitFailed, "CFG.BIN in " + Quoted(options.dir) + " did not read back as it was written");
+        return Failed("CFG.BIN in " + Quoted(options.dir) + " did not read back as it was written");
     default:
-        throw ToolError(kExitFailed, std::string("CFG.BIN could not be written to ") + Quoted(options.dir) + ": " +
-                                         SaveProblemText(outcome.result.problem));
+        return Failed("CFG.BIN could not be written to " + Quoted(options.dir) + ": " +
+                      SaveProblemText(outcome.result.problem));
     }
 }
 

@@ -62,18 +62,17 @@ int RunGenerateMenu(const GenerateOptions& options, std::ostream& err) {
     RefuseNamingSource(source, profile::ApplyCameraMenuJson(document, record, timeZoneIndex));
     const int zone = CheckMenuInput(record, timeZoneIndex, source);
     if (options.checkCard && !CardCheckPasses(options.dir, options.language, err)) return kExitBadInput;
-    return WriteMenu(record, zone, time, options.dir);
+    return Finish(WriteMenu(record, zone, time, options.dir), err);
 }
 
-int WriteMenu(const MenuRecord& record, int timeZoneIndex, const LocalTime& time, const std::string& dir) {
+StepResult WriteMenu(const MenuRecord& record, int timeZoneIndex, const LocalTime& time, const std::string& dir) {
     const MenuOutcome outcome = GenerateMenu(record, timeZoneIndex, time, Utf8Path(dir));
-    if (outcome.result) return kExitOk;
+    if (outcome.result) return {};
     // A failed write is not read back: an older menu.dat could pass.
     if (outcome.result.problem == Problem::NotVerified) {
-        throw ToolError(kExitFailed, "menu.dat in " + Quoted(dir) + " did not read back as it was written");
+        return Failed("menu.dat in " + Quoted(dir) + " did not read back as it was written");
     }
-    throw ToolError(kExitFailed, std::string("menu.dat could not be written to ") + Quoted(dir) + ": " +
-                                     SaveProblemText(outcome.result.problem));
+    return Failed("menu.dat could not be written to " + Quoted(dir) + ": " + SaveProblemText(outcome.result.problem));
 }
 
 }  // namespace tool

@@ -24,8 +24,8 @@ namespace {
 // (the card, both records, the Send page's checks); the present files are
 // kept beside them first, so a failure after CFG.BIN was replaced puts it
 // back and the card never holds a new CFG.BIN with an old menu.dat.
-int WriteBoth(const profile::Profile& read, int zone, const LocalTime& time,
-              const GenerateOptions& options, std::ostream& err) {
+StepResult WriteBoth(const profile::Profile& read, int zone, const LocalTime& time,
+                     const GenerateOptions& options, std::ostream& err) {
     const std::filesystem::path dir = Utf8Path(options.dir);
     CardFilesBackup backup({{dir / kCfgBinName, FileAccess::OwnerOnly}, {dir / kMenuDatName, FileAccess::Default}});
     Result backupResult;
@@ -33,24 +33,21 @@ int WriteBoth(const profile::Profile& read, int zone, const LocalTime& time,
         backupResult = backup.prepare();
         return static_cast<bool>(backupResult);
     };
-    try {
-        const int code = Generate4g(read.sendSet, read.commandBox, time, options, err, keepFiles);
-        if (code != kExitOk) return code;
-        // One clock for both files.
-        return WriteMenu(read.menu, zone, time, options.dir);
-    } catch (const ToolError& e) {
-        if (!backupResult) {
-            throw ToolError(kExitFailed, "nothing was written to " + Quoted(options.dir) + ": " +
-                                             backup.failedName() + " could not be kept first: " +
-                                             SaveProblemText(backupResult.problem));
-        }
-        throw ToolError(e.exitCode(), e.what() + backup.putBack());
+    StepResult step = Generate4g(read.sendSet, read.commandBox, time, options, err, keepFiles);
+    // One clock for both files.
+    if (step.exitCode == kExitOk) step = WriteMenu(read.menu, zone, time, options.dir);
+    if (step.failure.empty()) return step;  // both written, or a rejection already on err
+    if (!backupResult) {
+        return Failed("nothing was written to " + Quoted(options.dir) + ": " + backup.failedName() +
+                      " could not be kept first: " + SaveProblemText(backupResult.problem));
     }
+    step.failure += backup.putBack();
+    return step;
 }
 
 }  // namespace
 
-int RunExportProfile(const ProfileOptions& options) {
+int RunExportProfile(const ProfileOptions& options, std::ostream& err) {
     CheckSaveDir(options.dir);
     profile::Profile read;
     profile::CardFiles found;
@@ -59,14 +56,14 @@ int RunExportProfile(const ProfileOptions& options) {
         DiagMute mute;
         outcome = profile::ReadCardFolder(options.dir, read, found);
     }
-    if (!outcome) throw ToolError(kExitFailed, Quoted(options.dir) + ": " + outcome.message);
+    if (!outcome) return Fail(err, kExitFailed, Quoted(options.dir) + ": " + outcome.message);
     // A profile holds both records; the pages would show defaults for a
     // missing file, which is not what was asked for here.
-    if (!found.cfgBin) throw ToolError(kExitFailed, Quoted(options.dir) + " holds no CFG.BIN");
-    if (!found.menuDat) throw ToolError(kExitFailed, Quoted(options.dir) + " holds no menu.dat");
+    if (!found.cfgBin) return Fail(err, kExitFailed, Quoted(options.dir) + " holds no CFG.BIN");
+    if (!found.menuDat) return Fail(err, kExitFailed, Quoted(options.dir) + " holds no menu.dat");
 
     const Result written = profile::WriteProfileFile(Utf8Path(options.file), read, options.withPasswords);
-    if (!written) throw ToolError(kExitFailed, Quoted(options.file) + ": " + written.message);
+    if (!written) return Fail(err, kExitFailed, Quoted(options.file) + ": " + written.message);
     // Read back as any reader would: the same profile, or a failure.
     profile::Profile back;
     profile::Json backJson;
@@ -74,7 +71,7 @@ int RunExportProfile(const ProfileOptions& options) {
     const bool same = profile::ReadProfileFile(Utf8Path(options.file), back) &&
                       profile::ProfileToJson(back, options.withPasswords, backJson) &&
                       profile::ProfileToJson(read, options.withPasswords, readJson) && backJson == readJson;
-    if (!same) throw ToolError(kExitFailed, Quoted(options.file) + " did not read back as it was written");
+    if (!same) return Fail(err, kExitFailed, Quoted(options.file) + " did not read back as it was written");
     return kExitOk;
 }
 
@@ -99,7 +96,7 @@ int RunGenerateAll(const ProfileOptions& options, std::ostream& err) {
 
     GenerateOptions into = generate;
     into.dir = options.dir;
-    return WriteBoth(read, zone, time, into, err);
+    return Finish(WriteBoth(read, zone, time, into, err), err);
 }
 
 }  // namespace tool

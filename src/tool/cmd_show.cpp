@@ -19,11 +19,8 @@ namespace {
 
 using namespace profile;
 
-template <std::size_t N>
-void ReadImage(const std::string& file, uint8_t (&image)[N]) {
-    if (!ReadExactFile(Utf8Path(file), image)) {
-        throw ToolError(kExitFailed, Quoted(file) + " cannot be read as " + std::to_string(N) + " bytes");
-    }
+int Unreadable(const std::string& file, std::size_t size, std::ostream& err) {
+    return Fail(err, kExitFailed, Quoted(file) + " cannot be read as " + std::to_string(size) + " bytes");
 }
 
 void Print(const Json& object, std::ostream& out) {
@@ -35,9 +32,9 @@ void Print(const std::vector<ViewLine>& lines, std::ostream& out) {
     for (const auto& line : lines) out << line.name << ": " << line.value << '\n';
 }
 
-int ShowCfg(const ShowOptions& options, std::ostream& out) {
+int ShowCfg(const ShowOptions& options, std::ostream& out, std::ostream& err) {
     uint8_t image[kSendSetSize];
-    ReadImage(options.file, image);
+    if (!ReadExactFile(Utf8Path(options.file), image)) return Unreadable(options.file, sizeof image, err);
     const bool appFlag = (DecodeByte(image[0]) & IF_SEND_BY_APP_SET_FLG) != 0;
     SendSet record{};
     int decoded;
@@ -45,7 +42,9 @@ int ShowCfg(const ShowOptions& options, std::ostream& out) {
         DiagMute mute;
         decoded = DecodeCfgImage(image, record);
     }
-    if (decoded != 1) BadInput(Quoted(options.file) + " is not a CFG.BIN: its structure flag is not 22");
+    if (decoded != 1) {
+        return Fail(err, kExitBadInput, Quoted(options.file) + " is not a CFG.BIN: its structure flag is not 22");
+    }
     const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
     if (options.json) {
         Json object = RecordToJson(SendSetLayout(), bytes, options.withPasswords);
@@ -60,9 +59,9 @@ int ShowCfg(const ShowOptions& options, std::ostream& out) {
     return kExitOk;
 }
 
-int ShowMenu(const ShowOptions& options, std::ostream& out) {
+int ShowMenu(const ShowOptions& options, std::ostream& out, std::ostream& err) {
     uint8_t image[kMenuRecordSize];
-    ReadImage(options.file, image);
+    if (!ReadExactFile(Utf8Path(options.file), image)) return Unreadable(options.file, sizeof image, err);
     MenuRecord record{};
     int timeZoneIndex = -1;  // stays -1 when the file carries no zone
     {
@@ -86,15 +85,15 @@ int ShowMenu(const ShowOptions& options, std::ostream& out) {
 
 }  // namespace
 
-int RunShow(const ShowOptions& options, std::ostream& out) {
+int RunShow(const ShowOptions& options, std::ostream& out, std::ostream& err) {
     CheckRegularFile(options.file);
     std::error_code ec;
     const auto size = std::filesystem::file_size(Utf8Path(options.file), ec);
-    if (ec) throw ToolError(kExitFailed, Quoted(options.file) + " cannot be read: " + ec.message());
-    if (size == kSendSetSize) return ShowCfg(options, out);
-    if (size == kMenuRecordSize) return ShowMenu(options, out);
-    BadInput(Quoted(options.file) + " is " + std::to_string(size) +
-             " bytes long: neither a CFG.BIN (1320 bytes) nor a menu.dat (44 bytes)");
+    if (ec) return Fail(err, kExitFailed, Quoted(options.file) + " cannot be read: " + ec.message());
+    if (size == kSendSetSize) return ShowCfg(options, out, err);
+    if (size == kMenuRecordSize) return ShowMenu(options, out, err);
+    return Fail(err, kExitBadInput, Quoted(options.file) + " is " + std::to_string(size) +
+                                        " bytes long: neither a CFG.BIN (1320 bytes) nor a menu.dat (44 bytes)");
 }
 
 }  // namespace tool

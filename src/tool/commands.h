@@ -1,5 +1,6 @@
-// The commands of trailcfg-tool. Each returns its exit code (ToolExit) or
-// throws a ToolError that RunTool turns into one line on stderr.
+// The commands of trailcfg-tool. Each returns its exit code (ToolExit), with
+// a failure of its work written to err (Fail); a bad argument or input found
+// before the work starts is thrown as a ToolError, which RunTool writes.
 #pragma once
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include "profile/record_fields.h"
 #include "base/local_time.h"
 #include "cfg_bin/send_settings.h"
+#include "tool/tool_error.h"
 
 namespace tool {
 
@@ -28,7 +30,7 @@ struct ShowOptions {
     // leaves the password keys out.
     bool withPasswords = false;
 };
-int RunShow(const ShowOptions& options, std::ostream& out);
+int RunShow(const ShowOptions& options, std::ostream& out, std::ostream& err);
 
 struct GenerateOptions {
     std::string dir;
@@ -70,7 +72,7 @@ struct ProfileOptions {
 };
 // Reads DIR's CFG.BIN and menu.dat as the pages' first openings do and
 // saves them as one profile.
-int RunExportProfile(const ProfileOptions& options);
+int RunExportProfile(const ProfileOptions& options, std::ostream& err);
 // Checks a whole profile, then writes CFG.BIN and menu.dat into DIR.
 int RunGenerateAll(const ProfileOptions& options, std::ostream& err);
 
@@ -100,16 +102,16 @@ void CheckSendSettings(const SendSet& record, const std::string& source);
 // One line on err for each string stored shorter than the input gave it.
 void ReportCuts(const profile::CutKeys& cuts, const std::string& source, std::ostream& err);
 // Generation from the Send page's view of the record: CFG.BIN written and
-// verified, or the rejection on err. beforeWrite, when set, runs once every
-// check has passed, just before the write; false writes nothing (a
-// ToolError saying so).
-int Generate4g(const SendSet& record, bool commandBox, const LocalTime& time, const GenerateOptions& options,
-               std::ostream& err, const std::function<bool()>& beforeWrite = {});
+// verified, or the rejection on err, or the failure to write. beforeWrite,
+// when set, runs once every check has passed, just before the write; false
+// writes nothing (a failure saying so).
+StepResult Generate4g(const SendSet& record, bool commandBox, const LocalTime& time,
+                      const GenerateOptions& options, std::ostream& err, const std::function<bool()>& beforeWrite = {});
 // Checks what the camera page could not hold (a typed clock of mode Input
 // outside its fields' ranges, clock mode 3); returns the zone to write: the
 // PC's for -1, UTC+00 for one beyond the list.
 int CheckMenuInput(const MenuRecord& record, int timeZoneIndex, const std::string& source);
-// GenerateMenu into dir (time: the clock of mode Auto); a failure throws.
-int WriteMenu(const MenuRecord& record, int timeZoneIndex, const LocalTime& time, const std::string& dir);
+// GenerateMenu into dir (time: the clock of mode Auto), or the failure.
+StepResult WriteMenu(const MenuRecord& record, int timeZoneIndex, const LocalTime& time, const std::string& dir);
 
 }  // namespace tool

@@ -1,5 +1,6 @@
-// The command line of trailcfg-tool: subcommands, their options and the
-// one place where every error becomes a line on stderr and an exit code.
+// The command line of trailcfg-tool: subcommands, their options, the one
+// form of the tool's lines on stderr, and the catch that turns whatever a
+// command throws into such a line and an exit code.
 #include <algorithm>
 #include <exception>
 #include <string>
@@ -39,10 +40,6 @@ constexpr const char* kFooter =
     "{\"version\": 1, \"sendSettings\": {...CFG.BIN...}, \"cameraMenu\": {...menu.dat...}}.\n"
     "Passwords are exported only with --with-passwords (the file is then readable by\n"
     "its owner only). generate-4g and generate-menu also read a profile's part.";
-
-// An error text on one line with its control characters escaped, whatever
-// a library, a file or a folder name put into it.
-std::string OneLine(const std::string& text) { return tool::TerminalSafe(text, tool::TerminalBreaks::Join); }
 
 void AddLanguageOption(CLI::App& command, std::string& language, const char* what) {
     command.add_option("--lang", language, what)->check(CLI::IsMember({"en", "zh"}))->capture_default_str();
@@ -239,12 +236,12 @@ int RunChosen(Commands& c, std::ostream& out, std::ostream& err) {
     c.netTest.language = languageIndex;
     if (Chosen(c.dumpCfg)) return tool::RunDumpCfg(c.dir);
     if (Chosen(c.dumpMenu)) return tool::RunDumpMenu(c.dir);
-    if (Chosen(c.showCommand)) return tool::RunShow(c.show, out);
+    if (Chosen(c.showCommand)) return tool::RunShow(c.show, out, err);
     if (Chosen(c.generate4g)) return tool::RunGenerate4g(c.generate, err);
     if (Chosen(c.generateMenu)) return tool::RunGenerateMenu(c.generate, err);
     if (Chosen(c.testMail)) return tool::RunTestMail(c.netTest, out, err);
     if (Chosen(c.testFtp)) return tool::RunTestFtp(c.netTest, out, err);
-    if (Chosen(c.exportProfile)) return tool::RunExportProfile(c.profile);
+    if (Chosen(c.exportProfile)) return tool::RunExportProfile(c.profile, err);
     if (Chosen(c.generateAll)) {
         c.profile.generate = c.generate;
         return tool::RunGenerateAll(c.profile, err);
@@ -278,25 +275,30 @@ int ParseAndRun(int argc, char** argv, std::ostream& out, std::ostream& err) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         if (e.get_exit_code() == 0) return app.exit(e, out, err);  // --help
-        err << "trailcfg-tool: " << OneLine(e.what()) << " (see --help)\n";
-        return kExitBadInput;
+        return tool::Fail(err, kExitBadInput, std::string(e.what()) + " (see --help)");
     }
     return RunChosen(commands, out, err);
 }
 
 }  // namespace
 
+namespace tool {
+
+// Escaped, because a library, a file or a folder name may have put anything into it.
+void ToolLine(std::ostream& err, std::string_view message) {
+    err << TerminalSafe("trailcfg-tool: " + std::string(message), TerminalBreaks::Join) << '\n';
+}
+
+}  // namespace tool
+
 int RunTool(int argc, char** argv, std::ostream& out, std::ostream& err) {
     try {
         return ParseAndRun(argc, argv, out, err);
     } catch (const tool::ToolError& e) {
-        err << "trailcfg-tool: " << OneLine(e.what()) << '\n';
-        return e.exitCode();
+        return tool::Fail(err, e.exitCode(), e.what());
     } catch (const std::exception& e) {
-        err << "trailcfg-tool: internal error: " << OneLine(e.what()) << '\n';
-        return kExitFailed;
+        return tool::Fail(err, kExitFailed, std::string("internal error: ") + e.what());
     } catch (...) {
-        err << "trailcfg-tool: internal error\n";
-        return kExitFailed;
+        return tool::Fail(err, kExitFailed, "internal error");
     }
 }

@@ -69,7 +69,7 @@ bool CardCheckPasses(const std::string& dir, int language, std::ostream& err) {
     for (std::size_t at = finding.find("\r\n"); at != std::string::npos; at = finding.find("\r\n", at)) {
         finding.replace(at, 2, " ");
     }
-    err << TerminalSafe("trailcfg-tool: " + Quoted(dir) + ": " + finding, TerminalBreaks::Join) << '\n';
+    ToolLine(err, Quoted(dir) + ": " + finding);
     return false;
 }
 

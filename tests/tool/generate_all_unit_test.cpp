@@ -113,6 +113,11 @@ TEST_F(GenerateAllUnitTest, EveryFaultLeavesAMatchingPairOrSaysItDoesNot) {
             EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
             const bool oldPair = cfg == oldCfg && menu == oldMenu;
             const bool mixed = !oldPair && !(cfg == newCfg && menu == newMenu);
+            // menu.dat is written only after CFG.BIN was replaced: its failure says CFG.BIN went back.
+            if (!persistent && run.err.starts_with("trailcfg-tool: menu.dat could not be written")) {
+                EXPECT_TRUE(oldPair);
+                EXPECT_NE(run.err.find("; CFG.BIN was put back as it was"), std::string::npos) << run.err;
+            }
             if (mixed) {
                 // Only when the put-back itself failed, and then it is said.
                 EXPECT_TRUE(persistent) << run.err;
