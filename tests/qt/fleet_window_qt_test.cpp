@@ -79,7 +79,7 @@ TEST_F(FleetWindowOnQt, ThreeCardsOneAfterAnotherInBothLanguages) {
         const fs::path folder = dir_.path() / ("run" + suffix);
         fs::create_directories(folder);
         const fs::path list = folder / "cameras.csv";
-        std::ofstream(list) << "name,serial,sim\nNorth ridge 1,NR01,1001\nNorth ridge 2,NR02,1002\nCreek,CR03,\n";
+        std::ofstream(list) << testing_support::kThreeCameras;
         CardsUnder system(folder);
         g_iLanguage = language;
         FleetWindow window(port_, system);
@@ -126,7 +126,7 @@ TEST_F(FleetWindowOnQt, TheTableIsEditedInPlace) {
     for (const int language : {1, 0}) {
         SCOPED_TRACE(language);
         const fs::path list = dir_.path() / "cameras.csv";
-        std::ofstream(list) << "name,serial,sim\nNorth ridge 1,NR01,1001\nNorth ridge 2,NR02,1002\nCreek,CR03,\n";
+        std::ofstream(list) << testing_support::kThreeCameras;
         testing_support::FakeSystem system;
         g_iLanguage = language;
         FleetWindow window(port_, system);

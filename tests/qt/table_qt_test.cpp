@@ -12,29 +12,22 @@
 #include <vector>
 
 #include "frontends/qt/qt_dialog_view.h"
+#include "support/sample_table.h"
 #include "ui/dialog.h"
 
 namespace {
 
-using ui::ControlKind;
 using ui::EventKind;
 
-constexpr int kLabel = 1;
-constexpr int kTable = 2;
-constexpr int kOk = 3;
+using sample_table::kLabel;
+using sample_table::kOk;
+using sample_table::kTable;
 using Rows = std::vector<std::vector<std::string>>;
 
 class QtTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dialog_.setTitle("Table");
-        dialog_.addLabelled(kLabel, kTable, ControlKind::Table, {0, 0, 0});
-        dialog_.setText(kLabel, "&Cameras");
-        dialog_.setColumns(kTable, {"name", "serial"});
-        dialog_.setColumnLimit(kTable, 1, 4);
-        dialog_.setRows(kTable, {{"North", "NR01"}, {"South", "SR01"}});
-        dialog_.setCurrentCell(kTable, 0, 0);
-        dialog_.add(kOk, ControlKind::Button, {0, 1, 0}, "OK").isDefault = true;
+        sample_table::Build(dialog_);
         dialog_.onEvent = [this](const ui::Event& e) {
             events_.push_back(e);
             if (e.kind == EventKind::Close) closes_++;

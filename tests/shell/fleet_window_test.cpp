@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         UiGlobalsTest::SetUp();
         testing_support::HoldSettingsThatPass();
-        list_ = write("cameras.csv", "name,serial,sim\nNorth ridge 1,NR01,1001\nNorth ridge 2,NR02,1002\nCreek,CR03,\n");
+        list_ = write("cameras.csv", testing_support::kThreeCameras);
     }
 
     std::string write(const std::string& name, const std::string& text) {

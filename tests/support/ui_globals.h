@@ -20,5 +20,8 @@ protected:
 // The pages hold settings that pass every check and send nothing: where the
 // several-cameras window's tests start.
 void HoldSettingsThatPass();
+// The three-camera list those tests open.
+inline constexpr const char* kThreeCameras =
+    "name,serial,sim\nNorth ridge 1,NR01,1001\nNorth ridge 2,NR02,1002\nCreek,CR03,\n";
 
 }  // namespace testing_support

@@ -8,31 +8,24 @@
 #include "frontends/win32/win32_api.h"
 #include "frontends/win32/win32_dialog_view.h"
 #include "frontends/win32/win32_text.h"
+#include "support/sample_table.h"
 #include "ui/dialog.h"
 #include "win32/win32_test_support.h"
 
 namespace {
 
-using ui::ControlKind;
 using ui::EventKind;
 using namespace win32_test;
 
-constexpr int kLabel = 1;
-constexpr int kTable = 2;
-constexpr int kOk = 3;
+using sample_table::kLabel;
+using sample_table::kOk;
+using sample_table::kTable;
 using Rows = std::vector<std::vector<std::string>>;
 
 class Win32TableTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dialog_.setTitle("Table");
-        dialog_.addLabelled(kLabel, kTable, ControlKind::Table, {0, 0, 0});
-        dialog_.setText(kLabel, "&Cameras");
-        dialog_.setColumns(kTable, {"name", "serial"});
-        dialog_.setColumnLimit(kTable, 1, 4);
-        dialog_.setRows(kTable, {{"North", "NR01"}, {"South", "SR01"}});
-        dialog_.setCurrentCell(kTable, 0, 0);
-        dialog_.add(kOk, ControlKind::Button, {0, 1, 0}, "OK").isDefault = true;
+        sample_table::Build(dialog_);
         dialog_.onEvent = [this](const ui::Event& e) { events_.push_back(e.kind); };
         view_ = std::make_unique<Win32DialogView>(dialog_);
         view_->show();
